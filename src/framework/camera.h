@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QSize>
+#include <QVector>
+
+#include <cstdint>
+#include <functional>
+
+#include "framework/bitmap.h"
+#include "framework/types.h"
+
+// The camera component the window talks to. Everything but OnSampleBufferReady is called on the
+// GUI thread.
+class CameraComponent {
+ public:
+  virtual ~CameraComponent() = default;
+
+  virtual bool Active() const = 0;
+  // Writing false stops capture; once it returns no further OnSampleBufferReady starts, and a
+  // capture thread waiting in SynchronizeWithGui is released.
+  virtual void SetActive(bool active) = 0;
+
+  virtual TCameraKind Kind() const = 0;
+  virtual void SetKind(TCameraKind kind) = 0;
+
+  virtual TVideoCaptureSettingPriority CaptureSettingPriority() const = 0;
+  virtual void SetCaptureSettingPriority(TVideoCaptureSettingPriority priority) = 0;
+
+  // The selected camera's settings in the order of CaptureSettingPriority; empty without a camera.
+  virtual QVector<TVideoCaptureSetting> GetAvailableCaptureSettings() const = 0;
+
+  // The setting in force. Writing applies the matching setting or the nearest one the camera has.
+  virtual TVideoCaptureSetting CaptureSetting() const = 0;
+  virtual void SetCaptureSetting(const TVideoCaptureSetting& setting) = 0;
+
+  // Size of the latest captured frame, or an empty size when there is none.
+  virtual QSize LatestFrameSize() const = 0;
+
+  // Copies the latest frame into bitmap (opaque, TPixelFormat::RGB32), mirrored left to right when
+  // mirror is set. With setSize the bitmap takes the frame's size; without it a frame of another
+  // size is refused. Returns false when there is no frame or it cannot be converted; the bitmap is
+  // then unchanged.
+  virtual bool SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool mirror = false) = 0;
+
+  // Raised once for each captured frame, on a thread that may not be the GUI thread.
+  std::function<void(CameraComponent* sender, std::int64_t timeNs)> OnSampleBufferReady;
+};

@@ -1,0 +1,85 @@
+#include "framework/synchronize.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include <algorithm>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+enum class CallState { Waiting, Running, Done, Cancelled };
+
+struct PendingCall {
+  const QThread* caller = nullptr;
+  CallState state = CallState::Waiting;
+  std::condition_variable finished;
+};
+
+std::mutex& Lock() {
+  static std::mutex m;
+  return m;
+}
+
+std::vector<std::shared_ptr<PendingCall>>& Pending() {
+  static std::vector<std::shared_ptr<PendingCall>> calls;
+  return calls;
+}
+
+}  // namespace
+
+bool SynchronizeWithGui(const std::function<void()>& fn) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app || QThread::currentThread() == app->thread()) {
+    fn();
+    return true;
+  }
+  auto call = std::make_shared<PendingCall>();
+  call->caller = QThread::currentThread();
+  {
+    std::lock_guard lock(Lock());
+    Pending().push_back(call);
+  }
+  // fn outlives the wait below, so the queued functor may hold it by reference.
+  QMetaObject::invokeMethod(
+      app,
+      [call, &fn] {
+        {
+          std::lock_guard lock(Lock());
+          if (call->state != CallState::Waiting) return;
+          call->state = CallState::Running;
+        }
+        fn();
+        std::lock_guard lock(Lock());
+        call->state = CallState::Done;
+        call->finished.notify_all();
+      },
+      Qt::QueuedConnection);
+
+  std::unique_lock lock(Lock());
+  call->finished.wait(lock, [&] {
+    return call->state == CallState::Done || call->state == CallState::Cancelled;
+  });
+  const bool ran = call->state == CallState::Done;
+  auto& calls = Pending();
+  calls.erase(std::remove(calls.begin(), calls.end(), call), calls.end());
+  return ran;
+}
+
+bool CancelPendingSynchronize(const QThread* caller) {
+  std::lock_guard lock(Lock());
+  bool running = false;
+  for (const auto& call : Pending()) {
+    if (call->caller != caller) continue;
+    if (call->state == CallState::Waiting) {
+      call->state = CallState::Cancelled;
+      call->finished.notify_all();
+    } else if (call->state == CallState::Running) {
+      running = true;
+    }
+  }
+  return running;
+}

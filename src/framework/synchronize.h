@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QThread>
+#include <functional>
+
+// Runs fn on the GUI thread and blocks until it has finished. Called on the GUI thread it runs fn
+// at once. Returns false when the call was cancelled before it started (fn did not run).
+bool SynchronizeWithGui(const std::function<void()>& fn);
+
+// Cancels the calls that `caller` is waiting in and that have not started yet, so that a thread
+// being stopped from the GUI thread is never left waiting for the GUI thread. Returns true if a
+// call of that thread is running right now (only possible from inside that call).
+bool CancelPendingSynchronize(const QThread* caller);
