@@ -124,6 +124,7 @@ void TCanvas::EndScene() {
   if (--sceneDepth_ > 0) return;
   painter_->end();
   painter_.reset();
+  owner_.Changed();
 }
 
 void TCanvas::Clear(TAlphaColor color) {
@@ -178,6 +179,7 @@ void TBitmap::Allocate(int width, int height, TPixelFormat format) {
 void TBitmap::SetSize(int width, int height) {
   Q_ASSERT(!canvas_ || !canvas_->InScene());
   Allocate(std::max(width, 0), std::max(height, 0), format_);
+  Changed();
 }
 
 void TBitmap::Reshape(int width, int height, TPixelFormat format) {
@@ -205,6 +207,7 @@ void TBitmap::Assign(const TBitmap& source) {
     for (int y = 0; y < Height(); ++y)
       std::memcpy(image_.scanLine(y), source.image_.constScanLine(y), row);
   }
+  Changed();
 }
 
 void TBitmap::Assign(const QImage& source) {
@@ -219,6 +222,7 @@ void TBitmap::Assign(const QImage& source) {
   Reshape(converted.width(), converted.height(), format);
   for (int y = 0; y < Height(); ++y)
     std::memcpy(image_.scanLine(y), converted.constScanLine(y), size_t(Width()) * 4);
+  Changed();
 }
 
 void TBitmap::Swap(TBitmap& other) noexcept {

@@ -4,6 +4,7 @@
 #include <QTransform>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 #include "framework/types.h"
@@ -117,11 +118,19 @@ class TBitmap {
   // A copy that shares nothing with this bitmap.
   QImage ToImage() const { return image_.copy(); }
 
+  // Raised after the content changed through Assign, SetSize or the end of a scene, so that
+  // whoever shows the bitmap can repaint.
+  std::function<void()> OnChange;
+
   // Bumped on every change of the buffer's identity (size, format or reallocation).
   quint64 Generation() const { return generation_; }
 
  private:
   void Allocate(int width, int height, TPixelFormat format);
+  void Changed() {
+    if (OnChange) OnChange();
+  }
+  friend class TCanvas;
 
   QImage image_;
   TPixelFormat format_ = TPixelFormat::None;

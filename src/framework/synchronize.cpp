@@ -29,6 +29,11 @@ std::vector<std::shared_ptr<PendingCall>>& Pending() {
   return calls;
 }
 
+std::vector<const QThread*>& Refused() {
+  static std::vector<const QThread*> threads;
+  return threads;
+}
+
 }  // namespace
 
 bool SynchronizeWithGui(const std::function<void()>& fn) {
@@ -41,6 +46,8 @@ bool SynchronizeWithGui(const std::function<void()>& fn) {
   call->caller = QThread::currentThread();
   {
     std::lock_guard lock(Lock());
+    const auto& refused = Refused();
+    if (std::find(refused.begin(), refused.end(), call->caller) != refused.end()) return false;
     Pending().push_back(call);
   }
   // fn outlives the wait below, so the queued functor may hold it by reference.
@@ -71,6 +78,8 @@ bool SynchronizeWithGui(const std::function<void()>& fn) {
 
 bool CancelPendingSynchronize(const QThread* caller) {
   std::lock_guard lock(Lock());
+  auto& refused = Refused();
+  if (std::find(refused.begin(), refused.end(), caller) == refused.end()) refused.push_back(caller);
   bool running = false;
   for (const auto& call : Pending()) {
     if (call->caller != caller) continue;
@@ -82,4 +91,10 @@ bool CancelPendingSynchronize(const QThread* caller) {
     }
   }
   return running;
+}
+
+void ForgetSynchronizeCaller(const QThread* caller) {
+  std::lock_guard lock(Lock());
+  auto& refused = Refused();
+  refused.erase(std::remove(refused.begin(), refused.end(), caller), refused.end());
 }

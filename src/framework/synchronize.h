@@ -7,7 +7,11 @@
 // at once. Returns false when the call was cancelled before it started (fn did not run).
 bool SynchronizeWithGui(const std::function<void()>& fn);
 
-// Cancels the calls that `caller` is waiting in and that have not started yet, so that a thread
-// being stopped from the GUI thread is never left waiting for the GUI thread. Returns true if a
-// call of that thread is running right now (only possible from inside that call).
+// Cancels the calls that `caller` is waiting in and that have not started yet, and refuses its
+// later ones, so that a thread being stopped from the GUI thread is never left waiting for the
+// GUI thread. Returns true if a call of that thread is running right now (only possible from
+// inside that call).
 bool CancelPendingSynchronize(const QThread* caller);
+
+// Lifts the refusal once `caller` has ended, before its QThread object is deleted.
+void ForgetSynchronizeCaller(const QThread* caller);

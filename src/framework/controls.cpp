@@ -1,0 +1,177 @@
+#include "framework/controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+TRectangle::TRectangle(QWidget* parent) : QWidget(parent) {
+  fillBitmap_.OnChange = [this] { update(); };
+  UpdateGeometry();
+}
+
+void TRectangle::SetPosition(float x, float y) {
+  x_ = x;
+  y_ = y;
+  UpdateGeometry();
+}
+
+void TRectangle::SetSize(float w, float h) {
+  w_ = std::max(0.0f, w);
+  h_ = std::max(0.0f, h);
+  UpdateGeometry();
+}
+
+void TRectangle::SetScale(float sx, float sy) {
+  sx_ = sx;
+  sy_ = sy;
+  UpdateGeometry();
+}
+
+void TRectangle::SetOpacity(float opacity) {
+  const float clamped = std::isnan(opacity) ? 0.0f : std::clamp(opacity, 0.0f, 1.0f);
+  if (clamped == opacity_) return;
+  opacity_ = clamped;
+  update();
+}
+
+void TRectangle::SetHitTest(bool on) {
+  hitTest_ = on;
+  setAttribute(Qt::WA_TransparentForMouseEvents, !on);
+  if (!on) pressed_ = false;
+}
+
+void TRectangle::SetFillColor(TAlphaColor c) {
+  fillColor_ = c;
+  update();
+}
+void TRectangle::SetStrokeColor(TAlphaColor c) {
+  strokeColor_ = c;
+  update();
+}
+void TRectangle::SetFillKind(TBrushKind kind) {
+  fillKind_ = kind;
+  update();
+}
+void TRectangle::SetStrokeKind(TBrushKind kind) {
+  strokeKind_ = kind;
+  update();
+}
+void TRectangle::SetFillWrapMode(TWrapMode mode) {
+  wrapMode_ = mode;
+  update();
+}
+
+void TRectangle::AdoptWidgetGeometry() {
+  const QRect g = geometry();
+  x_ = float(g.x());
+  y_ = float(g.y());
+  w_ = float(g.width());
+  h_ = float(g.height());
+  sx_ = sy_ = 1;
+  UpdateGeometry();
+}
+
+void TRectangle::UpdateGeometry() {
+  const QRectF r = DrawnRect();
+  const int left = int(std::floor(r.left()));
+  const int top = int(std::floor(r.top()));
+  const int right = int(std::ceil(r.right()));
+  const int bottom = int(std::ceil(r.bottom()));
+  setGeometry(left, top, std::max(0, right - left), std::max(0, bottom - top));
+  update();
+}
+
+QPointF TRectangle::LocalPoint(const QPointF& widgetPos) const {
+  // Event positions in the rectangle's own unscaled coordinates.
+  const QPointF inParent = widgetPos + QPointF(geometry().topLeft());
+  return QPointF((inParent.x() - x_) / (sx_ != 0 ? sx_ : 1), (inParent.y() - y_) / (sy_ != 0 ? sy_ : 1));
+}
+
+void TRectangle::paintEvent(QPaintEvent*) {
+  if (opacity_ <= 0) return;
+  QPainter painter(this);
+  painter.setOpacity(opacity_);
+  const QRectF r = DrawnRect().translated(-QPointF(geometry().topLeft()));
+  PaintShape(painter, r);
+}
+
+void TRectangle::PaintShape(QPainter& painter, const QRectF& r) {
+  if (fillKind_ == TBrushKind::Solid && AlphaOf(fillColor_) != 0) {
+    painter.fillRect(r, QColor::fromRgba(fillColor_));
+  } else if (fillKind_ == TBrushKind::Bitmap && !fillBitmap_.IsEmpty()) {
+    const QImage& image = fillBitmap_.Image();
+    if (wrapMode_ == TWrapMode::TileStretch) {
+      const bool exact = std::abs(r.width() - image.width()) < 0.01 &&
+                         std::abs(r.height() - image.height()) < 0.01;
+      painter.setRenderHint(QPainter::SmoothPixmapTransform, !exact);
+      painter.drawImage(r, image);
+    } else if (wrapMode_ == TWrapMode::TileOriginal) {
+      painter.drawImage(r.topLeft(), image);
+    } else {
+      painter.drawTiledPixmap(r, QPixmap::fromImage(image));
+    }
+  }
+  if (strokeKind_ != TBrushKind::None && AlphaOf(strokeColor_) != 0) {
+    painter.setPen(QColor::fromRgba(strokeColor_));
+    painter.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+  }
+}
+
+void TRectangle::mousePressEvent(QMouseEvent* event) {
+  pressed_ = true;
+  const QPointF p = LocalPoint(event->position());
+  if (OnMouseDown) OnMouseDown(this, event->button(), event->modifiers(), float(p.x()), float(p.y()));
+  event->accept();
+}
+
+void TRectangle::mouseReleaseEvent(QMouseEvent* event) {
+  const bool wasPressed = pressed_;
+  pressed_ = false;
+  const QPointF p = LocalPoint(event->position());
+  if (OnMouseUp) OnMouseUp(this, event->button(), event->modifiers(), float(p.x()), float(p.y()));
+  // A click is a press and a release on the rectangle as it is drawn now.
+  const QPointF inParent = event->position() + QPointF(geometry().topLeft());
+  if (wasPressed && DrawnRect().contains(inParent) && OnClick) OnClick(this);
+  event->accept();
+}
+
+void TRectangle::mouseMoveEvent(QMouseEvent* event) {
+  const QPointF p = LocalPoint(event->position());
+  if (OnMouseMove) OnMouseMove(this, event->button(), event->modifiers(), float(p.x()), float(p.y()));
+}
+
+void TRectangle::leaveEvent(QEvent* event) {
+  if (OnMouseLeave) OnMouseLeave(this);
+  QWidget::leaveEvent(event);
+}
+
+TCalloutRectangle::TCalloutRectangle(QWidget* parent) : TRectangle(parent) {}
+
+void TCalloutRectangle::PaintShape(QPainter& painter, const QRectF& r) {
+  const QRectF body = r.adjusted(0, 0, 0, -CalloutLength);
+  QPainterPath path;
+  path.addRoundedRect(body, 6, 6);
+  QPolygonF pointer;
+  pointer << QPointF(body.center().x() - CalloutWidth / 2, body.bottom())
+          << QPointF(body.center().x(), r.bottom())
+          << QPointF(body.center().x() + CalloutWidth / 2, body.bottom());
+  path.addPolygon(pointer);
+  path = path.simplified();
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (FillKind() == TBrushKind::Solid) painter.fillPath(path, QColor::fromRgba(FillColor()));
+  if (StrokeKind() != TBrushKind::None) {
+    painter.setPen(QColor::fromRgba(StrokeColor()));
+    painter.drawPath(path);
+  }
+}
+
+TTrackBar::TTrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+  connect(this, &QSlider::sliderMoved, this, [this] {
+    if (OnTracking) OnTracking(this);
+  });
+  connect(this, &QSlider::valueChanged, this, [this] {
+    if (OnChange) OnChange(this);
+  });
+}

@@ -1,0 +1,233 @@
+#include "framework/synthetic_camera.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+#include "framework/synchronize.h"
+
+namespace {
+
+void SortByPriority(QVector<TVideoCaptureSetting>& settings, TVideoCaptureSettingPriority p) {
+  const auto area = [](const TVideoCaptureSetting& s) { return qint64(s.Width) * s.Height; };
+  std::stable_sort(settings.begin(), settings.end(), [&](const auto& a, const auto& b) {
+    if (p == TVideoCaptureSettingPriority::Resolution) {
+      if (area(a) != area(b)) return area(a) > area(b);
+      return a.FrameRate > b.FrameRate;
+    }
+    if (a.FrameRate != b.FrameRate) return a.FrameRate > b.FrameRate;
+    return area(a) > area(b);
+  });
+}
+
+}  // namespace
+
+QVector<TVideoCaptureSetting> TypicalWebcamSettings() {
+  using S = TVideoCaptureSetting;
+  return {S::Make(1920, 1080, 30), S::Make(1280, 720, 30), S::Make(1280, 720, 15),
+          S::Make(640, 480, 30),   S::Make(640, 480, 30),  S::Make(320, 240, 30)};
+}
+
+SyntheticCamera::SyntheticCamera(Options options) : options_(std::move(options)) {
+  generator_ = &SyntheticCamera::DrawDefaultFrame;
+  const auto settings = SettingsForKind();
+  if (!settings.isEmpty()) setting_ = settings.front();
+}
+
+SyntheticCamera::~SyntheticCamera() { StopThread(); }
+
+const QVector<TVideoCaptureSetting>& SyntheticCamera::SettingsForKind() const {
+  if (kind_ == TCameraKind::BackCamera && !options_.backSettings.isEmpty())
+    return options_.backSettings;
+  return options_.frontSettings;
+}
+
+void SyntheticCamera::SetActive(bool active) {
+  if (active == active_) return;
+  if (!active) {
+    active_ = false;
+    StopThread();
+    std::lock_guard lock(mutex_);
+    latest_ = QImage();
+    return;
+  }
+  if (SettingsForKind().isEmpty()) return;  // no camera: stays inactive
+  active_ = true;
+  ++startCount_;
+  if (options_.ownThread) {
+    stop_ = false;
+    thread_ = QThread::create([this] { CaptureLoop(); });
+    thread_->start();
+  }
+}
+
+void SyntheticCamera::StopThread() {
+  if (!thread_) return;
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  // The capture thread may be waiting for the GUI thread, which is us: release it first.
+  if (CancelPendingSynchronize(thread_)) {
+    // Stopped from inside our own frame call: the thread ends once that call returns.
+    QThread* thread = thread_;
+    QObject::connect(thread, &QThread::finished, thread, [thread] {
+      ForgetSynchronizeCaller(thread);
+      thread->deleteLater();
+    });
+    thread_ = nullptr;
+    return;
+  }
+  thread_->wait();
+  ForgetSynchronizeCaller(thread_);
+  delete thread_;
+  thread_ = nullptr;
+}
+
+void SyntheticCamera::SetKind(TCameraKind kind) {
+  kind_ = kind;
+  const auto settings = GetAvailableCaptureSettings();
+  std::lock_guard lock(mutex_);
+  setting_ = settings.isEmpty() ? TVideoCaptureSetting{} : settings.front();
+}
+
+void SyntheticCamera::SetCaptureSettingPriority(TVideoCaptureSettingPriority priority) {
+  priority_ = priority;
+}
+
+QVector<TVideoCaptureSetting> SyntheticCamera::GetAvailableCaptureSettings() const {
+  QVector<TVideoCaptureSetting> settings = SettingsForKind();
+  SortByPriority(settings, priority_);
+  return settings;
+}
+
+TVideoCaptureSetting SyntheticCamera::CaptureSetting() const {
+  std::lock_guard lock(mutex_);
+  return setting_;
+}
+
+void SyntheticCamera::SetCaptureSetting(const TVideoCaptureSetting& requested) {
+  const auto settings = SettingsForKind();
+  if (settings.isEmpty()) return;
+  TVideoCaptureSetting applied = requested;
+  if (options_.adjustSetting) {
+    applied = options_.adjustSetting(requested);
+  } else {
+    // The nearest size the camera has, at the requested rate where it can.
+    auto best = settings.front();
+    auto score = [&](const TVideoCaptureSetting& s) {
+      return std::abs(qint64(s.Width) * s.Height - qint64(requested.Width) * requested.Height) * 1000 +
+             qint64(std::abs(s.FrameRate - requested.FrameRate));
+    };
+    for (const auto& s : settings)
+      if (score(s) < score(best)) best = s;
+    applied = best;
+  }
+  std::lock_guard lock(mutex_);
+  setting_ = applied;
+}
+
+QSize SyntheticCamera::LatestFrameSize() const {
+  std::lock_guard lock(mutex_);
+  return latest_.size();
+}
+
+bool SyntheticCamera::SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool mirror) {
+  std::lock_guard lock(mutex_);
+  if (latest_.isNull()) return false;
+  const int w = latest_.width();
+  const int h = latest_.height();
+  if (!setSize && (bitmap.Width() != w || bitmap.Height() != h)) return false;
+  bitmap.Reshape(w, h, TPixelFormat::RGB32);
+  TBitmapData data;
+  if (!bitmap.Map(TMapAccess::Write, data)) return false;
+  for (int y = 0; y < h; ++y) {
+    const auto* src = reinterpret_cast<const std::uint32_t*>(latest_.constScanLine(y));
+    auto* dst = reinterpret_cast<std::uint32_t*>(data.GetScanline(y));
+    if (mirror)
+      std::reverse_copy(src, src + w, dst);
+    else
+      std::memcpy(dst, src, size_t(w) * 4);
+  }
+  bitmap.Unmap(data);
+  return true;
+}
+
+void SyntheticCamera::SetFrameGenerator(FrameGenerator generator) {
+  std::lock_guard lock(mutex_);
+  generator_ = std::move(generator);
+}
+
+void SyntheticCamera::DeliverFrame(const QImage& frame) {
+  {
+    std::lock_guard lock(mutex_);
+    latest_ = frame.convertToFormat(QImage::Format_RGB32);
+  }
+  ++framesProduced_;
+  if (OnSampleBufferReady) OnSampleBufferReady(this, framesProduced_);
+}
+
+void SyntheticCamera::CaptureLoop() {
+  using namespace std::chrono;
+  auto next = steady_clock::now();
+  QImage work;
+  std::int64_t index = 0;
+  while (!stop_) {
+    TVideoCaptureSetting setting;
+    FrameGenerator generator;
+    {
+      std::lock_guard lock(mutex_);
+      setting = setting_;
+      generator = generator_;
+    }
+    const int w = std::max(1, setting.Width);
+    const int h = std::max(1, setting.Height);
+    if (work.width() != w || work.height() != h) work = QImage(w, h, QImage::Format_RGB32);
+    if (generator) generator(work, index);
+    {
+      std::lock_guard lock(mutex_);
+      if (stop_) break;
+      latest_.swap(work);  // the old latest frame becomes the next work buffer
+    }
+    ++index;
+    ++framesProduced_;
+    if (OnSampleBufferReady) OnSampleBufferReady(this, duration_cast<nanoseconds>(
+                                                           steady_clock::now().time_since_epoch())
+                                                           .count());
+    const double rate = setting.FrameRate > 0 ? setting.FrameRate : 30.0;
+    next += duration_cast<steady_clock::duration>(duration<double>(1.0 / rate));
+    const auto now = steady_clock::now();
+    if (next < now) next = now;  // fell behind: do not try to catch up with a burst
+    std::unique_lock lock(mutex_);
+    wake_.wait_until(lock, next, [this] { return stop_.load(); });
+  }
+}
+
+void SyntheticCamera::DrawDefaultFrame(QImage& frame, std::int64_t index) {
+  const int w = frame.width();
+  const int h = frame.height();
+  // Background: a left-to-right gradient with a marker in the top-left corner, so that a mirrored
+  // picture can be told from a plain one.
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(frame.scanLine(y));
+    const int g = 40 + (y * 60) / std::max(1, h);
+    for (int x = 0; x < w; ++x) row[x] = MakeColor(30 + (x * 120) / std::max(1, w), g, 90);
+  }
+  const int marker = std::max(1, std::min(w, h) / 10);
+  for (int y = 0; y < std::min(marker, h); ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(frame.scanLine(y));
+    for (int x = 0; x < std::min(marker, w); ++x) row[x] = MakeColor(250, 250, 40);
+  }
+  // A white square crossing the picture every 90 frames.
+  const int side = std::max(1, h / 5);
+  const int span = std::max(1, w - side);
+  const int x0 = int((index % 90) * span / 90);
+  const int y0 = (h - side) / 2;
+  for (int y = std::max(0, y0); y < std::min(h, y0 + side); ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(frame.scanLine(y));
+    for (int x = x0; x < std::min(w, x0 + side); ++x) row[x] = TAlphaColors::White;
+  }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStringList>
+#include <QVector>
+
+#include "framework/types.h"
+
+// The distinct resolutions of a camera's capture settings, in the order the camera reported them.
+struct ResolutionCatalogue {
+  // As many elements as settings were reported; entries 0..LastResolutionIndex are the catalogue,
+  // the rest all zero.
+  QVector<TVideoCaptureSetting> ResolutionSettings;
+  int LastResolutionIndex = 0;
+  // The 640 x 480 setting to apply by default; frame rate 0 when none was found.
+  TVideoCaptureSetting PreferredSetting;
+  // One line per entry; empty when nothing was reported.
+  QStringList Labels;
+};
+
+// Settings taller than this are left out, except the first one reported.
+inline constexpr int kMaxCatalogueHeight = 1080;
+
+ResolutionCatalogue BuildResolutionCatalogue(const QVector<TVideoCaptureSetting>& captureSettings);
+
+QString ResolutionLabel(const TVideoCaptureSetting& setting);
+
+// The track bar runs the other way round from the catalogue: value 0 is the last entry.
+int ResolutionIndexForTrackValue(float value, int lastResolutionIndex);
+int TrackValueForResolutionIndex(int index, int lastResolutionIndex);

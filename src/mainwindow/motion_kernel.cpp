@@ -1,0 +1,82 @@
+#include "mainwindow/motion_kernel.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define QUENVALE_X86 1
+#endif
+
+namespace {
+
+void MotionScalar(const std::uint32_t* c, const std::uint32_t* p, std::uint32_t* m, int n) {
+  for (int i = 0; i < n; ++i) m[i] = MotionPixel(c[i], p[i]);
+}
+
+#ifdef QUENVALE_X86
+// Per 32-bit lane: absolute byte differences, the three colour bytes summed (at most 765), then
+// s / 3 as (s * 21846) >> 16, which is exact for s < 32768.
+
+__attribute__((target("sse2"))) inline __m128i Grey4(__m128i c, __m128i p) {
+  const __m128i absdiff = _mm_or_si128(_mm_subs_epu8(c, p), _mm_subs_epu8(p, c));
+  const __m128i lowByte = _mm_set1_epi32(0xFF);
+  const __m128i sum = _mm_add_epi32(
+      _mm_add_epi32(_mm_and_si128(absdiff, lowByte),
+                    _mm_and_si128(_mm_srli_epi32(absdiff, 8), lowByte)),
+      _mm_and_si128(_mm_srli_epi32(absdiff, 16), lowByte));
+  const __m128i g = _mm_mulhi_epu16(sum, _mm_set1_epi32(21846));
+  return _mm_or_si128(
+      _mm_or_si128(g, _mm_slli_epi32(g, 8)),
+      _mm_or_si128(_mm_slli_epi32(g, 16), _mm_set1_epi32(int(0xFF000000u))));
+}
+
+void MotionSse2(const std::uint32_t* c, const std::uint32_t* p, std::uint32_t* m, int n) {
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i vc = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i));
+    const __m128i vp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(m + i), Grey4(vc, vp));
+  }
+  MotionScalar(c + i, p + i, m + i, n - i);
+}
+
+__attribute__((target("avx2"))) void MotionAvx2(const std::uint32_t* c, const std::uint32_t* p,
+                                                std::uint32_t* m, int n) {
+  int i = 0;
+  const __m256i lowByte = _mm256_set1_epi32(0xFF);
+  const __m256i third = _mm256_set1_epi32(21846);
+  const __m256i alpha = _mm256_set1_epi32(int(0xFF000000u));
+  for (; i + 8 <= n; i += 8) {
+    const __m256i vc = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(c + i));
+    const __m256i vp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+    const __m256i d = _mm256_or_si256(_mm256_subs_epu8(vc, vp), _mm256_subs_epu8(vp, vc));
+    const __m256i sum = _mm256_add_epi32(
+        _mm256_add_epi32(_mm256_and_si256(d, lowByte),
+                         _mm256_and_si256(_mm256_srli_epi32(d, 8), lowByte)),
+        _mm256_and_si256(_mm256_srli_epi32(d, 16), lowByte));
+    const __m256i g = _mm256_mulhi_epu16(sum, third);
+    const __m256i out = _mm256_or_si256(_mm256_or_si256(g, _mm256_slli_epi32(g, 8)),
+                                        _mm256_or_si256(_mm256_slli_epi32(g, 16), alpha));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(m + i), out);
+  }
+  MotionSse2(c + i, p + i, m + i, n - i);
+}
+#endif
+
+using Kernel = void (*)(const std::uint32_t*, const std::uint32_t*, std::uint32_t*, int);
+
+Kernel ChooseKernel() {
+#ifdef QUENVALE_X86
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx2")) return &MotionAvx2;
+  return &MotionSse2;
+#else
+  return &MotionScalar;
+#endif
+}
+
+}  // namespace
+
+void MotionKernel(const std::uint32_t* current, const std::uint32_t* previous,
+                  std::uint32_t* motion, int n) {
+  static const Kernel kernel = ChooseKernel();
+  kernel(current, previous, motion, n);
+}

@@ -1,0 +1,189 @@
+// The settings panel (resolution chooser), the About text and the warning callout.
+#include <QSignalBlocker>
+
+#include "mainwindow/catalogue.h"
+#include "mainwindow/quenvale_main_form.h"
+
+namespace {
+
+const char* const kAboutLines[] = {
+    "Quenvale v.1.0",
+    "",
+    "Some animals, like for example many species of snakes, have poor eyesight, however their "
+    "eyes are still best at detecting movement. Snakes have been known to glide past creatures "
+    "that remain motionless.",
+    "The program simulates vision of the snake eye and demonstrates why the snake is unable to "
+    "see you when you have stopped moving.",
+    "",
+    "Press Enter for full screen mode.",
+    "Press Esc to exit program.",
+    "",
+    "Made by",
+    "the Quenvale team,",
+    "for",
+    "everyone curious how a snake sees the world.",
+};
+
+}  // namespace
+
+void TQuenvaleMainForm::SetUpPanels() {
+  // Visibility at start: the camera icon alone.
+  CameraIconRectangle->SetVisible(true);
+  SwitchFrontAndBackCameraIconRectangle->SetVisible(IconsShown);
+  CameraResolutionsRectangle->SetVisible(IconsShown);
+  CameraResolutionsLabel->setVisible(IconsShown);
+  CameraResolutionsTrackBar->setVisible(IconsShown);
+  SettingsIconRectangle->SetVisible(IconsShown);
+  AboutIconRectangle->SetVisible(IconsShown);
+  EyeIconRectangle->SetVisible(IconsShown);
+  OKButton->setVisible(IconsShown);
+  AboutMemo->setVisible(false);
+
+  AboutMemo->clear();
+  for (const char* line : kAboutLines) AboutMemo->appendPlainText(QString::fromUtf8(line));
+  AboutMemo->moveCursor(QTextCursor::Start);
+
+  WarningCalloutRectangle->SetVisible(false);
+  WarningTicks = 0;
+  WarningHoldTicks = 50;
+  WarningTimer->stop();
+  IconTicks = 0;
+  IconHoldTicks = 200;
+  ButtonsVisibleTimer->setInterval(20);
+  ButtonsVisibleTimer->stop();
+}
+
+bool TQuenvaleMainForm::SettingsPanelOpen() const { return !CameraResolutionsLabel->isHidden(); }
+
+bool TQuenvaleMainForm::AboutPanelOpen() const { return !AboutMemo->isHidden(); }
+
+void TQuenvaleMainForm::SetSettingsPanelVisible(bool visible) {
+  CameraResolutionsRectangle->SetVisible(visible);
+  CameraResolutionsLabel->setVisible(visible);
+  CameraResolutionsTrackBar->setVisible(visible);
+  OKButton->setVisible(visible);
+  if (visible) {
+    CameraResolutionsRectangle->raise();
+    CameraResolutionsTrackBar->raise();
+    OKButton->raise();
+  }
+}
+
+void TQuenvaleMainForm::LayoutSettingsPanel() {
+  const SettingsPanelLayout l = ::LayoutSettingsPanel(
+      ViewWidth, ViewHeight, float(CameraResolutionsTrackBar->width()),
+      float(CameraResolutionsTrackBar->height()), float(CameraResolutionsLabel->x()),
+      float(CameraResolutionsLabel->y()), float(CameraResolutionsLabel->height()),
+      float(OKButton->width()), float(OKButton->height()));
+  CameraResolutionsTrackBar->move(int(l.TrackBar.X), int(l.TrackBar.Y));
+  CameraResolutionsRectangle->SetWidth(l.Strip.Width);
+  CameraResolutionsLabel->resize(int(l.LabelWidth), CameraResolutionsLabel->height());
+  CameraResolutionsRectangle->SetHeight(l.Strip.Height);
+  CameraResolutionsRectangle->SetPosition(l.Strip.X, l.Strip.Y);
+  OKButton->move(int(l.OKButton.X), int(l.OKButton.Y));
+}
+
+void TQuenvaleMainForm::SettingsIconRectangleClick(QObject*) {
+  if (!ClickAccepted()) return;
+  if (!CaptureSettings.isEmpty()) {
+    CameraResolutionsTrackBar->setEnabled(true);
+    SettingBeforeSettings = CameraComponent->CaptureSetting();
+    ActiveBeforeSettings = CameraComponent->Active();
+    SyncResolutionTrackBar();
+  } else {
+    CameraResolutionsTrackBar->setEnabled(false);
+    CameraResolutionsLabel->setText(QStringLiteral("Camera not available"));
+  }
+  ButtonsVisibleTimer->stop();
+  IconTicks = 0;
+  for (TRectangle* icon : {EyeIconRectangle, CameraIconRectangle, SettingsIconRectangle,
+                           SwitchFrontAndBackCameraIconRectangle, AboutIconRectangle})
+    icon->SetVisible(false);
+  SetSettingsPanelVisible(true);
+}
+
+void TQuenvaleMainForm::CameraResolutionsTrackBarTracking(QObject*) {
+  const int i = TrackIndex();
+  if (i < ResolutionLabels->size()) CameraResolutionsLabel->setText(ResolutionLabels->at(i));
+}
+
+void TQuenvaleMainForm::CameraResolutionsTrackBarChange(QObject* sender) {
+  ResolutionChanged = true;
+  CameraResolutionsTrackBarTracking(sender);
+}
+
+void TQuenvaleMainForm::OKButtonClick(QObject*) {
+  IconTicks = 0;
+  if (SettingsPanelOpen()) {
+    ButtonsVisibleTimer->stop();
+    SetSettingsPanelVisible(false);
+    if (ResolutionChanged) {
+      CameraWasActive = CameraComponent->Active();
+      CameraComponent->SetActive(false);
+      ClearOutputPending = true;
+      if (!CaptureSettings.isEmpty()) {
+        const int i = TrackIndex();
+        CameraComponent->SetCaptureSetting(ResolutionSettings[i]);
+        if (i < ResolutionLabels->size()) CameraResolutionsLabel->setText(ResolutionLabels->at(i));
+        ChosenSetting = CameraComponent->CaptureSetting();
+        UseDefaultSetting = false;
+      }
+      if (CameraWasActive) CameraComponent->SetActive(true);
+      UpdateViewportRects();
+    }
+  } else if (AboutPanelOpen()) {
+    ButtonsVisibleTimer->stop();
+    OKButton->setVisible(false);
+    AboutMemo->setVisible(false);
+  }
+}
+
+void TQuenvaleMainForm::CancelPanels() {
+  if (SettingsPanelOpen()) {
+    LoadCaptureSettings();
+    CameraComponent->SetActive(ActiveBeforeSettings);
+    // Nothing was saved when the panel opened without a camera: there is nothing to restore.
+    if (SettingBeforeSettings.Width > 0 && SettingBeforeSettings.Height > 0)
+      CameraComponent->SetCaptureSetting(SettingBeforeSettings);
+    UpdateViewportRects();
+  }
+  ButtonsVisibleTimer->stop();
+  SetSettingsPanelVisible(false);
+  AboutMemo->setVisible(false);
+}
+
+void TQuenvaleMainForm::AboutIconRectangleClick(QObject*) {
+  if (!ClickAccepted()) return;
+  ButtonsVisibleTimer->stop();
+  IconTicks = 0;
+  IconsShown = false;
+  CameraIconRectangle->SetVisible(false);
+  SwitchFrontAndBackCameraIconRectangle->SetVisible(false);
+  CameraResolutionsRectangle->SetVisible(false);
+  CameraResolutionsLabel->setVisible(false);
+  CameraResolutionsTrackBar->setVisible(false);
+  SettingsIconRectangle->SetVisible(false);
+  AboutIconRectangle->SetVisible(false);
+  EyeIconRectangle->SetVisible(false);
+  AboutMemo->setVisible(true);
+  AboutMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  AboutMemo->raise();
+}
+
+void TQuenvaleMainForm::AboutMemoClick(QObject*) {}
+
+void TQuenvaleMainForm::WarningTimerTimer() {
+  ++WarningTicks;
+  if (WarningTicks > WarningHoldTicks)
+    WarningCalloutRectangle->SetOpacity(WarningCalloutRectangle->Opacity() - 0.1f);
+  if (WarningCalloutRectangle->Opacity() < 0.1f) {
+    WarningTicks = 0;
+    WarningCalloutRectangle->SetVisible(false);
+    WarningTimer->stop();
+  }
+}
+
+void TQuenvaleMainForm::PermissionsChangedTimerTimer() {
+  PermissionsChangedTimer->stop();
+  WarningCalloutRectangle->SetVisible(false);
+}

@@ -1,0 +1,203 @@
+#pragma once
+
+#include <QStringList>
+#include <QTimer>
+#include <QVector>
+
+#include <memory>
+
+#include "framework/bitmap.h"
+#include "framework/camera.h"
+#include "framework/controls.h"
+#include "framework/form.h"
+#include "framework/imagebook.h"
+#include "framework/stopwatch.h"
+#include "mainwindow/icon_layout.h"
+
+namespace Ui {
+class TQuenvaleMainForm;
+}
+
+// What the window is given from outside: its camera, its screen and the clock its stopwatches
+// read. The program passes the real ones; tests pass stand-ins.
+struct TQuenvaleMainFormServices {
+  std::unique_ptr<CameraComponent> camera;
+  std::unique_ptr<ScreenService> screen;  // null: Qt's screen of this window
+  const Clock* clock = nullptr;           // null: the system clock
+};
+
+// The one window of the program. Each role lives in a source file of its own: lifecycle and
+// keyboard, viewport, frame pipeline, capture settings, icon buttons, panels.
+class TQuenvaleMainForm : public TForm {
+  Q_OBJECT
+ public:
+  TQuenvaleMainForm(QWidget* owner, TQuenvaleMainFormServices services);
+  ~TQuenvaleMainForm() override;
+
+  // ---- Components of the window description ----
+  TRectangle* OutputRectangle = nullptr;
+  TTrackBar* CameraResolutionsTrackBar = nullptr;
+  ::CameraComponent* CameraComponent = nullptr;
+  TRectangle* CameraIconRectangle = nullptr;
+  TRectangle* SettingsIconRectangle = nullptr;
+  TRectangle* EyeIconRectangle = nullptr;
+  TCalloutRectangle* WarningCalloutRectangle = nullptr;
+  TText* WarningText = nullptr;
+  QTimer* ButtonsVisibleTimer = nullptr;
+  QTimer* WarningTimer = nullptr;
+  ::ImageBook* ImageBook = nullptr;
+  TRectangle* AboutIconRectangle = nullptr;
+  TRectangle* SwitchFrontAndBackCameraIconRectangle = nullptr;
+  TMemo* AboutMemo = nullptr;
+  TRectangle* CameraResolutionsRectangle = nullptr;
+  TLabel* CameraResolutionsLabel = nullptr;
+  TButton* OKButton = nullptr;
+  QTimer* ExitCameraTimer = nullptr;
+  QTimer* PermissionsChangedTimer = nullptr;
+
+  // ---- Event handlers ----
+  // Lifecycle and keyboard
+  void FormCloseQuery(QObject* sender, bool& canClose);
+  void FormKeyDown(QObject* sender, quint16& key, QChar& keyChar, Qt::KeyboardModifiers shift);
+  void ExitCameraTimerTimer();
+  // Viewport
+  void FormResize(QObject* sender);
+  // Frame pipeline; raised on the camera's capture thread.
+  void CameraComponentSampleBufferReady(::CameraComponent* sender, std::int64_t time);
+  // Icon buttons
+  void CameraIconRectangleClick(QObject* sender);
+  void EyeIconRectangleClick(QObject* sender);
+  void SwitchFrontAndBackCameraIconRectangleClick(QObject* sender);
+  void ButtonsVisibleTimerTimer();
+  void OutputRectangleClick(QObject* sender);
+  // Panels
+  void SettingsIconRectangleClick(QObject* sender);
+  void AboutIconRectangleClick(QObject* sender);
+  void AboutMemoClick(QObject* sender);
+  void OKButtonClick(QObject* sender);
+  void CameraResolutionsTrackBarChange(QObject* sender);
+  void CameraResolutionsTrackBarTracking(QObject* sender);
+  void WarningTimerTimer();
+  void PermissionsChangedTimerTimer();
+
+  // The output bitmap: the fill of OutputRectangle.
+  TBitmap& OutputBitmap() { return OutputRectangle->FillBitmap(); }
+
+ private:
+  friend struct TQuenvaleMainFormAccess;  // tests
+
+  // ---- Lifecycle ----
+  void BindDescription();
+  void ApplyTextSizes();
+
+  // ---- Viewport ----
+  void UpdateScreenMetrics();
+  void UpdateViewportRects();
+  // SourceRect and DestRect for the current capture size.
+  void FollowFrameSize();
+
+  // ---- Frame pipeline ----
+  void ProcessCameraFrame();
+  void MirrorCameraFrame();
+  void MotionPass();
+
+  // ---- Capture settings ----
+  void LoadCaptureSettings();
+  void ApplyCaptureSetting();
+  void SyncResolutionTrackBar();
+  void SelectFrontCamera();
+  void SelectBackCamera();
+  void SelectCamera(TCameraKind kind, bool front);
+  int TrackIndex() const;
+
+  // ---- Icon buttons ----
+  void SetUpIcons();
+  void LoadIconImage(TRectangle* icon, const QString& name);
+  void SetIconsHitTest(TRectangle* keep, bool hitTest);
+  void LayoutIcons();
+  void IconMouseDown(TRectangle* icon, IconPlacement& placement, int pressCode);
+  void IconMouseUp(TRectangle* icon, int pressCode);
+  bool ClickAccepted() const;
+  void ShowIconRow();
+  void HideIconRow();
+
+  // ---- Panels ----
+  void SetUpPanels();
+  void LayoutSettingsPanel();
+  void SetSettingsPanelVisible(bool visible);
+  bool SettingsPanelOpen() const;
+  bool AboutPanelOpen() const;
+  void CancelPanels();
+
+  std::unique_ptr<Ui::TQuenvaleMainForm> ui_;
+  std::unique_ptr<::CameraComponent> camera_;
+  std::unique_ptr<::ImageBook> imageBook_;
+  const Clock* clock_;
+
+  // Lifecycle
+  int ExitTicks = 0;
+  double WindowedWidth = 0;
+  double WindowedHeight = 0;
+  double CaptionHeight = 0;
+
+  // Viewport
+  int LandscapeOrientation = 1;
+  double ViewWidth = 0;
+  double ViewHeight = 0;
+  double ViewLongSide = 0;
+  double ScreenScale = 0;
+  int CaptureWidth = 0;
+  int CaptureHeight = 0;
+  int FrameWidth = 0;
+  int FrameHeight = 0;
+  TRectF SourceRect;
+  TRectF DestRect;
+  bool ResizePending = false;
+
+  // Frame pipeline
+  std::unique_ptr<TBitmap> CameraBitmap;
+  std::unique_ptr<TBitmap> PreviousBitmap;
+  std::unique_ptr<TBitmap> MotionBitmap;
+  bool FirstFrame = true;
+  bool FrontCameraSelected = true;
+  bool SnakeVision = true;
+  bool ClearOutputPending = true;
+
+  // Capture settings
+  QVector<TVideoCaptureSetting> CaptureSettings;
+  QVector<TVideoCaptureSetting> ResolutionSettings;
+  int LastResolutionIndex = 0;
+  std::unique_ptr<QStringList> ResolutionLabels;
+  TVideoCaptureSetting PreferredSetting;
+  TVideoCaptureSetting ChosenSetting;
+  bool UseDefaultSetting = true;
+
+  // Icon buttons
+  Stopwatch PressWatch;
+  Stopwatch MouseDownWatch;
+  Stopwatch CameraToggleWatch;
+  int DebounceMs = 500;
+  bool CameraToggled = false;
+  int PressedIcon = 0;
+  double IconSizeRatio = 0.08;
+  double PressScale = 1.3;
+  int IconTicks = 0;
+  int IconHoldTicks = 200;
+  bool IconsShown = false;
+  IconPlacement CameraIconPlacement;
+  IconPlacement SwitchIconPlacement;
+  IconPlacement EyeIconPlacement;
+  IconPlacement SettingsIconPlacement;
+  IconPlacement AboutIconPlacement;
+
+  // Panels
+  TVideoCaptureSetting SettingBeforeSettings;
+  bool ActiveBeforeSettings = false;
+  bool ResolutionChanged = false;
+  bool CameraWasActive = false;
+  int WarningTicks = 0;
+  int WarningHoldTicks = 50;
+};
+
+// The one window, while it exists.
+extern TQuenvaleMainForm* QuenvaleMainForm;

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "framework/synthetic_camera.h"
+#include "support/main_form_access.h"
+
+using A = TQuenvaleMainFormAccess;
+
+// A screen whose answers the test sets.
+class FakeScreen final : public ScreenService {
+ public:
+  struct State {
+    TScreenOrientation orientation = TScreenOrientation::Landscape;
+    float scale = 1.0f;
+    QSize size{1920, 1080};
+    int captionHeight = 23;
+    bool shortfall = false;
+  };
+  explicit FakeScreen(std::shared_ptr<State> state) : state_(std::move(state)) {}
+  TScreenOrientation GetScreenOrientation() const override { return state_->orientation; }
+  float GetScreenScale() const override { return state_->scale; }
+  QSize ScreenSize() const override { return state_->size; }
+  int CaptionHeight() const override { return state_->captionHeight; }
+  bool HasFullScreenShortfall() const override { return state_->shortfall; }
+
+ private:
+  std::shared_ptr<State> state_;
+};
+
+// A window on a synthetic camera in manual mode, a fake screen and a driven clock.
+class MainFormTest : public ::testing::Test {
+ protected:
+  void MakeForm(SyntheticCamera::Options options) {
+    options.ownThread = false;
+    auto camera = std::make_unique<SyntheticCamera>(std::move(options));
+    camera_ = camera.get();
+    TQuenvaleMainFormServices services;
+    services.camera = std::move(camera);
+    services.screen = std::make_unique<FakeScreen>(screen_);
+    services.clock = &clock_;
+    form_ = std::make_unique<TQuenvaleMainForm>(nullptr, std::move(services));
+    form_->show();
+  }
+  void MakeForm() { MakeForm(SyntheticCamera::Options{TypicalWebcamSettings(), {}, false, {}}); }
+
+  // Lets the construction-time press guard run out.
+  void PassDebounce() { clock_.AdvanceMs(600); }
+
+  TQuenvaleMainForm& form() { return *form_; }
+
+  ManualClock clock_;
+  std::shared_ptr<FakeScreen::State> screen_ = std::make_shared<FakeScreen::State>();
+  SyntheticCamera* camera_ = nullptr;
+  std::unique_ptr<TQuenvaleMainForm> form_;
+};
+
+inline QImage SolidFrame(int w, int h, TAlphaColor color) {
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(color);
+  return image;
+}
