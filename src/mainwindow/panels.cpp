@@ -79,7 +79,10 @@ void TQuenvaleMainForm::LayoutSettingsPanel() {
   CameraResolutionsRectangle->SetWidth(l.Strip.Width);
   CameraResolutionsLabel->resize(int(l.LabelWidth), CameraResolutionsLabel->height());
   CameraResolutionsRectangle->SetHeight(l.Strip.Height);
-  CameraResolutionsRectangle->SetPosition(l.Strip.X, l.Strip.Y);
+  // Widgets sit on whole pixels: line the strip up with where the track bar really is.
+  CameraResolutionsRectangle->SetPosition(
+      float(CameraResolutionsTrackBar->x()),
+      float(CameraResolutionsTrackBar->y()) - float(CameraResolutionsTrackBar->height()) - 10);
   OKButton->move(int(l.OKButton.X), int(l.OKButton.Y));
 }
 

@@ -1,0 +1,112 @@
+#include "framework/imagebook.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QRgb>
+#include <QSvgRenderer>
+
+#include "framework/bitmap.h"
+
+// Registers the resources of resources/icons.qrc. They are compiled into the static library
+// `quenvale`, and a static library's resource initialiser runs only when called by name.
+// Q_INIT_RESOURCE declares that initialiser where it is used, so it must be used outside any
+// namespace.
+static void InitIconResources() {
+  static const bool registered = [] {
+    Q_INIT_RESOURCE(icons);
+    return true;
+  }();
+  (void)registered;
+}
+
+// The folder of the built-in artwork, registered first.
+static QString BuiltInIconDirectory() {
+  InitIconResources();
+  return QStringLiteral(":/icons");
+}
+
+namespace {
+
+constexpr int kSize = ImageBook::kImageSize;
+
+// Renders the whole drawing of `renderer` into a new size x size image with alpha, drawn over a
+// copy of `base` when one is given. The image is made here, with a device pixel ratio of 1, so
+// the result does not depend on the scale of any screen.
+QImage Render(QSvgRenderer& renderer, int size, const QImage& base = QImage()) {
+  QImage image;
+  if (base.isNull()) {
+    image = QImage(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+  } else {
+    image = base.copy();
+  }
+  image.setDevicePixelRatio(1.0);
+  QPainter painter(&image);
+  renderer.render(&painter, QRectF(0, 0, size, size));
+  painter.end();
+  return image;
+}
+
+// A null image when `path` is missing or is not an SVG drawing.
+QImage RenderFile(const QString& path, int size, const QImage& base = QImage()) {
+  QSvgRenderer renderer(path);
+  if (!renderer.isValid()) return {};
+  return Render(renderer, size, base);
+}
+
+// Copies the left half of every row, mirrored, onto the right half. The frame is drawn
+// symmetric, but the rasteriser's anti-aliasing need not be to the last bit; this makes the
+// shared frame exactly symmetric, so that mirroring camera_front keeps frame and alpha mask.
+void MirrorLeftHalfOntoRight(QImage& image) {
+  const int w = image.width();
+  for (int y = 0; y < image.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < w / 2; ++x) row[w - 1 - x] = row[x];
+  }
+}
+
+}  // namespace
+
+ImageBook::ImageBook() : ImageBook(BuiltInIconDirectory()) {}
+
+ImageBook::ImageBook(const QString& directory) {
+  QImage frame = RenderFile(directory + QStringLiteral("/frame.svg"), kSize);
+  if (frame.isNull() || frame.format() != QImage::Format_ARGB32_Premultiplied) return;
+  MirrorLeftHalfOntoRight(frame);
+
+  for (const QString& name : Names()) {
+    if (name == QLatin1String("camera_back")) continue;  // made from camera_front below
+    const QImage image = RenderFile(QStringLiteral("%1/%2.svg").arg(directory, name), kSize, frame);
+    if (!image.isNull()) images_.insert(name, image);
+  }
+  const QImage front = images_.value(QStringLiteral("camera_front"));
+  if (!front.isNull()) images_.insert(QStringLiteral("camera_back"), front.mirrored(true, false));
+}
+
+bool ImageBook::FindImage(const QString& name, TBitmap& out) const {
+  const auto it = images_.constFind(name);
+  if (it == images_.cend() || it->isNull()) return false;
+  out.Assign(*it);
+  return true;
+}
+
+QStringList ImageBook::Names() {
+  return {QStringLiteral("eye_snake"),    QStringLiteral("eye_human"),
+          QStringLiteral("camera_on"),    QStringLiteral("camera_off"),
+          QStringLiteral("settings"),     QStringLiteral("about_icon"),
+          QStringLiteral("camera_front"), QStringLiteral("camera_back")};
+}
+
+QList<int> ApplicationIconSizes() {
+  return {16, 24, 32, 48, 64, 96, 128, 192, 256};
+}
+
+QIcon ApplicationIcon() {
+  InitIconResources();
+  QIcon icon;
+  QSvgRenderer renderer(QStringLiteral(":/appicon/quenvale.svg"));
+  if (!renderer.isValid()) return icon;
+  for (int size : ApplicationIconSizes())
+    icon.addPixmap(QPixmap::fromImage(Render(renderer, size)));
+  return icon;
+}

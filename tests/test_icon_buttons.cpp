@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "mainwindow/icon_layout.h"
+#include "support/main_form_fixture.h"
+
+namespace {
+
+class IconButtonsTest : public MainFormTest {
+ protected:
+  void SetUp() override {
+    MakeForm();
+    form().resize(640, 480);
+    PassDebounce();
+  }
+  // A press, a hold of `ms` and a release with a click, through the icon's handlers.
+  void Click(TRectangle* icon, int holdMs = 50) {
+    icon->OnMouseDown(icon, Qt::LeftButton, {}, 1, 1);
+    clock_.AdvanceMs(holdMs);
+    icon->OnMouseUp(icon, Qt::LeftButton, {}, 1, 1);
+    icon->OnClick(icon);
+  }
+  void Tick(int n = 1) {
+    for (int i = 0; i < n; ++i) form().ButtonsVisibleTimerTimer();
+  }
+};
+
+TEST_F(IconButtonsTest, HoldOfExactly500MsClicksAnd501DoesNot) {
+  Click(form().EyeIconRectangle, 500);
+  EXPECT_FALSE(A::SnakeVision(form()));
+  PassDebounce();
+  Click(form().EyeIconRectangle, 501);
+  EXPECT_FALSE(A::SnakeVision(form()));
+}
+
+TEST_F(IconButtonsTest, PressSoonAfterAnotherIsIgnoredAndJudgedByTheEarlierOne) {
+  TRectangle* eye = form().EyeIconRectangle;
+  Click(eye, 100);
+  EXPECT_FALSE(A::SnakeVision(form()));
+  clock_.AdvanceMs(200);
+  const QRectF before = eye->DrawnRect();
+  eye->OnMouseDown(eye, Qt::LeftButton, {}, 1, 1);
+  EXPECT_EQ(eye->ScaleX(), 1.0f);  // no grow animation
+  EXPECT_EQ(eye->DrawnRect(), before);
+  clock_.AdvanceMs(900);  // held long, but the press was ignored: the earlier 100 ms counts
+  eye->OnMouseUp(eye, Qt::LeftButton, {}, 1, 1);
+  eye->OnClick(eye);
+  EXPECT_TRUE(A::SnakeVision(form()));
+  EXPECT_EQ(A::PressedIcon(form()), 3);
+}
+
+TEST_F(IconButtonsTest, PressRightAfterConstructionIsIgnored) {
+  MakeForm();
+  TRectangle* camera = form().CameraIconRectangle;
+  camera->OnMouseDown(camera, Qt::LeftButton, {}, 1, 1);
+  EXPECT_EQ(A::PressedIcon(form()), 0);
+  EXPECT_EQ(camera->ScaleX(), 1.0f);
+}
+
+TEST_F(IconButtonsTest, CameraToggleWindow) {
+  TRectangle* icon = form().CameraIconRectangle;
+  Click(icon);
+  EXPECT_TRUE(camera_->Active());
+  EXPECT_TRUE(form().ButtonsVisibleTimer->isActive());
+  // Refused attempts within 500 ms of the last attempt keep the state and restart the window.
+  for (int i = 0; i < 3; ++i) {
+    clock_.AdvanceMs(300);
+    Click(icon, 0);
+    EXPECT_TRUE(camera_->Active()) << "attempt " << i;
+  }
+  clock_.AdvanceMs(501);
+  Click(icon, 0);
+  EXPECT_FALSE(camera_->Active());
+}
+
+TEST_F(IconButtonsTest, CameraIconFollowsTheCameraState) {
+  TBitmap on, off;
+  form().ImageBook->FindImage("camera_on", on);
+  form().ImageBook->FindImage("camera_off", off);
+  Click(form().CameraIconRectangle);
+  EXPECT_EQ(form().CameraIconRectangle->FillBitmap().ToImage(), on.ToImage());
+  EXPECT_EQ(A::SourceRect(form()), (TRectF{0, 0, 640, 480}));  // viewport follows the start
+  clock_.AdvanceMs(600);
+  Click(form().CameraIconRectangle);
+  EXPECT_EQ(form().CameraIconRectangle->FillBitmap().ToImage(), off.ToImage());
+}
+
+TEST_F(IconButtonsTest, CameraClickWithoutSettingsDoesNothingButRestartTheHold) {
+  MakeForm(SyntheticCamera::Options{});
+  PassDebounce();
+  const QImage before = form().CameraIconRectangle->FillBitmap().ToImage();
+  A::IconTicks(form()) = 50;
+  Click(form().CameraIconRectangle);
+  EXPECT_FALSE(camera_->Active());
+  EXPECT_EQ(A::IconTicks(form()), 0);
+  EXPECT_TRUE(form().ButtonsVisibleTimer->isActive());
+  EXPECT_EQ(form().CameraIconRectangle->FillBitmap().ToImage(), before);
+}
+
+TEST_F(IconButtonsTest, FrontBackIconSwitchesCameraAndReturnsToDefaultMode) {
+  A::UseDefaultSetting(form()) = false;
+  camera_->SetActive(true);
+  Click(form().SwitchFrontAndBackCameraIconRectangle);
+  EXPECT_FALSE(A::FrontCameraSelected(form()));
+  EXPECT_TRUE(A::UseDefaultSetting(form()));
+  EXPECT_TRUE(A::ClearOutputPending(form()));
+  EXPECT_EQ(camera_->Kind(), TCameraKind::BackCamera);
+  EXPECT_TRUE(camera_->Active());
+  PassDebounce();
+  Click(form().SwitchFrontAndBackCameraIconRectangle);
+  EXPECT_TRUE(A::FrontCameraSelected(form()));
+  EXPECT_EQ(camera_->Kind(), TCameraKind::FrontCamera);
+}
+
+TEST_F(IconButtonsTest, TapShowsTheRowWhichFadesFromTick201AndHidesOnTick209) {
+  form().OutputRectangleClick(nullptr);
+  EXPECT_TRUE(A::IconsShown(form()));
+  EXPECT_TRUE(form().EyeIconRectangle->isVisible());
+  Tick(200);
+  EXPECT_EQ(form().SettingsIconRectangle->Opacity(), 1.0f);
+  Tick();
+  EXPECT_FLOAT_EQ(form().SettingsIconRectangle->Opacity(), 0.9f);
+  Tick(7);
+  EXPECT_TRUE(form().SettingsIconRectangle->isVisible());
+  Tick();  // 209
+  EXPECT_FALSE(form().SettingsIconRectangle->isVisible());
+  EXPECT_FALSE(form().CameraIconRectangle->isVisible());
+  EXPECT_FALSE(form().ButtonsVisibleTimer->isActive());
+  EXPECT_FALSE(A::IconsShown(form()));
+  // A tap brings the row back at full opacity.
+  form().OutputRectangleClick(nullptr);
+  EXPECT_TRUE(form().CameraIconRectangle->isVisible());
+  EXPECT_EQ(form().CameraIconRectangle->Opacity(), 1.0f);
+}
+
+TEST_F(IconButtonsTest, ClickDuringTheFadeHoldsTheRowAtItsOpacity) {
+  form().OutputRectangleClick(nullptr);
+  Tick(205);
+  const float faded = form().SettingsIconRectangle->Opacity();
+  EXPECT_NEAR(faded, 0.5f, 1e-5);
+  Click(form().EyeIconRectangle);
+  Tick(200);
+  EXPECT_EQ(form().SettingsIconRectangle->Opacity(), faded);
+  // From 0.5 fewer fade steps are left than from full opacity.
+  Tick(3);
+  EXPECT_TRUE(form().SettingsIconRectangle->isVisible());
+  Tick(2);
+  EXPECT_FALSE(form().SettingsIconRectangle->isVisible());
+}
+
+TEST_F(IconButtonsTest, LayoutAtTwoSizes) {
+  for (QSize size : {QSize(640, 480), QSize(1000, 1200)}) {
+    form().resize(size);
+    const double longSide = std::max(size.width(), size.height());
+    const struct {
+      TRectangle* icon;
+      double cx, cy;
+    } expected[] = {{form().SwitchFrontAndBackCameraIconRectangle, 0.3, 0.4},
+                    {form().CameraIconRectangle, 0.5, 0.4},
+                    {form().SettingsIconRectangle, 0.7, 0.4},
+                    {form().EyeIconRectangle, 0.4, 0.6},
+                    {form().AboutIconRectangle, 0.6, 0.6}};
+    for (const auto& e : expected) {
+      EXPECT_NEAR(e.icon->Height(), longSide * 0.08, 1e-3);
+      EXPECT_NEAR(e.icon->Width(), e.icon->Height(), 1e-3);
+      EXPECT_NEAR(e.icon->DrawnRect().center().x(), size.width() * e.cx, 1e-3);
+      EXPECT_NEAR(e.icon->DrawnRect().center().y(), size.height() * e.cy, 1e-3);
+    }
+  }
+}
+
+TEST_F(IconButtonsTest, HeldIconGrowsAboutItsCentreAndReturnsToWholePixels) {
+  form().resize(643, 479);  // fractional layout positions
+  TRectangle* icon = form().SettingsIconRectangle;
+  const QRectF rest = icon->DrawnRect();
+  ASSERT_NE(rest.x(), std::trunc(rest.x()));
+  icon->OnMouseDown(icon, Qt::LeftButton, {}, 1, 1);
+  EXPECT_FLOAT_EQ(icon->ScaleX(), 1.3f);
+  EXPECT_NEAR(icon->DrawnRect().center().x(), int(rest.center().x()), 0.01);
+  EXPECT_NEAR(icon->DrawnRect().width(), rest.width() * 1.3, 0.01);
+  // Resized while held: new unscaled size, scale kept; the release uses the new place.
+  form().resize(800, 600);
+  EXPECT_FLOAT_EQ(icon->ScaleX(), 1.3f);
+  icon->OnMouseLeave(icon);
+  EXPECT_EQ(icon->ScaleX(), 1.0f);
+  EXPECT_EQ(icon->X(), 528.0f);  // 800 * 0.7 - 64 / 2
+}
+
+// ---- Through Qt's own event delivery ----
+
+class IconInputTest : public IconButtonsTest {
+ protected:
+  QWindow* window() { return form().windowHandle(); }
+  QPoint CentreOf(TRectangle* r) { return r->DrawnRect().center().toPoint(); }
+};
+
+TEST_F(IconInputTest, PointerPressGrowsTheIconAndBlocksOtherTaps) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+  TRectangle* camera = form().CameraIconRectangle;
+  const QPoint centre = CentreOf(camera);
+  QTest::mousePress(window(), Qt::LeftButton, {}, centre);
+  EXPECT_FLOAT_EQ(camera->ScaleX(), 1.3f);
+  EXPECT_FALSE(form().OutputRectangle->HitTest());
+  EXPECT_FALSE(form().EyeIconRectangle->HitTest());
+  EXPECT_TRUE(camera->HitTest());
+  clock_.AdvanceMs(100);
+  QTest::mouseRelease(window(), Qt::LeftButton, {}, centre);
+  EXPECT_EQ(camera->ScaleX(), 1.0f);
+  EXPECT_TRUE(camera_->Active());  // the click went through
+  EXPECT_TRUE(form().OutputRectangle->HitTest());
+}
+
+TEST_F(IconInputTest, TapOnThePictureShowsTheRowAndIconsTakeTheirClicks) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+  QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(20, 20));
+  EXPECT_TRUE(form().EyeIconRectangle->isVisible());
+  clock_.AdvanceMs(100);
+  QTest::mouseClick(window(), Qt::LeftButton, {}, CentreOf(form().EyeIconRectangle));
+  EXPECT_FALSE(A::SnakeVision(form()));
+  // A click on the eye icon is not a tap on the picture: the hold time was reset by the click.
+  EXPECT_EQ(A::IconTicks(form()), 0);
+}
+
+TEST_F(IconInputTest, ReleaseOutsideTheIconIsNoClick) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+  form().OutputRectangleClick(nullptr);
+  const QPoint centre = CentreOf(form().EyeIconRectangle);
+  QTest::mousePress(window(), Qt::LeftButton, {}, centre);
+  QTest::mouseRelease(window(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(A::SnakeVision(form()));
+}
+
+}  // namespace
