@@ -1,6 +1,18 @@
-#include <QApplication>
+#include "framework/application.h"
+#include "framework/imagebook.h"
+#include "framework/qtcamera.h"
+#include "mainwindow/quenvale_main_form.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  return 0;
+  TApplication app(argc, argv);
+  TApplication::setApplicationName(QStringLiteral("Quenvale"));
+  TApplication::setApplicationDisplayName(QStringLiteral("Quenvale"));
+  TApplication::setWindowIcon(ApplicationIcon());
+  return RunGuarded([] {
+    TQuenvaleMainFormServices services;
+    services.camera = std::make_unique<QtCamera>();
+    TQuenvaleMainForm form(nullptr, std::move(services));
+    form.ShowCentred();
+    TApplication::exec();
+  });
 }

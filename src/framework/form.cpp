@@ -11,14 +11,35 @@ TForm::TForm(QWidget* parent) : QWidget(parent) {}
 
 TForm::~TForm() = default;
 
+namespace {
+QMargins CurrentFrame(const QWidget* w) {
+  const QRect f = w->frameGeometry();
+  const QRect g = w->geometry();
+  return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
+                  f.bottom() - g.bottom());
+}
+}  // namespace
+
+QMargins TForm::FrameMargins() const {
+  const QMargins current = CurrentFrame(this);
+  if (!current.isNull() || borderStyle_ == TFormBorderStyle::None) return current;
+  return lastFrame_;
+}
+
 void TForm::SetWidth(int outerWidth) {
-  const int frame = frameGeometry().width() - width();
-  resize(std::max(1, outerWidth - frame), height());
+  const QMargins m = FrameMargins();
+  resize(std::max(1, outerWidth - m.left() - m.right()), height());
 }
 
 void TForm::SetHeight(int outerHeight) {
-  const int frame = frameGeometry().height() - height();
-  resize(width(), std::max(1, outerHeight - frame));
+  const QMargins m = FrameMargins();
+  resize(width(), std::max(1, outerHeight - m.top() - m.bottom()));
+}
+
+void TForm::MoveFrame(QPoint framePos) {
+  move(framePos);
+  // Not framed yet: Qt would place the client there; place the frame once it exists.
+  if (CurrentFrame(this).isNull() && !FrameMargins().isNull()) pendingFramePos_ = framePos;
 }
 
 TWindowState TForm::WindowState() const {
@@ -53,6 +74,30 @@ void TForm::CenterOnScreen() {
   const QSize outer = frameGeometry().size();
   move(area.left() + (area.width() - outer.width()) / 2,
        area.top() + (area.height() - outer.height()) / 2);
+}
+
+void TForm::ShowCentred() {
+  CenterOnScreen();
+  centrePending_ = true;
+  show();
+}
+
+bool TForm::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  if (event->type() != QEvent::Move && event->type() != QEvent::Resize) return handled;
+  const QMargins frame = CurrentFrame(this);
+  if (frame.isNull()) return handled;
+  lastFrame_ = frame;
+  if (centrePending_) {
+    centrePending_ = false;
+    CenterOnScreen();
+  }
+  if (pendingFramePos_) {
+    const QPoint pos = *pendingFramePos_;
+    pendingFramePos_.reset();
+    move(pos);
+  }
+  return handled;
 }
 
 quint16 TForm::VirtualKeyOf(int qtKey) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "framework/screen.h"
 
@@ -22,22 +23,29 @@ class TForm : public QWidget {
   int ClientHeight() const { return height(); }
   void SetClientSize(int width, int height) { resize(width, height); }
 
-  int Width() const { return frameGeometry().width(); }
-  int Height() const { return frameGeometry().height(); }
+  int Width() const { return width() + FrameMargins().left() + FrameMargins().right(); }
+  int Height() const { return height() + FrameMargins().top() + FrameMargins().bottom(); }
   void SetWidth(int outerWidth);
   void SetHeight(int outerHeight);
   int Left() const { return frameGeometry().left(); }
   int Top() const { return frameGeometry().top(); }
-  void SetLeft(int left) { move(left, Top()); }
-  void SetTop(int top) { move(Left(), top); }
+  void SetLeft(int left) { MoveFrame(QPoint(left, Top())); }
+  void SetTop(int top) { MoveFrame(QPoint(Left(), top)); }
+
+  // The window manager's frame; while a shown window waits to be framed again (after a change of
+  // border style), the frame it had before.
+  QMargins FrameMargins() const;
 
   TWindowState WindowState() const;
   void SetWindowState(TWindowState state);
   TFormBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(TFormBorderStyle style);
 
-  // Centres the window on its screen (for the first show).
+  // Centres the window, frame included, on its screen.
   void CenterOnScreen();
+  // Shows the window centred on the desktop. The window manager frames it only after it is shown,
+  // so it is centred again once, as soon as the frame is known.
+  void ShowCentred();
 
   // Null on a platform without one.
   ScreenService* Screen() const { return screen_.get(); }
@@ -57,6 +65,7 @@ class TForm : public QWidget {
   std::function<void(QObject* sender)> OnResize;
 
  protected:
+  bool event(QEvent* event) override;
   // Children with the dynamic property "align" set to "client" fill the client area; "center"
   // keeps them centred. Runs before OnResize.
   void AlignChildren();
@@ -66,5 +75,10 @@ class TForm : public QWidget {
 
  private:
   std::unique_ptr<ScreenService> screen_;
+  void MoveFrame(QPoint framePos);
+
   TFormBorderStyle borderStyle_ = TFormBorderStyle::Sizeable;
+  bool centrePending_ = false;
+  QMargins lastFrame_;
+  std::optional<QPoint> pendingFramePos_;  // applied once the frame is known
 };

@@ -93,6 +93,10 @@ void TQuenvaleMainForm::BindDescription() {
   ui_->setupUi(this);
   setWindowTitle(QStringLiteral("Quenvale"));
   resize(640, 480);
+  // Before the first frame and around the letterbox the window is black, like a still scene.
+  QPalette dark = palette();
+  dark.setColor(QPalette::Window, Qt::black);
+  setPalette(dark);
   OutputRectangle = ui_->OutputRectangle;
   CameraResolutionsTrackBar = ui_->CameraResolutionsTrackBar;
   CameraIconRectangle = ui_->CameraIconRectangle;

@@ -1,0 +1,172 @@
+#include "framework/camera_selection.h"
+
+#include <QCameraFormat>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+double CleanRate(double rate) {
+  return std::isfinite(rate) && rate > 0 ? rate : 0.0;
+}
+
+std::int64_t Area(int w, int h) {
+  return std::int64_t(w) * h;
+}
+
+std::int64_t Area(const TVideoCaptureSetting& s) {
+  return Area(s.Width, s.Height);
+}
+
+int DefaultDeviceIndex(const QVector<CameraDeviceInfo>& devices) {
+  for (int i = 0; i < devices.size(); ++i)
+    if (devices[i].isDefault) return i;
+  return devices.isEmpty() ? -1 : 0;
+}
+
+// How far a size is from the requested one: aspect mismatch first, then the area ratio.
+struct SizeDistance {
+  bool otherAspect = false;
+  double areaRatio = 0;  // |ln(area / requested area)|
+  bool operator<(const SizeDistance& o) const {
+    if (otherAspect != o.otherAspect) return !otherAspect;
+    return areaRatio < o.areaRatio;
+  }
+};
+
+SizeDistance DistanceOf(int w, int h, const TVideoCaptureSetting& r) {
+  SizeDistance d;
+  if (w <= 0 || h <= 0) return {true, std::numeric_limits<double>::infinity()};
+  const double aspect = (double(w) / h) / (double(r.Width) / r.Height);
+  d.otherAspect = std::abs(std::log(aspect)) > std::log(1.01);
+  d.areaRatio = std::abs(std::log(double(Area(w, h)) / double(Area(r))));
+  return d;
+}
+
+}  // namespace
+
+CameraDeviceInfo DeviceInfoOf(const QCameraDevice& device) {
+  CameraDeviceInfo info;
+  info.id = device.id();
+  info.description = device.description();
+  info.position = device.position();
+  info.isDefault = device.isDefault();
+  const QList<QCameraFormat> formats = device.videoFormats();
+  info.formats.reserve(formats.size());
+  for (const QCameraFormat& f : formats)
+    info.formats.push_back({f.resolution().width(), f.resolution().height(), f.pixelFormat(),
+                            f.minFrameRate(), f.maxFrameRate()});
+  return info;
+}
+
+bool IsSameCamera(const CameraDeviceInfo& a, const CameraDeviceInfo& b) {
+  return a.id == b.id || (a.description == b.description && a.formats == b.formats);
+}
+
+QVector<int> DistinctDeviceIndexes(const QVector<CameraDeviceInfo>& devices) {
+  QVector<int> kept;
+  for (int i = 0; i < devices.size(); ++i) {
+    // Against every earlier entry, dropped ones too: a copy may match only a dropped copy.
+    const bool seen = std::any_of(devices.begin(), devices.begin() + i,
+                                  [&](const auto& d) { return IsSameCamera(d, devices[i]); });
+    if (!seen) kept.push_back(i);
+  }
+  return kept;
+}
+
+int DeviceIndexForKind(const QVector<CameraDeviceInfo>& devices, TCameraKind kind) {
+  const int fallback = DefaultDeviceIndex(devices);
+  if (kind == TCameraKind::Default || fallback < 0) return fallback;
+  const auto wanted =
+      kind == TCameraKind::FrontCamera ? QCameraDevice::FrontFace : QCameraDevice::BackFace;
+  bool anyPosition = false;
+  for (int i = 0; i < devices.size(); ++i) {
+    if (devices[i].position == wanted) return i;
+    anyPosition = anyPosition || devices[i].position != QCameraDevice::UnspecifiedPosition;
+  }
+  if (!anyPosition && kind == TCameraKind::BackCamera) {
+    for (int i = 0; i < devices.size(); ++i)
+      if (i != fallback) return i;
+  }
+  return fallback;
+}
+
+TVideoCaptureSetting SettingOf(const CameraFormatInfo& format) {
+  TVideoCaptureSetting s;
+  s.Width = format.width;
+  s.Height = format.height;
+  s.FrameRate = CleanRate(format.maxFps);
+  s.MinFrameRate = CleanRate(format.minFps);
+  s.MaxFrameRate = s.FrameRate;
+  return s;
+}
+
+QVector<TVideoCaptureSetting> CaptureSettingsOf(const CameraDeviceInfo& device,
+                                                TVideoCaptureSettingPriority priority) {
+  QVector<TVideoCaptureSetting> settings;
+  settings.reserve(device.formats.size());
+  for (const CameraFormatInfo& f : device.formats) settings.push_back(SettingOf(f));
+  // Rates are finite here (SettingOf), so the order is a strict weak one.
+  auto byArea = [](const TVideoCaptureSetting& a, const TVideoCaptureSetting& b) {
+    return Area(a) > Area(b);
+  };
+  auto byRate = [](const TVideoCaptureSetting& a, const TVideoCaptureSetting& b) {
+    return a.FrameRate > b.FrameRate;
+  };
+  if (priority == TVideoCaptureSettingPriority::Resolution) {
+    std::stable_sort(settings.begin(), settings.end(), [&](const auto& a, const auto& b) {
+      return byArea(a, b) || (!byArea(b, a) && byRate(a, b));
+    });
+  } else {
+    std::stable_sort(settings.begin(), settings.end(), [&](const auto& a, const auto& b) {
+      return byRate(a, b) || (!byRate(b, a) && byArea(a, b));
+    });
+  }
+  return settings;
+}
+
+int FormatIndexForSetting(const CameraDeviceInfo& device, const TVideoCaptureSetting& requested) {
+  if (device.formats.isEmpty() || requested.Width <= 0 || requested.Height <= 0) return -1;
+
+  // The size to use: the first format nearest to the request decides it.
+  int sizeOf = -1;
+  SizeDistance best;
+  for (int i = 0; i < device.formats.size(); ++i) {
+    const CameraFormatInfo& f = device.formats[i];
+    const SizeDistance d = DistanceOf(f.width, f.height, requested);
+    if (sizeOf < 0 || d < best) {
+      sizeOf = i;
+      best = d;
+    }
+  }
+  const int w = device.formats[sizeOf].width;
+  const int h = device.formats[sizeOf].height;
+
+  // Formats of a rate within 1 % of the request count as delivering it (29.97 for 30).
+  const double wantRate = CleanRate(requested.FrameRate);
+  auto reaches = [&](const CameraFormatInfo& f) {
+    return wantRate > 0 && CleanRate(f.maxFps) >= wantRate * 0.99;
+  };
+  bool anyReaches = false;
+  for (const CameraFormatInfo& f : device.formats)
+    anyReaches = anyReaches || (f.width == w && f.height == h && reaches(f));
+
+  // Is a better than b for this request?
+  auto better = [&](const CameraFormatInfo& a, const CameraFormatInfo& b) {
+    const double ra = CleanRate(a.maxFps), rb = CleanRate(b.maxFps);
+    if (ra != rb) return anyReaches ? (reaches(a) && (!reaches(b) || ra < rb)) : ra > rb;
+    const bool rawA = a.pixelFormat != QVideoFrameFormat::Format_Jpeg;
+    const bool rawB = b.pixelFormat != QVideoFrameFormat::Format_Jpeg;
+    return rawA && !rawB;
+  };
+  int chosen = -1;
+  for (int i = 0; i < device.formats.size(); ++i) {
+    const CameraFormatInfo& f = device.formats[i];
+    if (f.width != w || f.height != h) continue;
+    if (chosen < 0 || better(f, device.formats[chosen])) chosen = i;
+  }
+  return chosen;
+}

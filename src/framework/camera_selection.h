@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCameraDevice>
+#include <QString>
+#include <QVector>
+#include <QVideoFrameFormat>
+
+#include "framework/types.h"
+
+// Which camera a kind selects, what settings it offers and which of its formats a requested
+// setting maps to: plain functions over plain values, so they are testable without a device.
+
+struct CameraFormatInfo {
+  int width = 0;
+  int height = 0;
+  QVideoFrameFormat::PixelFormat pixelFormat = QVideoFrameFormat::Format_Invalid;
+  float minFps = 0;
+  float maxFps = 0;
+  friend bool operator==(const CameraFormatInfo&, const CameraFormatInfo&) = default;
+};
+
+struct CameraDeviceInfo {
+  QByteArray id;
+  QString description;
+  QCameraDevice::Position position = QCameraDevice::UnspecifiedPosition;
+  bool isDefault = false;
+  QVector<CameraFormatInfo> formats;
+};
+
+CameraDeviceInfo DeviceInfoOf(const QCameraDevice& device);
+
+// Qt 6.4's GStreamer backend lists a camera again for every time GStreamer announces it, under
+// a new id: entries with the same id, or with the same description and the same formats, are one
+// camera. (Two cameras of one model thus count as one.)
+bool IsSameCamera(const CameraDeviceInfo& a, const CameraDeviceInfo& b);
+
+// Indexes of the devices to keep, in order: the first entry of each camera.
+QVector<int> DistinctDeviceIndexes(const QVector<CameraDeviceInfo>& devices);
+
+// The device a kind selects, or -1 without devices. Front or back: the first device facing that
+// way. When no device reports a position (Qt's GStreamer backend), the default device is the
+// front one and the first other device the back one. Otherwise, and for Default, the default
+// device (the first flagged default, else the first listed).
+int DeviceIndexForKind(const QVector<CameraDeviceInfo>& devices, TCameraKind kind);
+
+// A format as a capture setting: FrameRate is the format's maximum rate, which is the rate a
+// GStreamer camera source settles on when the rate is left open.
+TVideoCaptureSetting SettingOf(const CameraFormatInfo& format);
+
+// Every format of the device as a setting (one per format, repeats kept), ordered by the
+// priority: Resolution puts larger areas first, then higher rates; FrameRate higher rates first,
+// then larger areas. Equal settings keep the device's order.
+QVector<TVideoCaptureSetting> CaptureSettingsOf(const CameraDeviceInfo& device,
+                                                TVideoCaptureSettingPriority priority);
+
+// The format that serves a requested setting, or -1 when the device has no formats or the
+// request has no size. Size: the requested one if the device has it, otherwise the nearest: same
+// aspect ratio (within 1 %) first, then the closest area (by ratio). Among the formats of that
+// size: of those whose maximum rate reaches the requested rate the slowest, so that the rate in
+// force is the one asked for; when none reaches it, or the request has no rate, the fastest.
+// Ties go to a raw format before MJPEG (no decoding), then to the device's order.
+int FormatIndexForSetting(const CameraDeviceInfo& device, const TVideoCaptureSetting& requested);

@@ -1,0 +1,236 @@
+#include "framework/qtcamera.h"
+
+#include <QCamera>
+#include <QMediaCaptureSession>
+#include <QTimer>
+#include <QVideoSink>
+
+#include <chrono>
+#include <memory>
+
+#include "framework/frame_conversion.h"
+
+// One running pipeline. Members are destroyed camera first, sink last.
+struct QtCamera::Capture {
+  std::unique_ptr<QVideoSink> sink;
+  std::unique_ptr<QMediaCaptureSession> session;
+  std::unique_ptr<QCamera> camera;
+
+  // Stops the camera and detaches it, so that the device is released before anything is freed.
+  ~Capture() {
+    if (camera) camera->stop();
+    if (session) {
+      session->setCamera(nullptr);
+      session->setVideoSink(nullptr);
+    }
+  }
+};
+
+QtCamera::QtCamera(QObject* parent) : QObject(parent) {
+  LoadDevices();
+  SelectDevice(DeviceIndexForKind(deviceInfos_, kind_));
+  // Queued: Qt emits the signal while it builds its media backend, under a lock that a direct
+  // call back into QMediaDevices::videoInputs() would take again.
+  connect(&mediaDevices_, &QMediaDevices::videoInputsChanged, this, &QtCamera::OnVideoInputsChanged,
+          Qt::QueuedConnection);
+}
+
+QtCamera::~QtCamera() {
+  OnSampleBufferReady = nullptr;
+  StopCapture();
+}
+
+void QtCamera::LoadDevices() {
+  const QList<QCameraDevice> all = QMediaDevices::videoInputs();
+  QVector<CameraDeviceInfo> infos;
+  infos.reserve(all.size());
+  for (const QCameraDevice& d : all) infos.push_back(DeviceInfoOf(d));
+  devices_.clear();
+  deviceInfos_.clear();
+  for (int i : DistinctDeviceIndexes(infos)) {
+    devices_.push_back(all[i]);
+    deviceInfos_.push_back(infos[i]);
+  }
+}
+
+void QtCamera::SelectDevice(int index) {
+  device_ = index;
+  format_ = index < 0 ? -1 : FormatIndexForSetting(deviceInfos_[index], requested_);
+}
+
+bool QtCamera::Active() const {
+  return capture_ && !failed_ && capture_->camera->isActive();
+}
+
+void QtCamera::SetActive(bool active) {
+  if (!active) {
+    StopCapture();
+    return;
+  }
+  if (Active()) return;
+  StopCapture();  // a failed capture not yet torn down
+  StartCapture();
+}
+
+bool QtCamera::StartCapture() {
+  if (device_ < 0 || delivering_) return false;
+  failed_ = false;
+  capture_ = std::make_unique<Capture>();
+  Capture& capture = *capture_;
+  capture.sink = std::make_unique<QVideoSink>();
+  capture.session = std::make_unique<QMediaCaptureSession>();
+  capture.camera = std::make_unique<QCamera>(devices_[device_]);
+  QCamera* camera = capture.camera.get();
+  connect(camera, &QCamera::errorOccurred, this, [this](QCamera::Error error) {
+    if (error != QCamera::NoError) OnCaptureFailed();
+  });
+
+  // Sink first, then the camera with its format already set. Attaching the sink last, to a
+  // camera already streaming, can deadlock Qt 6.4 when the camera is detached soon after: the
+  // new sink holds buffers for preroll while the camera's pads are shut down.
+  const QVideoSink* sink = capture.sink.get();
+  // The sink is the context: frames queued to it die with it, so none outlives its capture.
+  connect(capture.sink.get(), &QVideoSink::videoFrameChanged, capture.sink.get(),
+          [this, sink](const QVideoFrame& frame) { OnFrame(sink, frame); });
+  capture.session->setVideoSink(capture.sink.get());
+  const QList<QCameraFormat> formats = devices_[device_].videoFormats();
+  if (format_ >= 0 && format_ < formats.size()) camera->setCameraFormat(formats[format_]);
+  capture.session->setCamera(camera);
+  if (camera->error() == QCamera::NoError) camera->start();
+  if (!Active()) {
+    StopCapture();
+    return false;
+  }
+  connect(camera, &QCamera::activeChanged, this, [this](bool active) {
+    if (!active) OnCaptureFailed();
+  });
+  emit activeChanged(true);
+  return true;
+}
+
+void QtCamera::StopCapture() {
+  frame_ = QVideoFrame();
+  if (!capture_) return;
+  const bool wasActive = Active();
+  std::unique_ptr<Capture> capture = std::move(capture_);
+  failed_ = false;
+  capture->camera->disconnect(this);
+  capture->sink->disconnect();
+  if (delivering_) {
+    // Called from the frame handler, inside the sink's signal: tear down once it has returned.
+    std::shared_ptr<Capture> later(std::move(capture));
+    QTimer::singleShot(0, [later] {});
+  } else {
+    capture.reset();
+  }
+  if (wasActive) emit activeChanged(false);
+}
+
+void QtCamera::RestartCapture() {
+  if (!capture_) return;
+  if (delivering_) {
+    QMetaObject::invokeMethod(this, &QtCamera::RestartCapture, Qt::QueuedConnection);
+    return;
+  }
+  StopCapture();
+  StartCapture();
+}
+
+void QtCamera::OnFrame(const QVideoSink* sink, const QVideoFrame& frame) {
+  if (!capture_ || capture_->sink.get() != sink || failed_ || !frame.isValid()) return;
+  frame_ = frame;
+  if (!OnSampleBufferReady) return;
+  std::int64_t timeNs = frame.startTime() * 1000;
+  if (frame.startTime() < 0)
+    timeNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                 std::chrono::steady_clock::now().time_since_epoch())
+                 .count();
+  ++delivering_;
+  OnSampleBufferReady(this, timeNs);
+  --delivering_;
+}
+
+void QtCamera::OnCaptureFailed() {
+  if (!capture_ || failed_) return;
+  // Inside the camera's own signal: Active turns false now, the pipeline goes a turn later.
+  const bool wasActive = Active();
+  failed_ = true;
+  frame_ = QVideoFrame();
+  if (wasActive) emit activeChanged(false);
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (failed_) StopCapture();
+      },
+      Qt::QueuedConnection);
+}
+
+void QtCamera::OnVideoInputsChanged() {
+  const CameraDeviceInfo current = device_ >= 0 ? deviceInfos_[device_] : CameraDeviceInfo();
+  LoadDevices();
+  if (device_ >= 0) {
+    // Qt may list the camera in use again under a new id.
+    for (int i = 0; i < deviceInfos_.size(); ++i) {
+      if (IsSameCamera(deviceInfos_[i], current)) {
+        device_ = i;
+        return;
+      }
+    }
+  }
+  // The camera in use is gone (or there was none): stop, and choose again for the kind.
+  if (capture_) {
+    const bool wasActive = Active();
+    failed_ = true;
+    StopCapture();
+    if (wasActive) emit activeChanged(false);
+  }
+  SelectDevice(DeviceIndexForKind(deviceInfos_, kind_));
+}
+
+void QtCamera::SetKind(TCameraKind kind) {
+  kind_ = kind;
+  const int index = DeviceIndexForKind(deviceInfos_, kind);
+  if (index == device_) return;
+  const bool wasActive = Active();
+  StopCapture();
+  SelectDevice(index);
+  if (wasActive) StartCapture();
+}
+
+QVector<TVideoCaptureSetting> QtCamera::GetAvailableCaptureSettings() const {
+  if (device_ < 0) return {};
+  return CaptureSettingsOf(deviceInfos_[device_], priority_);
+}
+
+TVideoCaptureSetting QtCamera::CaptureSetting() const {
+  if (device_ < 0 || format_ < 0) return {};
+  return SettingOf(deviceInfos_[device_].formats[format_]);
+}
+
+void QtCamera::SetCaptureSetting(const TVideoCaptureSetting& setting) {
+  if (device_ < 0) return;
+  const int format = FormatIndexForSetting(deviceInfos_[device_], setting);
+  if (format < 0) return;
+  requested_ = setting;
+  if (format == format_) return;
+  format_ = format;
+  // A new pipeline rather than a format change in flight, which Qt 6.4 handles unreliably.
+  RestartCapture();
+}
+
+QSize QtCamera::LatestFrameSize() const {
+  return frame_.isValid() ? frame_.size() : QSize();
+}
+
+bool QtCamera::SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool mirror) {
+  return ConvertFrameToBitmap(frame_, bitmap, setSize, mirror);
+}
+
+QCameraDevice QtCamera::Device() const {
+  return device_ >= 0 ? devices_[device_] : QCameraDevice();
+}
+
+QCameraFormat QtCamera::Format() const {
+  if (device_ < 0 || format_ < 0) return {};
+  return devices_[device_].videoFormats().value(format_);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// Drives the real program in the X server of this test (Xvfb): starts it, finds its window, sends
+// real X input with xdotool and reads the screen.
+class X11Session {
+ public:
+  ~X11Session();
+
+  // Starts the program with extra environment variables; false if it did not start.
+  bool Start(const QProcessEnvironment& extra = {});
+  // The program's top-level window, waiting up to timeoutMs for it to be mapped; 0 if none.
+  QString WaitForWindow(int timeoutMs = 20000);
+  // Position and client size of the window on the screen.
+  QRect Geometry() const;
+  // The window with the window manager's frame.
+  QRect FrameGeometry() const;
+  void Key(const QString& keys);
+  void Click(int x, int y);
+  void Press(int x, int y);
+  void Release();
+  QImage Screenshot() const;
+  QImage WindowShot() const { return Screenshot().copy(Geometry()); }
+  // Waits for the program to exit; false on time-out (the program is then killed).
+  bool WaitForExit(int timeoutMs, int* exitCode);
+  bool Running() const { return process_ && process_->state() != QProcess::NotRunning; }
+  QString Output() const;
+
+  static void Pause(int ms);
+  static bool Xdotool(const QStringList& args, QString* out = nullptr);
+
+ private:
+  std::unique_ptr<QProcess> process_;
+  QString window_;
+};
