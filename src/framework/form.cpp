@@ -7,7 +7,19 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-TForm::TForm(QWidget* parent) : QWidget(parent) {}
+TForm::TForm(QWidget* parent) : QWidget(parent), frameWatch_(new QTimer(this)) {
+  frameWatch_->setInterval(25);
+  connect(frameWatch_, &QTimer::timeout, this, [this] {
+    // Two seconds are plenty for a window manager; without one the frame never comes.
+    if (++frameWatchTicks_ > 80) {
+      frameWatch_->stop();
+      centrePending_ = false;
+      pendingFramePos_.reset();
+      return;
+    }
+    ApplyWhenFramed();
+  });
+}
 
 TForm::~TForm() = default;
 
@@ -38,8 +50,28 @@ void TForm::SetHeight(int outerHeight) {
 
 void TForm::MoveFrame(QPoint framePos) {
   move(framePos);
-  // Not framed yet: Qt would place the client there; place the frame once it exists.
-  if (CurrentFrame(this).isNull() && !FrameMargins().isNull()) pendingFramePos_ = framePos;
+  // Not framed yet: Qt placed the client there; place the frame once it exists.
+  if (CurrentFrame(this).isNull() && !FrameMargins().isNull()) {
+    pendingFramePos_ = framePos;
+    frameWatchTicks_ = 0;
+    frameWatch_->start();
+  }
+}
+
+void TForm::ApplyWhenFramed() {
+  const QMargins frame = CurrentFrame(this);
+  if (frame.isNull()) return;
+  lastFrame_ = frame;
+  frameWatch_->stop();
+  if (centrePending_) {
+    centrePending_ = false;
+    CenterOnScreen();
+  }
+  if (pendingFramePos_) {
+    const QPoint pos = *pendingFramePos_;
+    pendingFramePos_.reset();
+    move(pos);
+  }
 }
 
 TWindowState TForm::WindowState() const {
@@ -80,23 +112,13 @@ void TForm::ShowCentred() {
   CenterOnScreen();
   centrePending_ = true;
   show();
+  frameWatchTicks_ = 0;
+  frameWatch_->start();
 }
 
 bool TForm::event(QEvent* event) {
   const bool handled = QWidget::event(event);
-  if (event->type() != QEvent::Move && event->type() != QEvent::Resize) return handled;
-  const QMargins frame = CurrentFrame(this);
-  if (frame.isNull()) return handled;
-  lastFrame_ = frame;
-  if (centrePending_) {
-    centrePending_ = false;
-    CenterOnScreen();
-  }
-  if (pendingFramePos_) {
-    const QPoint pos = *pendingFramePos_;
-    pendingFramePos_.reset();
-    move(pos);
-  }
+  if (event->type() == QEvent::Move || event->type() == QEvent::Resize) ApplyWhenFramed();
   return handled;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -76,7 +77,11 @@ class TForm : public QWidget {
  private:
   std::unique_ptr<ScreenService> screen_;
   void MoveFrame(QPoint framePos);
+  // Applies a pending centring or frame position once the window manager has framed the window.
+  void ApplyWhenFramed();
 
+  QTimer* frameWatch_ = nullptr;  // polls for the frame: its arrival raises no event of its own
+  int frameWatchTicks_ = 0;
   TFormBorderStyle borderStyle_ = TFormBorderStyle::Sizeable;
   bool centrePending_ = false;
   QMargins lastFrame_;

@@ -192,6 +192,7 @@ TEST_F(CameraE2E, EnterGoesFullScreenKeepingTheAspectRatioAndBack) {
   X11Session::Pause(1000);
   EXPECT_EQ(Window().size(), QSize(640, 480));
   EXPECT_NEAR(session_.FrameGeometry().center().x(), screen.center().x(), 2);
+  EXPECT_NEAR(session_.FrameGeometry().center().y(), screen.center().y(), 2);
   session_.Key("Escape");
   ExpectCleanExit();
 }
