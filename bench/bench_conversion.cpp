@@ -60,8 +60,9 @@ Planes PlanesOf(QVideoFrame frame) {
 
 // Times `work` and, in the same iteration, a memcpy of `source`'s bytes and a fill of an RGB32
 // 1080p buffer; reports all three and the ratios. The benchmark's own time is the work alone.
-template <class Work>
-void RunBesideCopy(benchmark::State& state, const Planes& source, Work&& work) {
+template <class Work, class Untimed = void (*)()>
+void RunBesideCopy(
+    benchmark::State& state, const Planes& source, Work&& work, Untimed&& untimed = [] {}) {
   std::vector<std::vector<std::uint8_t>> copies;
   for (const auto& b : source.bytes) copies.emplace_back(b.size());
   std::vector<std::uint32_t> filled(std::size_t(kWidth) * kHeight);
@@ -84,6 +85,7 @@ void RunBesideCopy(benchmark::State& state, const Planes& source, Work&& work) {
     copySeconds += std::chrono::duration<double>(t2 - t1).count();
     fillSeconds += std::chrono::duration<double>(t3 - t2).count();
     state.SetIterationTime(w);
+    untimed();
   }
   const double n = double(state.iterations());
   state.counters["work_us"] = workSeconds / n * 1e6;
@@ -107,14 +109,61 @@ void BM_FrameToBitmap(benchmark::State& state, PF format, bool mirror) {
   });
 }
 
-// Qt's own conversion of the same frame, for comparison.
+// Qt's own conversion of the same picture, for comparison. toImage() caches its result in the
+// frame, so every iteration converts a fresh frame, built outside the timed part.
 void BM_QtToImage(benchmark::State& state, PF format) {
   const QVideoFrame frame = MakeFrame(format);
   const Planes planes = PlanesOf(frame);
+  QVideoFrame fresh;
+  auto refill = [&] {
+    fresh = QVideoFrame(frame.surfaceFormat());
+    if (!fresh.map(QVideoFrame::WriteOnly)) return;
+    for (int p = 0; p < fresh.planeCount(); ++p)
+      std::memcpy(fresh.bits(p), planes.bytes[std::size_t(p)].data(),
+                  std::min<std::size_t>(std::size_t(fresh.mappedBytes(p)),
+                                        planes.bytes[std::size_t(p)].size()));
+    fresh.unmap();
+  };
+  refill();
+  RunBesideCopy(
+      state, planes,
+      [&] {
+        QImage image = fresh.toImage();
+        benchmark::DoNotOptimize(image.constBits());
+      },
+      refill);
+}
+
+// The SSE2 rows alone, as CPUs without AVX2 run them, on the planes of a Qt frame.
+void BM_Sse2Planes(benchmark::State& state, PF format, bool mirror) {
+  QVideoFrame frame = MakeFrame(format);
+  const Planes planes = PlanesOf(frame);
+  FramePlanes src;
+  src.format = format;
+  src.width = kWidth;
+  src.height = kHeight;
+  if (!frame.map(QVideoFrame::ReadOnly)) {
+    state.SkipWithError("map failed");
+    return;
+  }
+  for (int p = 0; p < int(planes.bytes.size()) && p < 3; ++p) {
+    src.data[p] = planes.bytes[std::size_t(p)].data();
+    src.stride[p] = frame.bytesPerLine(p);
+    src.rows[p] = int(qsizetype(planes.bytes[std::size_t(p)].size()) / src.stride[p]);
+  }
+  frame.unmap();
+  TBitmap bitmap;
+  bitmap.Reshape(kWidth, kHeight, TPixelFormat::RGB32);
+  TBitmapData out;
+  bitmap.Map(TMapAccess::Write, out);
+  if (!ConvertPlanes(src, out.Data, out.Pitch, mirror, false)) {
+    state.SkipWithError("conversion failed");
+    return;
+  }
   RunBesideCopy(state, planes, [&] {
-    QImage image = frame.toImage();
-    benchmark::DoNotOptimize(image.constBits());
+    benchmark::DoNotOptimize(ConvertPlanes(src, out.Data, out.Pitch, mirror, false));
   });
+  bitmap.Unmap(out);
 }
 
 // 4:2:2 planar, which jpegdec delivers for most webcams' MJPEG. Qt 6.4's own YUV422P buffers are
@@ -166,6 +215,14 @@ void Register() {
     benchmark::RegisterBenchmark(name.c_str(), BM_Yuv422PlanarPlanes, mirror)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
+  }
+  for (const auto& f : {formats[0], formats[1]}) {
+    for (bool mirror : {false, true}) {
+      const std::string name = std::string("Sse2Planes/") + f.name + (mirror ? "/mirror" : "");
+      benchmark::RegisterBenchmark(name.c_str(), BM_Sse2Planes, f.format, mirror)
+          ->UseManualTime()
+          ->Unit(benchmark::kMicrosecond);
+    }
   }
   for (const auto& f : formats) {
     const std::string name = std::string("QtToImage/") + f.name;

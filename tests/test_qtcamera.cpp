@@ -64,9 +64,9 @@ TEST(QtCamera, WithoutACameraNothingHappens) {
 
 // --- End to end on the virtual cameras of tests/virtualcam. ---
 //
-// The checks run in a child process of this binary, started with GStreamer pointed at the
-// plugin: the environment must be in place before Qt Multimedia starts GStreamer, which an
-// earlier test in this process may already have done.
+// The checks run in a child process of this binary (started by EndToEnd, at the end of this file)
+// with GStreamer pointed at the plugin: the environment must be in place before Qt Multimedia
+// starts GStreamer, which an earlier test in this process may already have done.
 
 constexpr char kChildVariable[] = "QUENVALE_QTCAMERA_VCAM_CHILD";
 
@@ -74,42 +74,19 @@ QString PluginFolder() {
   return QDir(QCoreApplication::applicationDirPath()).filePath("virtualcam/gst-plugins");
 }
 
-TEST(QtCameraVirtual, EndToEnd) {
-  if (qEnvironmentVariableIsSet(kChildVariable)) GTEST_SKIP() << "inside the child";
-  if (!QFileInfo::exists(PluginFolder() + "/libgstquenvalevcam.so"))
-    GTEST_SKIP() << "virtual camera plugin not built";
-  QTemporaryDir scratch;
-  ASSERT_TRUE(scratch.isValid());
-  QProcess child;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("GST_PLUGIN_PATH", PluginFolder());
-  env.insert("GST_REGISTRY", scratch.filePath("registry.bin"));
-  env.insert("QUENVALE_VCAM_COUNT", "2");
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  env.insert(kChildVariable, "1");
-  // The system's plugins without those that reach real cameras, where the build made that set.
-  const QString systemPlugins =
-      QDir(QCoreApplication::applicationDirPath()).filePath("gst-system-plugins");
-  if (QFileInfo(systemPlugins).isDir()) env.insert("GST_PLUGIN_SYSTEM_PATH", systemPlugins);
-  child.setProcessEnvironment(env);
-  child.setProcessChannelMode(QProcess::MergedChannels);
-  child.start(QCoreApplication::applicationFilePath(),
-              {"--gtest_filter=QtCameraVirtualChild.*", "--gtest_brief=0"});
-  ASSERT_TRUE(child.waitForStarted());
-  // A hang inside Qt's pipeline shows here as a timeout.
-  const bool finished = child.waitForFinished(150000);
-  if (!finished) child.kill();
-  const QString output = QString::fromLocal8Bit(child.readAll());
-  EXPECT_TRUE(finished) << "hung:\n" << output.toStdString();
-  EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-  EXPECT_FALSE(output.contains("[  SKIPPED ]")) << output.toStdString();
-  EXPECT_TRUE(output.contains("[  PASSED  ]")) << output.toStdString();
-}
+// The checks the child runs. They are registered only in the child (kChecksRegistered below), so
+// that ordinary runs neither list nor skip them.
+class VirtualCameraChecks : public ::testing::Test {
+ public:
+  void ListsEachCameraOnceWithItsFormats();
+  void FramesArriveAtTheAppliedFormatAndRate();
+  void PictureIsRightWayRoundAndMirrorsOnRequest();
+  void StoppedMeansNoFramesAndNoStaleFrame();
+  void ManyStartsAndStopsNeverHang();
+  void NewSettingWhileActiveRestartsWithIt();
 
-class QtCameraVirtualChild : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!qEnvironmentVariableIsSet(kChildVariable)) GTEST_SKIP() << "runs in EndToEnd's child";
     camera_ = std::make_unique<QtCamera>();
     camera_->OnSampleBufferReady = [this](CameraComponent* sender, std::int64_t) {
       EXPECT_EQ(sender, camera_.get());
@@ -146,7 +123,7 @@ class QtCameraVirtualChild : public ::testing::Test {
   std::function<void()> onFrame_;
 };
 
-TEST_F(QtCameraVirtualChild, ListsEachCameraOnceWithItsFormats) {
+void VirtualCameraChecks::ListsEachCameraOnceWithItsFormats() {
   EXPECT_EQ(camera_->Device().description(), "Quenvale Virtual Camera (front)");
   const auto settings = camera_->GetAvailableCaptureSettings();
   ASSERT_EQ(settings.size(), 10);
@@ -165,7 +142,7 @@ TEST_F(QtCameraVirtualChild, ListsEachCameraOnceWithItsFormats) {
   EXPECT_EQ(camera_->Device().description(), "Quenvale Virtual Camera (front)");
 }
 
-TEST_F(QtCameraVirtualChild, FramesArriveAtTheAppliedFormatAndRate) {
+void VirtualCameraChecks::FramesArriveAtTheAppliedFormatAndRate() {
   const struct {
     TVideoCaptureSetting request;
     QVideoFrameFormat::PixelFormat format;
@@ -206,7 +183,7 @@ TEST_F(QtCameraVirtualChild, FramesArriveAtTheAppliedFormatAndRate) {
   }
 }
 
-TEST_F(QtCameraVirtualChild, PictureIsRightWayRoundAndMirrorsOnRequest) {
+void VirtualCameraChecks::PictureIsRightWayRoundAndMirrorsOnRequest() {
   camera_->SetActive(true);
   ASSERT_TRUE(WaitForFrames(3));
   TBitmap plain, mirrored;
@@ -238,7 +215,7 @@ TEST_F(QtCameraVirtualChild, PictureIsRightWayRoundAndMirrorsOnRequest) {
   camera_->SetActive(false);
 }
 
-TEST_F(QtCameraVirtualChild, StoppedMeansNoFramesAndNoStaleFrame) {
+void VirtualCameraChecks::StoppedMeansNoFramesAndNoStaleFrame() {
   QSignalSpy activeChanged(camera_.get(), &QtCamera::activeChanged);
   camera_->SetActive(true);
   ASSERT_TRUE(WaitForFrames(3));
@@ -263,9 +240,23 @@ TEST_F(QtCameraVirtualChild, StoppedMeansNoFramesAndNoStaleFrame) {
   onFrame_ = nullptr;
   camera_->SetActive(true);
   EXPECT_TRUE(WaitForFrames(2)) << "restarts after a stop from the handler";
+
+  // Stopped and started again from inside the handler: capture goes on.
+  bool restarted = false;
+  onFrame_ = [&] {
+    if (restarted) return;
+    restarted = true;
+    camera_->SetActive(false);
+    camera_->SetActive(true);
+  };
+  ASSERT_TRUE(WaitForFrames(1));
+  EXPECT_TRUE(restarted);
+  EXPECT_TRUE(WaitForFrames(3)) << "no frames after a restart from the handler";
+  EXPECT_TRUE(camera_->Active());
+  onFrame_ = nullptr;
 }
 
-TEST_F(QtCameraVirtualChild, ManyStartsAndStopsNeverHang) {
+void VirtualCameraChecks::ManyStartsAndStopsNeverHang() {
   // Stops soon after a start (while the pipeline is still negotiating) used to deadlock Qt 6.4.
   auto* random = QRandomGenerator::global();
   for (int i = 0; i < 40; ++i) {
@@ -282,7 +273,7 @@ TEST_F(QtCameraVirtualChild, ManyStartsAndStopsNeverHang) {
   EXPECT_TRUE(WaitForFrames(3));
 }
 
-TEST_F(QtCameraVirtualChild, NewSettingWhileActiveRestartsWithIt) {
+void VirtualCameraChecks::NewSettingWhileActiveRestartsWithIt() {
   camera_->SetCaptureSetting(TVideoCaptureSetting::Make(640, 480, 30));
   camera_->SetActive(true);
   ASSERT_TRUE(WaitForFrames(2));
@@ -292,6 +283,74 @@ TEST_F(QtCameraVirtualChild, NewSettingWhileActiveRestartsWithIt) {
   ASSERT_TRUE(WaitForFrames(2));
   EXPECT_EQ(camera_->LatestFrameSize(), QSize(1280, 720));
   EXPECT_EQ(camera_->LatestFrame().pixelFormat(), QVideoFrameFormat::Format_NV12);
+}
+
+// One registered test: runs one of the checks.
+class VirtualCameraCheck : public VirtualCameraChecks {
+ public:
+  explicit VirtualCameraCheck(void (VirtualCameraChecks::*check)()) : check_(check) {}
+  void TestBody() override { (this->*check_)(); }
+
+ private:
+  void (VirtualCameraChecks::*check_)();
+};
+
+const struct {
+  const char* name;
+  void (VirtualCameraChecks::*check)();
+} kChecks[] = {
+    {"ListsEachCameraOnceWithItsFormats", &VirtualCameraChecks::ListsEachCameraOnceWithItsFormats},
+    {"FramesArriveAtTheAppliedFormatAndRate",
+     &VirtualCameraChecks::FramesArriveAtTheAppliedFormatAndRate},
+    {"PictureIsRightWayRoundAndMirrorsOnRequest",
+     &VirtualCameraChecks::PictureIsRightWayRoundAndMirrorsOnRequest},
+    {"StoppedMeansNoFramesAndNoStaleFrame",
+     &VirtualCameraChecks::StoppedMeansNoFramesAndNoStaleFrame},
+    {"ManyStartsAndStopsNeverHang", &VirtualCameraChecks::ManyStartsAndStopsNeverHang},
+    {"NewSettingWhileActiveRestartsWithIt",
+     &VirtualCameraChecks::NewSettingWhileActiveRestartsWithIt}};
+
+const bool kChecksRegistered = [] {
+  if (!qEnvironmentVariableIsSet(kChildVariable)) return false;
+  for (const auto& c : kChecks) {
+    auto check = c.check;
+    ::testing::RegisterTest(
+        "QtCameraVirtualChild", c.name, nullptr, nullptr, __FILE__, __LINE__,
+        [check]() -> VirtualCameraChecks* { return new VirtualCameraCheck(check); });
+  }
+  return true;
+}();
+
+TEST(QtCameraVirtual, EndToEnd) {
+  if (qEnvironmentVariableIsSet(kChildVariable)) GTEST_SKIP() << "inside the child";
+  if (!QFileInfo::exists(PluginFolder() + "/libgstquenvalevcam.so"))
+    GTEST_SKIP() << "virtual camera plugin not built";
+  QTemporaryDir scratch;
+  ASSERT_TRUE(scratch.isValid());
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("GST_PLUGIN_PATH", PluginFolder());
+  env.insert("GST_REGISTRY", scratch.filePath("registry.bin"));
+  env.insert("QUENVALE_VCAM_COUNT", "2");
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert(kChildVariable, "1");
+  // The system's plugins without those that reach real cameras, where the build made that set.
+  const QString systemPlugins =
+      QDir(QCoreApplication::applicationDirPath()).filePath("gst-system-plugins");
+  if (QFileInfo(systemPlugins).isDir()) env.insert("GST_PLUGIN_SYSTEM_PATH", systemPlugins);
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(QCoreApplication::applicationFilePath(),
+              {"--gtest_filter=QtCameraVirtualChild.*", "--gtest_brief=0"});
+  ASSERT_TRUE(child.waitForStarted());
+  // A hang inside Qt's pipeline shows here as a timeout.
+  const bool finished = child.waitForFinished(150000);
+  if (!finished) child.kill();
+  const QString output = QString::fromLocal8Bit(child.readAll());
+  EXPECT_TRUE(finished) << "hung:\n" << output.toStdString();
+  EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+  const QString passed = QString("[  PASSED  ] %1 tests.").arg(std::size(kChecks));
+  EXPECT_TRUE(output.contains(passed)) << output.toStdString();
 }
 
 }  // namespace

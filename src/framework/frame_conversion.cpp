@@ -3,7 +3,6 @@
 #include <QImage>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -92,7 +91,7 @@ Rgb32 RgbOrderOf(PF format) {
   }
 }
 
-// Bytes a row of the given plane needs, and how many rows it must hold (at least one).
+// Bytes a row of the plane needs (0: the layout has no such plane), and the rows it must hold.
 std::ptrdiff_t RowBytes(Layout layout, int plane, int width) {
   const std::ptrdiff_t halfW = (std::ptrdiff_t(width) + 1) / 2;
   switch (layout) {

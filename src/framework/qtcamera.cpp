@@ -69,6 +69,12 @@ void QtCamera::SetActive(bool active) {
   }
   if (Active()) return;
   StopCapture();  // a failed capture not yet torn down
+  if (delivering_) {
+    // Restarted from the frame handler: the old pipeline goes first, at the next turn.
+    QMetaObject::invokeMethod(
+        this, [this] { SetActive(true); }, Qt::QueuedConnection);
+    return;
+  }
   StartCapture();
 }
 
@@ -173,6 +179,8 @@ void QtCamera::OnVideoInputsChanged() {
     for (int i = 0; i < deviceInfos_.size(); ++i) {
       if (IsSameCamera(deviceInfos_[i], current)) {
         device_ = i;
+        if (deviceInfos_[i].formats != current.formats)
+          format_ = FormatIndexForSetting(deviceInfos_[i], requested_);
         return;
       }
     }
@@ -214,7 +222,8 @@ void QtCamera::SetCaptureSetting(const TVideoCaptureSetting& setting) {
   requested_ = setting;
   if (format == format_) return;
   format_ = format;
-  // A new pipeline rather than a format change in flight, which Qt 6.4 handles unreliably.
+  // Restarted rather than changed in flight: a new pipeline takes the same path as any start,
+  // the one tested against device quirks.
   RestartCapture();
 }
 

@@ -129,6 +129,8 @@ inline __m128i Load(const std::uint8_t* p) {
 
 #endif  // __SSE2__
 
+// The rows below convert from column x on: whole vector blocks, then the rest with scalar code.
+
 // YUYV (Y0 U Y1 V) when LumaFirst, UYVY (U Y0 V Y1) otherwise.
 template <bool LumaFirst, bool Mirror>
 void RowPacked422(const std::uint8_t* src, std::uint32_t* row, int width, const YuvCoefficients& c,
