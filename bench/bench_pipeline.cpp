@@ -63,8 +63,8 @@ double MedianSeconds(Fn&& fn, int runs = 15) {
 
 // Memory-bandwidth baselines for a frame of n pixels.
 struct Baselines {
-  double copy;              // one frame copied
-  double readTwoWriteOne;   // two frames read, one written
+  double copy;             // one frame copied
+  double readTwoWriteOne;  // two frames read, one written
 };
 
 Baselines MeasureBaselines(size_t n) {
@@ -100,8 +100,8 @@ void BM_MotionPass(benchmark::State& state) {
     MotionKernel(cur.data(), prev.data(), out.data(), int(n));
     benchmark::DoNotOptimize(out.data());
   }
-  const double per = std::chrono::duration<double>(Clock::now() - start).count() /
-                     double(state.iterations());
+  const double per =
+      std::chrono::duration<double>(Clock::now() - start).count() / double(state.iterations());
   Report(state, per, base.readTwoWriteOne, "x_read2write1");
   state.counters["baseline_read2write1_ms"] = base.readTwoWriteOne * 1e3;
   state.SetLabel(std::to_string(r.w) + "x" + std::to_string(r.h));
@@ -133,7 +133,8 @@ void BM_ProcessCameraFrame(benchmark::State& state) {
   if (!front) form.SwitchFrontAndBackCameraIconRectangleClick(nullptr);
   cam->SetActive(true);
 
-  QImage frames[2] = {QImage(r.w, r.h, QImage::Format_RGB32), QImage(r.w, r.h, QImage::Format_RGB32)};
+  QImage frames[2] = {QImage(r.w, r.h, QImage::Format_RGB32),
+                      QImage(r.w, r.h, QImage::Format_RGB32)};
   SyntheticCamera::DrawDefaultFrame(frames[0], 10);
   SyntheticCamera::DrawDefaultFrame(frames[1], 20);
   for (int i = 0; i < 4; ++i) cam->DeliverFrame(frames[i % 2]);  // steady state
@@ -146,14 +147,15 @@ void BM_ProcessCameraFrame(benchmark::State& state) {
   for (auto _ : state) {
     cam->DeliverFrame(frames[frameCount++ % 2]);
   }
-  const double per = std::chrono::duration<double>(Clock::now() - start).count() /
-                     double(state.iterations());
+  const double per =
+      std::chrono::duration<double>(Clock::now() - start).count() / double(state.iterations());
   gLargeAllocationThreshold = SIZE_MAX;
   Report(state, per, 2 * base.copy + base.readTwoWriteOne, "x_2copies_plus_read2write1");
   state.counters["frame_allocs_per_frame"] = double(gLargeAllocations) / double(frameCount);
   state.SetLabel(std::to_string(r.w) + "x" + std::to_string(r.h) + (snake ? " snake" : " human") +
-                 (front ? " front" : " back") + " into " + std::to_string(form.OutputBitmap().Width()) +
-                 "x" + std::to_string(form.OutputBitmap().Height()));
+                 (front ? " front" : " back") + " into " +
+                 std::to_string(form.OutputBitmap().Width()) + "x" +
+                 std::to_string(form.OutputBitmap().Height()));
 }
 BENCHMARK(BM_ProcessCameraFrame)
     ->ArgsProduct({{0, 1, 2}, {1, 0}, {1, 0}})

@@ -74,11 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
                       {S::Make(640, 480, 15), S::Make(320, 240, 30)},
                       {{640, 480, 15}, {320, 240, 30}},
                       {640, 480, 15}},
-        CatalogueCase{"nan_rate_never_replaces",
-                      {S::Make(640, 480, 10),
-                       S::Make(640, 480, std::numeric_limits<double>::quiet_NaN())},
-                      {{640, 480, 10}},
-                      {640, 480, 10}},
+        CatalogueCase{
+            "nan_rate_never_replaces",
+            {S::Make(640, 480, 10), S::Make(640, 480, std::numeric_limits<double>::quiet_NaN())},
+            {{640, 480, 10}},
+            {640, 480, 10}},
         CatalogueCase{"empty_camera", {}, {}, {640, 480, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -97,9 +97,15 @@ TEST(Catalogue, TrackValueRule) {
   const struct {
     float value;
     int index;
-  } cases[] = {{0, 5}, {5, 0}, {2.9f, 3}, {-1, 5}, {7, 0}, {1e30f, 0},
+  } cases[] = {{0, 5},
+               {5, 0},
+               {2.9f, 3},
+               {-1, 5},
+               {7, 0},
+               {1e30f, 0},
                {std::numeric_limits<float>::quiet_NaN(), 5}};
-  for (const auto& c : cases) EXPECT_EQ(ResolutionIndexForTrackValue(c.value, 5), c.index) << c.value;
+  for (const auto& c : cases)
+    EXPECT_EQ(ResolutionIndexForTrackValue(c.value, 5), c.index) << c.value;
   EXPECT_EQ(TrackValueForResolutionIndex(5, 5), 0);
   EXPECT_EQ(TrackValueForResolutionIndex(0, 5), 5);
   EXPECT_EQ(TrackValueForResolutionIndex(0, 0), 0);
@@ -125,7 +131,9 @@ TEST_F(CaptureSettingsTest, ConstructionAppliesThePreferredSetting) {
 TEST_F(CaptureSettingsTest, DefaultModeWithVgaAsTheLastEntry) {
   MakeForm({{S::Make(1280, 720, 30), S::Make(800, 600, 30), S::Make(640, 480, 30),
              S::Make(640, 480, 30)},
-            {}, false, {}});
+            {},
+            false,
+            {}});
   EXPECT_EQ(form().CameraResolutionsTrackBar->Value(), 0);
   EXPECT_EQ(form().CameraResolutionsLabel->text(), "Camera width = 640, height = 480");
 }
@@ -166,8 +174,7 @@ TEST_F(CaptureSettingsTest, SwitchingCamerasKeepsTheActiveState) {
 
 TEST_F(CaptureSettingsTest, ChosenModeFollowsWhatTheCameraApplied) {
   // This camera always runs 1280 x 720 at 15, whatever is asked.
-  MakeForm({TypicalWebcamSettings(), {}, false,
-            [](const S&) { return S::Make(1280, 720, 15); }});
+  MakeForm({TypicalWebcamSettings(), {}, false, [](const S&) { return S::Make(1280, 720, 15); }});
   A::UseDefaultSetting(form()) = false;
   A::ChosenSetting(form()) = S::Make(320, 240, 30);
   {

@@ -22,12 +22,10 @@ TEST_F(LifecycleTest, StartsAsDescribed) {
   EXPECT_EQ(form().ClientHeight(), 480);
   EXPECT_FALSE(camera_->Active());
   EXPECT_TRUE(form().CameraIconRectangle->isVisible());
-  for (QWidget* hidden :
-       std::initializer_list<QWidget*>{form().SettingsIconRectangle, form().EyeIconRectangle,
-                                       form().AboutIconRectangle,
-                                       form().SwitchFrontAndBackCameraIconRectangle,
-                                       form().CameraResolutionsLabel, form().OKButton,
-                                       form().AboutMemo, form().WarningCalloutRectangle})
+  for (QWidget* hidden : std::initializer_list<QWidget*>{
+           form().SettingsIconRectangle, form().EyeIconRectangle, form().AboutIconRectangle,
+           form().SwitchFrontAndBackCameraIconRectangle, form().CameraResolutionsLabel,
+           form().OKButton, form().AboutMemo, form().WarningCalloutRectangle})
     EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
   for (QTimer* t : {form().ButtonsVisibleTimer, form().ExitCameraTimer, form().WarningTimer,
                     form().PermissionsChangedTimer})

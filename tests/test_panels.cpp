@@ -33,9 +33,9 @@ TEST_F(PanelsTest, MovingTheThumbChangesOnlyTheLabel) {
   OpenSettings();
   EXPECT_EQ(form().CameraResolutionsLabel->text(), "Camera width = 640, height = 480");
   const S before = camera_->CaptureSetting();
-  Drag(3);  // right end: entry 0
+  Drag(3);                                                         // right end: entry 0
   EXPECT_EQ(trackedLabel_, "Camera width = 1920, height = 1080");  // while dragging
-  EXPECT_TRUE(A::ResolutionChanged(form()));                      // on release
+  EXPECT_TRUE(A::ResolutionChanged(form()));                       // on release
   EXPECT_EQ(camera_->CaptureSetting(), before);
   Drag(0);  // left end: the last entry
   EXPECT_EQ(form().CameraResolutionsLabel->text(), "Camera width = 320, height = 240");
@@ -165,8 +165,13 @@ class VisibilityTable : public PanelsTest {
  protected:
   std::vector<QWidget*> Components() {
     TQuenvaleMainForm& f = form();
-    return {f.CameraIconRectangle, f.SettingsIconRectangle, f.CameraResolutionsRectangle,
-            f.CameraResolutionsLabel, f.CameraResolutionsTrackBar, f.OKButton, f.AboutMemo,
+    return {f.CameraIconRectangle,
+            f.SettingsIconRectangle,
+            f.CameraResolutionsRectangle,
+            f.CameraResolutionsLabel,
+            f.CameraResolutionsTrackBar,
+            f.OKButton,
+            f.AboutMemo,
             f.WarningCalloutRectangle};
   }
 };
@@ -186,16 +191,16 @@ TEST_F(VisibilityTable, EveryHandlerShowsAndHidesExactlyWhatItShould) {
   };
   const auto none = [](TQuenvaleMainForm&) {};
   const std::vector<VisibilityRow> rows = {
-      {"tap, no panel", noPanel, [](auto& f) { f.OutputRectangleClick(nullptr); }, Show, Show,
-       Keep, Keep, Keep, Keep, Keep, Keep, TimerOn, true},
+      {"tap, no panel", noPanel, [](auto& f) { f.OutputRectangleClick(nullptr); }, Show, Show, Keep,
+       Keep, Keep, Keep, Keep, Keep, TimerOn, true},
       {"tap, panel open", openSettings, [](auto& f) { f.OutputRectangleClick(nullptr); }, Keep,
        Keep, Hide, Hide, Hide, Hide, Hide, Keep, TimerOff, true},
       {"last fade step", lastFade, [](auto& f) { f.ButtonsVisibleTimerTimer(); }, Hide, Hide, Keep,
        Keep, Keep, Keep, Keep, Keep, TimerOff, true},
-      {"camera click", none, [](auto& f) { f.CameraIconRectangleClick(nullptr); }, Keep, Keep,
-       Keep, Keep, Keep, Keep, Keep, Keep, TimerOn, true},
-      {"eye click", none, [](auto& f) { f.EyeIconRectangleClick(nullptr); }, Keep, Keep, Keep,
-       Keep, Keep, Keep, Keep, Keep, TimerKeep, true},
+      {"camera click", none, [](auto& f) { f.CameraIconRectangleClick(nullptr); }, Keep, Keep, Keep,
+       Keep, Keep, Keep, Keep, Keep, TimerOn, true},
+      {"eye click", none, [](auto& f) { f.EyeIconRectangleClick(nullptr); }, Keep, Keep, Keep, Keep,
+       Keep, Keep, Keep, Keep, TimerKeep, true},
       {"front/back click", none,
        [](auto& f) { f.SwitchFrontAndBackCameraIconRectangleClick(nullptr); }, Keep, Keep, Keep,
        Keep, Keep, Keep, Keep, Keep, TimerKeep, true},
@@ -221,8 +226,8 @@ TEST_F(VisibilityTable, EveryHandlerShowsAndHidesExactlyWhatItShould) {
       PassDebounce();
       TQuenvaleMainForm& f = form();
       for (QWidget* w : Components()) w->setVisible(start);
-      for (TRectangle* icon : {f.EyeIconRectangle, f.AboutIconRectangle,
-                               f.SwitchFrontAndBackCameraIconRectangle})
+      for (TRectangle* icon :
+           {f.EyeIconRectangle, f.AboutIconRectangle, f.SwitchFrontAndBackCameraIconRectangle})
         icon->SetVisible(start);
       start ? f.ButtonsVisibleTimer->start() : f.ButtonsVisibleTimer->stop();
       A::IconTicks(f) = 77;
@@ -241,8 +246,8 @@ TEST_F(VisibilityTable, EveryHandlerShowsAndHidesExactlyWhatItShould) {
         const bool want = expected[i] == Keep ? before[i] : expected[i] == Show;
         EXPECT_EQ(now, want) << components[i]->objectName().toStdString();
       }
-      for (TRectangle* icon : {f.EyeIconRectangle, f.AboutIconRectangle,
-                               f.SwitchFrontAndBackCameraIconRectangle}) {
+      for (TRectangle* icon :
+           {f.EyeIconRectangle, f.AboutIconRectangle, f.SwitchFrontAndBackCameraIconRectangle}) {
         const bool want = row.otherIcons == Keep ? start : row.otherIcons == Show;
         EXPECT_EQ(!icon->isHidden(), want) << icon->objectName().toStdString();
       }

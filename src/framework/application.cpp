@@ -8,8 +8,7 @@ void ShowException(const QString& message) {
   QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), message);
 }
 
-int RunGuarded(const std::function<void()>& body,
-               const std::function<void(const QString&)>& show) {
+int RunGuarded(const std::function<void()>& body, const std::function<void(const QString&)>& show) {
   try {
     body();
   } catch (const std::exception& e) {

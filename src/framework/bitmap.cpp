@@ -136,8 +136,8 @@ void TCanvas::Clear(TAlphaColor color) {
   painter_->restore();
 }
 
-void TCanvas::DrawBitmap(const TBitmap& bitmap, const TRectF& src, const TRectF& dst,
-                         float opacity, bool highSpeed) {
+void TCanvas::DrawBitmap(const TBitmap& bitmap, const TRectF& src, const TRectF& dst, float opacity,
+                         bool highSpeed) {
   if (!painter_ || bitmap.IsEmpty()) return;
   const QRectF s = src.toQRectF();
   const QRectF d = dst.toQRectF();
@@ -159,7 +159,9 @@ void TCanvas::SetMatrix(const TMatrix& m) {
 
 TBitmap::TBitmap() = default;
 
-TBitmap::TBitmap(int width, int height, TPixelFormat format) { Allocate(width, height, format); }
+TBitmap::TBitmap(int width, int height, TPixelFormat format) {
+  Allocate(width, height, format);
+}
 
 TBitmap::~TBitmap() = default;
 
@@ -249,12 +251,14 @@ bool TBitmap::Map(TMapAccess access, TBitmapData& data) {
   data.Width = Width();
   data.Height = Height();
   data.Pitch = image_.bytesPerLine();
-  data.Data = access == TMapAccess::Read ? const_cast<std::uint8_t*>(image_.constBits())
-                                         : image_.bits();
+  data.Data =
+      access == TMapAccess::Read ? const_cast<std::uint8_t*>(image_.constBits()) : image_.bits();
   return true;
 }
 
-void TBitmap::Unmap(TBitmapData& data) { data = TBitmapData{}; }
+void TBitmap::Unmap(TBitmapData& data) {
+  data = TBitmapData{};
+}
 
 TAlphaColor TBitmap::Pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;

@@ -86,7 +86,8 @@ void TRectangle::UpdateGeometry() {
 QPointF TRectangle::LocalPoint(const QPointF& widgetPos) const {
   // Event positions in the rectangle's own unscaled coordinates.
   const QPointF inParent = widgetPos + QPointF(geometry().topLeft());
-  return QPointF((inParent.x() - x_) / (sx_ != 0 ? sx_ : 1), (inParent.y() - y_) / (sy_ != 0 ? sy_ : 1));
+  return QPointF((inParent.x() - x_) / (sx_ != 0 ? sx_ : 1),
+                 (inParent.y() - y_) / (sy_ != 0 ? sy_ : 1));
 }
 
 void TRectangle::paintEvent(QPaintEvent*) {
@@ -122,7 +123,8 @@ void TRectangle::PaintShape(QPainter& painter, const QRectF& r) {
 void TRectangle::mousePressEvent(QMouseEvent* event) {
   pressed_ = true;
   const QPointF p = LocalPoint(event->position());
-  if (OnMouseDown) OnMouseDown(this, event->button(), event->modifiers(), float(p.x()), float(p.y()));
+  if (OnMouseDown)
+    OnMouseDown(this, event->button(), event->modifiers(), float(p.x()), float(p.y()));
   event->accept();
 }
 
@@ -139,7 +141,8 @@ void TRectangle::mouseReleaseEvent(QMouseEvent* event) {
 
 void TRectangle::mouseMoveEvent(QMouseEvent* event) {
   const QPointF p = LocalPoint(event->position());
-  if (OnMouseMove) OnMouseMove(this, event->button(), event->modifiers(), float(p.x()), float(p.y()));
+  if (OnMouseMove)
+    OnMouseMove(this, event->button(), event->modifiers(), float(p.x()), float(p.y()));
 }
 
 void TRectangle::leaveEvent(QEvent* event) {

@@ -131,7 +131,8 @@ using TLabel = QLabel;
 using TButton = QPushButton;
 using TMemo = QPlainTextEdit;
 
-// Plain text drawn over other controls; unlike a label it takes no part in the window's text sizing.
+// Plain text drawn over other controls; unlike a label it takes no part in the window's text
+// sizing.
 class TText : public QLabel {
   Q_OBJECT
  public:

@@ -3,8 +3,8 @@
 #include "framework/controls.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 
 TForm::TForm(QWidget* parent) : QWidget(parent), frameWatch_(new QTimer(this)) {
@@ -175,7 +175,8 @@ void TForm::AlignChildren() {
       }
     } else if (align == QLatin1String("center")) {
       if (rectangle) {
-        rectangle->SetPosition((width() - rectangle->Width()) / 2, (height() - rectangle->Height()) / 2);
+        rectangle->SetPosition((width() - rectangle->Width()) / 2,
+                               (height() - rectangle->Height()) / 2);
       } else {
         widget->move((width() - widget->width()) / 2, (height() - widget->height()) / 2);
       }

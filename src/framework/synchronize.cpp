@@ -67,9 +67,8 @@ bool SynchronizeWithGui(const std::function<void()>& fn) {
       Qt::QueuedConnection);
 
   std::unique_lock lock(Lock());
-  call->finished.wait(lock, [&] {
-    return call->state == CallState::Done || call->state == CallState::Cancelled;
-  });
+  call->finished.wait(
+      lock, [&] { return call->state == CallState::Done || call->state == CallState::Cancelled; });
   const bool ran = call->state == CallState::Done;
   auto& calls = Pending();
   calls.erase(std::remove(calls.begin(), calls.end(), call), calls.end());

@@ -36,7 +36,9 @@ SyntheticCamera::SyntheticCamera(Options options) : options_(std::move(options))
   if (!settings.isEmpty()) setting_ = settings.front();
 }
 
-SyntheticCamera::~SyntheticCamera() { StopThread(); }
+SyntheticCamera::~SyntheticCamera() {
+  StopThread();
+}
 
 const QVector<TVideoCaptureSetting>& SyntheticCamera::SettingsForKind() const {
   if (kind_ == TCameraKind::BackCamera && !options_.backSettings.isEmpty())
@@ -119,7 +121,8 @@ void SyntheticCamera::SetCaptureSetting(const TVideoCaptureSetting& requested) {
     // The nearest size the camera has, at the requested rate where it can.
     auto best = settings.front();
     auto score = [&](const TVideoCaptureSetting& s) {
-      return std::abs(qint64(s.Width) * s.Height - qint64(requested.Width) * requested.Height) * 1000 +
+      return std::abs(qint64(s.Width) * s.Height - qint64(requested.Width) * requested.Height) *
+                 1000 +
              qint64(std::abs(s.FrameRate - requested.FrameRate));
     };
     for (const auto& s : settings)
@@ -194,9 +197,9 @@ void SyntheticCamera::CaptureLoop() {
     }
     ++index;
     ++framesProduced_;
-    if (OnSampleBufferReady) OnSampleBufferReady(this, duration_cast<nanoseconds>(
-                                                           steady_clock::now().time_since_epoch())
-                                                           .count());
+    if (OnSampleBufferReady)
+      OnSampleBufferReady(
+          this, duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count());
     const double rate = setting.FrameRate > 0 ? setting.FrameRate : 30.0;
     next += duration_cast<steady_clock::duration>(duration<double>(1.0 / rate));
     const auto now = steady_clock::now();

@@ -15,10 +15,18 @@ inline constexpr TAlphaColor Black = 0xFF000000;
 inline constexpr TAlphaColor White = 0xFFFFFFFF;
 }  // namespace TAlphaColors
 
-inline constexpr int AlphaOf(TAlphaColor c) { return int(c >> 24); }
-inline constexpr int RedOf(TAlphaColor c) { return int((c >> 16) & 0xFF); }
-inline constexpr int GreenOf(TAlphaColor c) { return int((c >> 8) & 0xFF); }
-inline constexpr int BlueOf(TAlphaColor c) { return int(c & 0xFF); }
+inline constexpr int AlphaOf(TAlphaColor c) {
+  return int(c >> 24);
+}
+inline constexpr int RedOf(TAlphaColor c) {
+  return int((c >> 16) & 0xFF);
+}
+inline constexpr int GreenOf(TAlphaColor c) {
+  return int((c >> 8) & 0xFF);
+}
+inline constexpr int BlueOf(TAlphaColor c) {
+  return int(c & 0xFF);
+}
 inline constexpr TAlphaColor MakeColor(int r, int g, int b, int a = 255) {
   return (TAlphaColor(a) << 24) | (TAlphaColor(r) << 16) | (TAlphaColor(g) << 8) | TAlphaColor(b);
 }

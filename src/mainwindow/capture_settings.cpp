@@ -38,16 +38,18 @@ void TQuenvaleMainForm::SyncResolutionTrackBar() {
   int found = -1;
   for (int i = 0; i <= LastResolutionIndex && found < 0; ++i) {
     const TVideoCaptureSetting& entry = ResolutionSettings[i];
-    const bool fits = UseDefaultSetting ? (entry.Width == 640 && entry.Height == 480)
-                                        : (entry.Width == inForce.Width &&
-                                           entry.Height == inForce.Height &&
-                                           entry.FrameRate == inForce.FrameRate);
+    const bool fits = UseDefaultSetting
+                          ? (entry.Width == 640 && entry.Height == 480)
+                          : (entry.Width == inForce.Width && entry.Height == inForce.Height &&
+                             entry.FrameRate == inForce.FrameRate);
     if (fits) found = i;
   }
   if (found < 0) return;
-  if (found < ResolutionLabels->size()) CameraResolutionsLabel->setText(ResolutionLabels->at(found));
+  if (found < ResolutionLabels->size())
+    CameraResolutionsLabel->setText(ResolutionLabels->at(found));
   const QSignalBlocker detach(CameraResolutionsTrackBar);
-  CameraResolutionsTrackBar->SetValue(float(TrackValueForResolutionIndex(found, LastResolutionIndex)));
+  CameraResolutionsTrackBar->SetValue(
+      float(TrackValueForResolutionIndex(found, LastResolutionIndex)));
 }
 
 void TQuenvaleMainForm::SelectCamera(TCameraKind kind, bool front) {
@@ -60,9 +62,13 @@ void TQuenvaleMainForm::SelectCamera(TCameraKind kind, bool front) {
   UpdateViewportRects();
 }
 
-void TQuenvaleMainForm::SelectFrontCamera() { SelectCamera(TCameraKind::FrontCamera, true); }
+void TQuenvaleMainForm::SelectFrontCamera() {
+  SelectCamera(TCameraKind::FrontCamera, true);
+}
 
-void TQuenvaleMainForm::SelectBackCamera() { SelectCamera(TCameraKind::BackCamera, false); }
+void TQuenvaleMainForm::SelectBackCamera() {
+  SelectCamera(TCameraKind::BackCamera, false);
+}
 
 int TQuenvaleMainForm::TrackIndex() const {
   return ResolutionIndexForTrackValue(CameraResolutionsTrackBar->Value(), LastResolutionIndex);

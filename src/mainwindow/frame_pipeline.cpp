@@ -5,7 +5,9 @@
 
 namespace {
 
-QSize SizeOf(const TBitmap& b) { return QSize(b.Width(), b.Height()); }
+QSize SizeOf(const TBitmap& b) {
+  return QSize(b.Width(), b.Height());
+}
 
 }  // namespace
 
@@ -18,8 +20,8 @@ void TQuenvaleMainForm::ProcessCameraFrame() {
 
   // A frame that needs no seeding is copied and mirrored in one pass: nothing reads it unmirrored.
   const QSize frameSize = CameraComponent->LatestFrameSize();
-  const bool mayFuse = !FirstFrame && frameSize == SizeOf(*PreviousBitmap) &&
-                       frameSize == SizeOf(*MotionBitmap);
+  const bool mayFuse =
+      !FirstFrame && frameSize == SizeOf(*PreviousBitmap) && frameSize == SizeOf(*MotionBitmap);
   const bool fused = mayFuse && FrontCameraSelected;
   if (!CameraComponent->SampleBufferToBitmap(*CameraBitmap, true, fused)) return;
 
@@ -51,15 +53,16 @@ void TQuenvaleMainForm::ProcessCameraFrame() {
     ClearOutputPending = false;
     ResizePending = false;
   }
-  canvas.DrawBitmap(SnakeVision ? *MotionBitmap : *CameraBitmap, SourceRect, DestRect, 1.0f,
-                    false);
+  canvas.DrawBitmap(SnakeVision ? *MotionBitmap : *CameraBitmap, SourceRect, DestRect, 1.0f, false);
   canvas.EndScene();
 
   // The frame just shown becomes the previous one; its old buffer takes the next frame.
   PreviousBitmap->Swap(*CameraBitmap);
 }
 
-void TQuenvaleMainForm::MirrorCameraFrame() { CameraBitmap->FlipHorizontal(); }
+void TQuenvaleMainForm::MirrorCameraFrame() {
+  CameraBitmap->FlipHorizontal();
+}
 
 void TQuenvaleMainForm::MotionPass() {
   TBitmapData current, previous, motion;

@@ -56,9 +56,8 @@ void TQuenvaleMainForm::SetUpIcons() {
        &TQuenvaleMainForm::SwitchFrontAndBackCameraIconRectangleClick},
   };
   for (const Binding& b : bindings) {
-    b.icon->OnMouseDown = [this, b](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, float, float) {
-      IconMouseDown(b.icon, *b.placement, b.code);
-    };
+    b.icon->OnMouseDown = [this, b](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, float,
+                                    float) { IconMouseDown(b.icon, *b.placement, b.code); };
     b.icon->OnMouseUp = [this, b](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, float, float) {
       IconMouseUp(b.icon, b.code);
     };

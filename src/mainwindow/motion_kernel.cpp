@@ -18,14 +18,13 @@ void MotionScalar(const std::uint32_t* c, const std::uint32_t* p, std::uint32_t*
 __attribute__((target("sse2"))) inline __m128i Grey4(__m128i c, __m128i p) {
   const __m128i absdiff = _mm_or_si128(_mm_subs_epu8(c, p), _mm_subs_epu8(p, c));
   const __m128i lowByte = _mm_set1_epi32(0xFF);
-  const __m128i sum = _mm_add_epi32(
-      _mm_add_epi32(_mm_and_si128(absdiff, lowByte),
-                    _mm_and_si128(_mm_srli_epi32(absdiff, 8), lowByte)),
-      _mm_and_si128(_mm_srli_epi32(absdiff, 16), lowByte));
+  const __m128i sum =
+      _mm_add_epi32(_mm_add_epi32(_mm_and_si128(absdiff, lowByte),
+                                  _mm_and_si128(_mm_srli_epi32(absdiff, 8), lowByte)),
+                    _mm_and_si128(_mm_srli_epi32(absdiff, 16), lowByte));
   const __m128i g = _mm_mulhi_epu16(sum, _mm_set1_epi32(21846));
-  return _mm_or_si128(
-      _mm_or_si128(g, _mm_slli_epi32(g, 8)),
-      _mm_or_si128(_mm_slli_epi32(g, 16), _mm_set1_epi32(int(0xFF000000u))));
+  return _mm_or_si128(_mm_or_si128(g, _mm_slli_epi32(g, 8)),
+                      _mm_or_si128(_mm_slli_epi32(g, 16), _mm_set1_epi32(int(0xFF000000u))));
 }
 
 void MotionSse2(const std::uint32_t* c, const std::uint32_t* p, std::uint32_t* m, int n) {
@@ -48,10 +47,10 @@ __attribute__((target("avx2"))) void MotionAvx2(const std::uint32_t* c, const st
     const __m256i vc = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(c + i));
     const __m256i vp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
     const __m256i d = _mm256_or_si256(_mm256_subs_epu8(vc, vp), _mm256_subs_epu8(vp, vc));
-    const __m256i sum = _mm256_add_epi32(
-        _mm256_add_epi32(_mm256_and_si256(d, lowByte),
-                         _mm256_and_si256(_mm256_srli_epi32(d, 8), lowByte)),
-        _mm256_and_si256(_mm256_srli_epi32(d, 16), lowByte));
+    const __m256i sum =
+        _mm256_add_epi32(_mm256_add_epi32(_mm256_and_si256(d, lowByte),
+                                          _mm256_and_si256(_mm256_srli_epi32(d, 8), lowByte)),
+                         _mm256_and_si256(_mm256_srli_epi32(d, 16), lowByte));
     const __m256i g = _mm256_mulhi_epu16(sum, third);
     const __m256i out = _mm256_or_si256(_mm256_or_si256(g, _mm256_slli_epi32(g, 8)),
                                         _mm256_or_si256(_mm256_slli_epi32(g, 16), alpha));

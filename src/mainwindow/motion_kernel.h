@@ -9,9 +9,9 @@ inline std::uint32_t MotionPixel(std::uint32_t current, std::uint32_t previous) 
     const int x = int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF);
     return x < 0 ? -x : x;
   };
-  const std::uint32_t g =
-      std::uint32_t(diff(current, previous, 16) + diff(current, previous, 8) +
-                    diff(current, previous, 0)) / 3;
+  const std::uint32_t g = std::uint32_t(diff(current, previous, 16) + diff(current, previous, 8) +
+                                        diff(current, previous, 0)) /
+                          3;
   return 0xFF000000u | (g << 16) | (g << 8) | g;
 }
 

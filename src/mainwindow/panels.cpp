@@ -53,9 +53,13 @@ void TQuenvaleMainForm::SetUpPanels() {
   ButtonsVisibleTimer->stop();
 }
 
-bool TQuenvaleMainForm::SettingsPanelOpen() const { return !CameraResolutionsLabel->isHidden(); }
+bool TQuenvaleMainForm::SettingsPanelOpen() const {
+  return !CameraResolutionsLabel->isHidden();
+}
 
-bool TQuenvaleMainForm::AboutPanelOpen() const { return !AboutMemo->isHidden(); }
+bool TQuenvaleMainForm::AboutPanelOpen() const {
+  return !AboutMemo->isHidden();
+}
 
 void TQuenvaleMainForm::SetSettingsPanelVisible(bool visible) {
   CameraResolutionsRectangle->SetVisible(visible);

@@ -8,7 +8,9 @@
 // Simple measures of a screenshot.
 namespace picture {
 
-inline int Luma(QRgb p) { return (qRed(p) * 299 + qGreen(p) * 587 + qBlue(p) * 114) / 1000; }
+inline int Luma(QRgb p) {
+  return (qRed(p) * 299 + qGreen(p) * 587 + qBlue(p) * 114) / 1000;
+}
 
 // Fraction of the pixels in `area` (excluding `skip`) for which `test` holds.
 inline double Fraction(const QImage& image, const QRect& area,
@@ -24,14 +26,23 @@ inline double Fraction(const QImage& image, const QRect& area,
   return total ? double(hits) / double(total) : 0.0;
 }
 
-inline bool Dark(QRgb p) { return Luma(p) < 24; }
-inline bool Bright(QRgb p) { return Luma(p) > 80; }
-inline bool Black(QRgb p) { return qRed(p) < 8 && qGreen(p) < 8 && qBlue(p) < 8; }
+inline bool Dark(QRgb p) {
+  return Luma(p) < 24;
+}
+inline bool Bright(QRgb p) {
+  return Luma(p) > 80;
+}
+inline bool Black(QRgb p) {
+  return qRed(p) < 8 && qGreen(p) < 8 && qBlue(p) < 8;
+}
 // The camera picture's yellow marker.
-inline bool Yellow(QRgb p) { return qRed(p) > 170 && qGreen(p) > 150 && qBlue(p) < 110; }
+inline bool Yellow(QRgb p) {
+  return qRed(p) > 170 && qGreen(p) > 150 && qBlue(p) < 110;
+}
 
 // Centre of the pixels for which `test` holds, or (-1, -1).
-inline QPoint Centroid(const QImage& image, const QRect& area, const std::function<bool(QRgb)>& test) {
+inline QPoint Centroid(const QImage& image, const QRect& area,
+                       const std::function<bool(QRgb)>& test) {
   long sx = 0, sy = 0, n = 0;
   const QRect r = area.intersected(image.rect());
   for (int y = r.top(); y <= r.bottom(); ++y)

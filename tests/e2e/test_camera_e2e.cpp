@@ -245,7 +245,8 @@ TEST_F(CameraE2E, WithoutCamerasTheIconDoesNothing) {
       int best = 255;
       for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
-          best = std::min(best, std::abs(Luma(after.pixel(x, y)) - Luma(before.pixel(x + dx, y + dy))));
+          best = std::min(best,
+                          std::abs(Luma(after.pixel(x, y)) - Luma(before.pixel(x + dx, y + dy))));
       if (best > 60) ++changed;
     }
   EXPECT_LT(changed, icon.width() * icon.height() / 50) << "the camera icon keeps its picture";

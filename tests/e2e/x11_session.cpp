@@ -102,7 +102,9 @@ void X11Session::Press(int x, int y) {
   Xdotool({"mousemove", "--sync", QString::number(x), QString::number(y), "mousedown", "1"});
 }
 
-void X11Session::Release() { Xdotool({"mouseup", "1"}); }
+void X11Session::Release() {
+  Xdotool({"mouseup", "1"});
+}
 
 QImage X11Session::Screenshot() const {
   QScreen* screen = QGuiApplication::primaryScreen();
@@ -119,7 +121,8 @@ bool X11Session::WaitForExit(int timeoutMs, int* exitCode) {
     process_->waitForFinished(5000);
     return false;
   }
-  if (exitCode) *exitCode = process_->exitStatus() == QProcess::NormalExit ? process_->exitCode() : -1;
+  if (exitCode)
+    *exitCode = process_->exitStatus() == QProcess::NormalExit ? process_->exitCode() : -1;
   return true;
 }
 

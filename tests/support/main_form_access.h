@@ -4,8 +4,10 @@
 
 // Reads and writes the window's private state for tests.
 struct TQuenvaleMainFormAccess {
-#define QUENVALE_FIELD(name) \
-  static auto& name(TQuenvaleMainForm& f) { return f.name; }
+#define QUENVALE_FIELD(name)                \
+  static auto& name(TQuenvaleMainForm& f) { \
+    return f.name;                          \
+  }
   QUENVALE_FIELD(ExitTicks)
   QUENVALE_FIELD(WindowedWidth)
   QUENVALE_FIELD(WindowedHeight)
@@ -49,12 +51,24 @@ struct TQuenvaleMainFormAccess {
   QUENVALE_FIELD(ResolutionChanged)
 #undef QUENVALE_FIELD
 
-  static void ProcessCameraFrame(TQuenvaleMainForm& f) { f.ProcessCameraFrame(); }
-  static void UpdateViewportRects(TQuenvaleMainForm& f) { f.UpdateViewportRects(); }
-  static void UpdateScreenMetrics(TQuenvaleMainForm& f) { f.UpdateScreenMetrics(); }
-  static void LoadCaptureSettings(TQuenvaleMainForm& f) { f.LoadCaptureSettings(); }
-  static void SelectFrontCamera(TQuenvaleMainForm& f) { f.SelectFrontCamera(); }
-  static void SelectBackCamera(TQuenvaleMainForm& f) { f.SelectBackCamera(); }
+  static void ProcessCameraFrame(TQuenvaleMainForm& f) {
+    f.ProcessCameraFrame();
+  }
+  static void UpdateViewportRects(TQuenvaleMainForm& f) {
+    f.UpdateViewportRects();
+  }
+  static void UpdateScreenMetrics(TQuenvaleMainForm& f) {
+    f.UpdateScreenMetrics();
+  }
+  static void LoadCaptureSettings(TQuenvaleMainForm& f) {
+    f.LoadCaptureSettings();
+  }
+  static void SelectFrontCamera(TQuenvaleMainForm& f) {
+    f.SelectFrontCamera();
+  }
+  static void SelectBackCamera(TQuenvaleMainForm& f) {
+    f.SelectBackCamera();
+  }
   static void LoadIconImage(TQuenvaleMainForm& f, TRectangle* icon, const QString& name) {
     f.LoadIconImage(icon, name);
   }
