@@ -59,9 +59,9 @@ void TQuenvaleMainForm::SetUpIcons() {
     b.icon->OnMouseDown = [this, b](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, float,
                                     float) { IconMouseDown(b.icon, *b.placement, b.code); };
     b.icon->OnMouseUp = [this, b](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, float, float) {
-      IconMouseUp(b.icon, b.code);
+      IconMouseUp(b.icon, *b.placement, b.code);
     };
-    b.icon->OnMouseLeave = [this, b](QObject*) { IconMouseUp(b.icon, b.code); };
+    b.icon->OnMouseLeave = [this, b](QObject*) { IconMouseUp(b.icon, *b.placement, b.code); };
     // Icons cannot be dragged.
     b.icon->OnMouseMove = nullptr;
     b.icon->OnClick = [this, b](QObject* sender) { (this->*b.click)(sender); };
@@ -120,18 +120,13 @@ void TQuenvaleMainForm::IconMouseDown(TRectangle* icon, IconPlacement& placement
   icon->SetPosition(pressed.X, pressed.Y);
 }
 
-void TQuenvaleMainForm::IconMouseUp(TRectangle* icon, int pressCode) {
+void TQuenvaleMainForm::IconMouseUp(TRectangle* icon, const IconPlacement& placement,
+                                    int pressCode) {
   if (PressedIcon != pressCode) return;
-  const IconPlacement* placement = nullptr;
-  if (icon == CameraIconRectangle) placement = &CameraIconPlacement;
-  if (icon == SwitchFrontAndBackCameraIconRectangle) placement = &SwitchIconPlacement;
-  if (icon == EyeIconRectangle) placement = &EyeIconPlacement;
-  if (icon == SettingsIconRectangle) placement = &SettingsIconPlacement;
-  if (icon == AboutIconRectangle) placement = &AboutIconPlacement;
   PressWatch.Stop();
   SetIconsHitTest(icon, true);
   icon->SetScale(1, 1);
-  if (placement) icon->SetPosition(float(placement->SavedLeft), float(placement->SavedTop));
+  icon->SetPosition(float(placement.SavedLeft), float(placement.SavedTop));
 }
 
 bool TQuenvaleMainForm::ClickAccepted() const {

@@ -116,7 +116,7 @@ class TQuenvaleMainForm : public TForm {
   void SetIconsHitTest(TRectangle* keep, bool hitTest);
   void LayoutIcons();
   void IconMouseDown(TRectangle* icon, IconPlacement& placement, int pressCode);
-  void IconMouseUp(TRectangle* icon, int pressCode);
+  void IconMouseUp(TRectangle* icon, const IconPlacement& placement, int pressCode);
   bool ClickAccepted() const;
   void ShowIconRow();
   void HideIconRow();
