@@ -15,6 +15,7 @@ TForm::TForm(QWidget* parent) : QWidget(parent), frameWatch_(new QTimer(this)) {
       frameWatch_->stop();
       centrePending_ = false;
       pendingFramePos_.reset();
+      pendingSize_.reset();
       return;
     }
     ApplyWhenFramed();
@@ -40,12 +41,25 @@ QMargins TForm::FrameMargins() const {
 
 void TForm::SetWidth(int outerWidth) {
   const QMargins m = FrameMargins();
-  resize(std::max(1, outerWidth - m.left() - m.right()), height());
+  ResizeClient(QSize(std::max(1, outerWidth - m.left() - m.right()), height()));
 }
 
 void TForm::SetHeight(int outerHeight) {
   const QMargins m = FrameMargins();
-  resize(width(), std::max(1, outerHeight - m.top() - m.bottom()));
+  ResizeClient(QSize(width(), std::max(1, outerHeight - m.top() - m.bottom())));
+}
+
+void TForm::ResizeClient(QSize size) {
+  resize(size);
+  // Not framed yet: the window manager may still apply a geometry of its own (restoring from
+  // full screen); ask again once the frame is there.
+  if (CurrentFrame(this).isNull() && !FrameMargins().isNull()) {
+    if (!pendingSize_) pendingSize_ = size;
+    if (size.width() != pendingSize_->width()) pendingSize_->setWidth(size.width());
+    if (size.height() != pendingSize_->height()) pendingSize_->setHeight(size.height());
+    frameWatchTicks_ = 0;
+    frameWatch_->start();
+  }
 }
 
 void TForm::MoveFrame(QPoint framePos) {
@@ -66,6 +80,11 @@ void TForm::ApplyWhenFramed() {
   if (centrePending_) {
     centrePending_ = false;
     CenterOnScreen();
+  }
+  if (pendingSize_) {
+    const QSize size = *pendingSize_;
+    pendingSize_.reset();
+    resize(size);
   }
   if (pendingFramePos_) {
     const QPoint pos = *pendingFramePos_;

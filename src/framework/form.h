@@ -77,6 +77,7 @@ class TForm : public QWidget {
  private:
   std::unique_ptr<ScreenService> screen_;
   void MoveFrame(QPoint framePos);
+  void ResizeClient(QSize size);
   // Applies a pending centring or frame position once the window manager has framed the window.
   void ApplyWhenFramed();
 
@@ -86,4 +87,5 @@ class TForm : public QWidget {
   bool centrePending_ = false;
   QMargins lastFrame_;
   std::optional<QPoint> pendingFramePos_;  // applied once the frame is known
+  std::optional<QSize> pendingSize_;       // likewise
 };
