@@ -179,6 +179,16 @@ void TQuenvaleMainForm::AboutIconRectangleClick(QObject*) {
 
 void TQuenvaleMainForm::AboutMemoClick(QObject*) {}
 
+void TQuenvaleMainForm::ShowWarning(const QString& text) {
+  // Each message is held in full for the whole hold time, also when it replaces another.
+  WarningText->setText(text);
+  WarningTicks = 0;
+  WarningCalloutRectangle->SetOpacity(1);
+  WarningCalloutRectangle->SetVisible(true);
+  WarningCalloutRectangle->BringToFront();
+  WarningTimer->start();
+}
+
 void TQuenvaleMainForm::WarningTimerTimer() {
   ++WarningTicks;
   if (WarningTicks > WarningHoldTicks)

@@ -128,6 +128,8 @@ class TQuenvaleMainForm : public TForm {
   bool SettingsPanelOpen() const;
   bool AboutPanelOpen() const;
   void CancelPanels();
+  // Shows `text` in the warning callout; it holds, then fades on WarningTimer.
+  void ShowWarning(const QString& text);
 
   std::unique_ptr<Ui::TQuenvaleMainForm> ui_;
   std::unique_ptr<::CameraComponent> camera_;
