@@ -47,15 +47,37 @@ TEST_F(IconButtonsTest, PressSoonAfterAnotherIsIgnoredAndJudgedByTheEarlierOne) 
   eye->OnMouseUp(eye, Qt::LeftButton, {}, 1, 1);
   eye->OnClick(eye);
   EXPECT_TRUE(A::SnakeVision(form()));
-  EXPECT_EQ(A::PressedIcon(form()), 3);
+  EXPECT_EQ(A::PressedIcon(form()), kEye);
 }
 
 TEST_F(IconButtonsTest, PressRightAfterConstructionIsIgnored) {
   MakeForm();
   TRectangle* camera = form().CameraIconRectangle;
   camera->OnMouseDown(camera, Qt::LeftButton, {}, 1, 1);
-  EXPECT_EQ(A::PressedIcon(form()), 0);
+  EXPECT_EQ(A::PressedIcon(form()), kNoIcon);
   EXPECT_EQ(camera->ScaleX(), 1.0f);
+}
+
+TEST_F(IconButtonsTest, EachIconLeavesItsOwnPressCode) {
+  const struct {
+    TRectangle* icon;
+    PressCode code;
+  } icons[] = {{form().AboutIconRectangle, kAbout},
+               {form().CameraIconRectangle, kCamera},
+               {form().EyeIconRectangle, kEye},
+               {form().SwitchFrontAndBackCameraIconRectangle, kSwitch},
+               {form().SettingsIconRectangle, kSettings}};
+  for (const auto& i : icons) {
+    PassDebounce();
+    i.icon->OnMouseDown(i.icon, Qt::LeftButton, {}, 1, 1);
+    EXPECT_EQ(A::PressedIcon(form()), i.code) << i.icon->objectName().toStdString();
+    // Only the pressed icon's own release lets it go.
+    for (const auto& other : icons)
+      if (other.icon != i.icon) other.icon->OnMouseLeave(other.icon);
+    EXPECT_FLOAT_EQ(i.icon->ScaleX(), 1.3f);
+    i.icon->OnMouseLeave(i.icon);
+    EXPECT_EQ(i.icon->ScaleX(), 1.0f);
+  }
 }
 
 TEST_F(IconButtonsTest, CameraToggleWindow) {

@@ -3,6 +3,8 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
+#include <ostream>
 
 #include "support/main_form_fixture.h"
 
@@ -152,17 +154,111 @@ TEST_F(PanelsTest, TextSizesAfterConstruction) {
 enum Effect { Keep, Show, Hide };
 enum TimerEffect { TimerKeep, TimerOn, TimerOff };
 
+// Where the window can be when a handler runs. The warning callout is up in each of them.
+enum class Start { AtStart, RowShown, RowHidden, SettingsOpen, AboutOpen };
+constexpr Start kAllStarts[] = {Start::AtStart, Start::RowShown, Start::RowHidden,
+                                Start::SettingsOpen, Start::AboutOpen};
+constexpr Start kNoPanel[] = {Start::AtStart, Start::RowShown, Start::RowHidden};
+constexpr Start kPanelOpen[] = {Start::SettingsOpen, Start::AboutOpen};
+constexpr Start kRowShown[] = {Start::RowShown};
+constexpr Start kSettingsOpen[] = {Start::SettingsOpen};
+
+const char* StartName(Start start) {
+  switch (start) {
+    case Start::AtStart:
+      return "at start";
+    case Start::RowShown:
+      return "row shown";
+    case Start::RowHidden:
+      return "row hidden";
+    case Start::SettingsOpen:
+      return "settings open";
+    case Start::AboutOpen:
+      return "about open";
+  }
+  return "?";
+}
+
 struct VisibilityRow {
-  const char* handler;
-  std::function<void(TQuenvaleMainForm&)> precondition;
+  const char* name;
+  std::vector<Start> starts;
   std::function<void(TQuenvaleMainForm&)> run;
+  std::optional<TPanel> panelAfter;  // none: the panel state is left as it was
   Effect cameraIcon, otherIcons, strip, label, bar, ok, memo, callout;
   TimerEffect timer;
   bool resetsTicks;
 };
 
-class VisibilityTable : public PanelsTest {
+void PrintTo(const VisibilityRow& row, std::ostream* os) {
+  *os << row.name;
+}
+
+template <size_t N>
+std::vector<Start> Starts(const Start (&starts)[N]) {
+  return {starts, starts + N};
+}
+
+const VisibilityRow kVisibilityRows[] = {
+    {"TapWithoutPanel", Starts(kNoPanel), [](auto& f) { f.OutputRectangleClick(nullptr); },
+     std::nullopt, Show, Show, Keep, Keep, Keep, Keep, Keep, Keep, TimerOn, true},
+    {"TapWithPanelOpen", Starts(kPanelOpen), [](auto& f) { f.OutputRectangleClick(nullptr); },
+     TPanel::None, Keep, Keep, Hide, Hide, Hide, Hide, Hide, Keep, TimerOff, true},
+    {"LastFadeStep", Starts(kRowShown),
+     [](auto& f) {
+       f.SettingsIconRectangle->SetOpacity(0.15f);
+       A::IconTicks(f) = 500;
+       f.ButtonsVisibleTimerTimer();
+     },
+     std::nullopt, Hide, Hide, Keep, Keep, Keep, Keep, Keep, Keep, TimerOff, true},
+    {"CameraClick", Starts(kAllStarts), [](auto& f) { f.CameraIconRectangleClick(nullptr); },
+     std::nullopt, Keep, Keep, Keep, Keep, Keep, Keep, Keep, Keep, TimerOn, true},
+    {"EyeClick", Starts(kAllStarts), [](auto& f) { f.EyeIconRectangleClick(nullptr); },
+     std::nullopt, Keep, Keep, Keep, Keep, Keep, Keep, Keep, Keep, TimerKeep, true},
+    {"FrontBackClick", Starts(kAllStarts),
+     [](auto& f) { f.SwitchFrontAndBackCameraIconRectangleClick(nullptr); }, std::nullopt, Keep,
+     Keep, Keep, Keep, Keep, Keep, Keep, Keep, TimerKeep, true},
+    {"SettingsClick", Starts(kNoPanel), [](auto& f) { f.SettingsIconRectangleClick(nullptr); },
+     TPanel::Settings, Hide, Hide, Show, Show, Show, Show, Keep, Keep, TimerOff, true},
+    {"AboutClick", Starts(kNoPanel), [](auto& f) { f.AboutIconRectangleClick(nullptr); },
+     TPanel::About, Hide, Hide, Hide, Hide, Hide, Keep, Show, Keep, TimerOff, true},
+    {"OkWithSettingsOpen", Starts(kSettingsOpen), [](auto& f) { f.OKButtonClick(nullptr); },
+     TPanel::None, Keep, Keep, Hide, Hide, Hide, Hide, Keep, Keep, TimerOff, true},
+    {"WarningFade", Starts(kAllStarts),
+     [](auto& f) {
+       for (int i = 0; i < 59; ++i) f.WarningTimerTimer();
+     },
+     std::nullopt, Keep, Keep, Keep, Keep, Keep, Keep, Keep, Hide, TimerKeep, false},
+    {"PermissionsChanged", Starts(kAllStarts), [](auto& f) { f.PermissionsChangedTimerTimer(); },
+     std::nullopt, Keep, Keep, Keep, Keep, Keep, Keep, Keep, Hide, TimerKeep, false},
+};
+
+class VisibilityTable : public PanelsTest, public ::testing::WithParamInterface<VisibilityRow> {
  protected:
+  void Reach(Start start) {
+    MakeForm();
+    PassDebounce();
+    TQuenvaleMainForm& f = form();
+    A::ShowWarning(f, QStringLiteral("Camera busy"));
+    switch (start) {
+      case Start::AtStart:
+        break;
+      case Start::RowShown:
+        f.OutputRectangleClick(nullptr);
+        break;
+      case Start::RowHidden:
+        f.OutputRectangleClick(nullptr);
+        for (int i = 0; i < 209; ++i) f.ButtonsVisibleTimerTimer();
+        break;
+      case Start::SettingsOpen:
+        f.OutputRectangleClick(nullptr);
+        f.SettingsIconRectangleClick(nullptr);
+        break;
+      case Start::AboutOpen:
+        f.OutputRectangleClick(nullptr);
+        f.AboutIconRectangleClick(nullptr);
+        break;
+    }
+  }
   std::vector<QWidget*> Components() {
     TQuenvaleMainForm& f = form();
     return {f.CameraIconRectangle,
@@ -174,91 +270,69 @@ class VisibilityTable : public PanelsTest {
             f.AboutMemo,
             f.WarningCalloutRectangle};
   }
-};
-
-TEST_F(VisibilityTable, EveryHandlerShowsAndHidesExactlyWhatItShould) {
-  const auto openSettings = [](TQuenvaleMainForm& f) { f.CameraResolutionsLabel->show(); };
-  const auto noPanel = [](TQuenvaleMainForm& f) {
-    f.CameraResolutionsLabel->hide();
-    f.AboutMemo->hide();
-  };
-  const auto lastFade = [](TQuenvaleMainForm& f) {
-    f.SettingsIconRectangle->SetOpacity(0.15f);
-    A::IconTicks(f) = 500;
-  };
-  const auto lastWarning = [](TQuenvaleMainForm& f) {
-    f.WarningCalloutRectangle->SetOpacity(0.15f);
-  };
-  const auto none = [](TQuenvaleMainForm&) {};
-  const std::vector<VisibilityRow> rows = {
-      {"tap, no panel", noPanel, [](auto& f) { f.OutputRectangleClick(nullptr); }, Show, Show, Keep,
-       Keep, Keep, Keep, Keep, Keep, TimerOn, true},
-      {"tap, panel open", openSettings, [](auto& f) { f.OutputRectangleClick(nullptr); }, Keep,
-       Keep, Hide, Hide, Hide, Hide, Hide, Keep, TimerOff, true},
-      {"last fade step", lastFade, [](auto& f) { f.ButtonsVisibleTimerTimer(); }, Hide, Hide, Keep,
-       Keep, Keep, Keep, Keep, Keep, TimerOff, true},
-      {"camera click", none, [](auto& f) { f.CameraIconRectangleClick(nullptr); }, Keep, Keep, Keep,
-       Keep, Keep, Keep, Keep, Keep, TimerOn, true},
-      {"eye click", none, [](auto& f) { f.EyeIconRectangleClick(nullptr); }, Keep, Keep, Keep, Keep,
-       Keep, Keep, Keep, Keep, TimerKeep, true},
-      {"front/back click", none,
-       [](auto& f) { f.SwitchFrontAndBackCameraIconRectangleClick(nullptr); }, Keep, Keep, Keep,
-       Keep, Keep, Keep, Keep, Keep, TimerKeep, true},
-      {"settings click", none, [](auto& f) { f.SettingsIconRectangleClick(nullptr); }, Hide, Hide,
-       Show, Show, Show, Show, Keep, Keep, TimerOff, true},
-      {"about click", none, [](auto& f) { f.AboutIconRectangleClick(nullptr); }, Hide, Hide, Hide,
-       Hide, Hide, Keep, Show, Keep, TimerOff, true},
-      {"OK, settings open", openSettings, [](auto& f) { f.OKButtonClick(nullptr); }, Keep, Keep,
-       Hide, Hide, Hide, Hide, Keep, Keep, TimerOff, true},
-      {"warning fade", lastWarning,
-       [](auto& f) {
-         for (int i = 0; i < 51; ++i) f.WarningTimerTimer();
-       },
-       Keep, Keep, Keep, Keep, Keep, Keep, Keep, Hide, TimerKeep, false},
-      {"permissions changed", none, [](auto& f) { f.PermissionsChangedTimerTimer(); }, Keep, Keep,
-       Keep, Keep, Keep, Keep, Keep, Hide, TimerKeep, false},
-  };
-  for (const VisibilityRow& row : rows) {
-    // Two starting points, so that "keep" is told apart from "show" and "hide".
-    for (bool start : {true, false}) {
-      SCOPED_TRACE(std::string(row.handler) + (start ? ", all shown" : ", all hidden"));
-      MakeForm();
-      PassDebounce();
-      TQuenvaleMainForm& f = form();
-      for (QWidget* w : Components()) w->setVisible(start);
-      for (TRectangle* icon :
-           {f.EyeIconRectangle, f.AboutIconRectangle, f.SwitchFrontAndBackCameraIconRectangle})
-        icon->SetVisible(start);
-      start ? f.ButtonsVisibleTimer->start() : f.ButtonsVisibleTimer->stop();
-      A::IconTicks(f) = 77;
-      row.precondition(f);
-      std::vector<bool> before;
-      for (QWidget* w : Components()) before.push_back(!w->isHidden());
-      const bool timerBefore = f.ButtonsVisibleTimer->isActive();
-
-      row.run(f);
-
-      const Effect expected[] = {row.cameraIcon, row.otherIcons, row.strip, row.label,
-                                 row.bar,        row.ok,         row.memo,  row.callout};
-      const auto components = Components();
-      for (size_t i = 0; i < components.size(); ++i) {
-        const bool now = !components[i]->isHidden();
-        const bool want = expected[i] == Keep ? before[i] : expected[i] == Show;
-        EXPECT_EQ(now, want) << components[i]->objectName().toStdString();
-      }
-      for (TRectangle* icon :
-           {f.EyeIconRectangle, f.AboutIconRectangle, f.SwitchFrontAndBackCameraIconRectangle}) {
-        const bool want = row.otherIcons == Keep ? start : row.otherIcons == Show;
-        EXPECT_EQ(!icon->isHidden(), want) << icon->objectName().toStdString();
-      }
-      const bool timerWant = row.timer == TimerKeep ? timerBefore : row.timer == TimerOn;
-      EXPECT_EQ(f.ButtonsVisibleTimer->isActive(), timerWant);
-      if (row.resetsTicks)
-        EXPECT_EQ(A::IconTicks(f), 0);
-      else
-        EXPECT_NE(A::IconTicks(f), 0);
+  std::vector<TRectangle*> OtherIcons() {
+    TQuenvaleMainForm& f = form();
+    return {f.EyeIconRectangle, f.AboutIconRectangle, f.SwitchFrontAndBackCameraIconRectangle};
+  }
+  // The panels' widgets show exactly the panel state, and an open panel hides every icon.
+  void ExpectWidgetsFollowThePanelState() {
+    TQuenvaleMainForm& f = form();
+    const TPanel panel = A::OpenPanel(f);
+    const bool settings = panel == TPanel::Settings;
+    EXPECT_EQ(f.CameraResolutionsRectangle->Visible(), settings);
+    EXPECT_EQ(!f.CameraResolutionsLabel->isHidden(), settings);
+    EXPECT_EQ(!f.CameraResolutionsTrackBar->isHidden(), settings);
+    EXPECT_EQ(!f.OKButton->isHidden(), settings);
+    EXPECT_EQ(!f.AboutMemo->isHidden(), panel == TPanel::About);
+    if (panel != TPanel::None) {
+      for (TRectangle* icon : OtherIcons()) EXPECT_FALSE(icon->Visible());
+      EXPECT_FALSE(f.CameraIconRectangle->Visible());
+      EXPECT_FALSE(f.SettingsIconRectangle->Visible());
     }
   }
+};
+
+TEST_P(VisibilityTable, ShowsAndHidesExactlyWhatItShould) {
+  const VisibilityRow& row = GetParam();
+  for (Start start : row.starts) {
+    SCOPED_TRACE(StartName(start));
+    Reach(start);
+    TQuenvaleMainForm& f = form();
+    ExpectWidgetsFollowThePanelState();
+    A::IconTicks(f) = 77;
+    const TPanel panelBefore = A::OpenPanel(f);
+    std::vector<bool> before;
+    for (QWidget* w : Components()) before.push_back(!w->isHidden());
+    std::vector<bool> othersBefore;
+    for (TRectangle* icon : OtherIcons()) othersBefore.push_back(icon->Visible());
+    const bool timerBefore = f.ButtonsVisibleTimer->isActive();
+
+    row.run(f);
+
+    EXPECT_EQ(A::OpenPanel(f), row.panelAfter.value_or(panelBefore));
+    ExpectWidgetsFollowThePanelState();
+    const Effect expected[] = {row.cameraIcon, row.otherIcons, row.strip, row.label,
+                               row.bar,        row.ok,         row.memo,  row.callout};
+    const auto components = Components();
+    for (size_t i = 0; i < components.size(); ++i) {
+      const bool want = expected[i] == Keep ? before[i] : expected[i] == Show;
+      EXPECT_EQ(!components[i]->isHidden(), want) << components[i]->objectName().toStdString();
+    }
+    const auto others = OtherIcons();
+    for (size_t i = 0; i < others.size(); ++i) {
+      const bool want = row.otherIcons == Keep ? othersBefore[i] : row.otherIcons == Show;
+      EXPECT_EQ(others[i]->Visible(), want) << others[i]->objectName().toStdString();
+    }
+    const bool timerWant = row.timer == TimerKeep ? timerBefore : row.timer == TimerOn;
+    EXPECT_EQ(f.ButtonsVisibleTimer->isActive(), timerWant);
+    if (row.resetsTicks)
+      EXPECT_EQ(A::IconTicks(f), 0);
+    else
+      EXPECT_NE(A::IconTicks(f), 0);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Handlers, VisibilityTable, ::testing::ValuesIn(kVisibilityRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

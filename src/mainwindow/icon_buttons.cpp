@@ -1,10 +1,9 @@
-// The five round icons over the picture: set-up, layout, press rules, clicks and auto-hide.
+// The round icons over the picture: their table, set-up, layout, press rules, clicks and auto-hide.
+#include <QtGlobal>
+
 #include "mainwindow/quenvale_main_form.h"
 
 namespace {
-
-// Codes a press leaves in PressedIcon.
-enum PressCode { kAbout = 1, kCamera = 2, kEye = 3, kSwitch = 4, kSettings = 5 };
 
 void SetUpSurface(TRectangle* r) {
   r->SetFillKind(TBrushKind::Bitmap);
@@ -15,56 +14,85 @@ void SetUpSurface(TRectangle* r) {
 
 }  // namespace
 
+void TQuenvaleMainForm::BindOverlayIcons() {
+  using F = TQuenvaleMainForm;
+  // Top row, left to right, at 40 % of the view's height; bottom row at 60 %.
+  OverlayIcons = {
+      {.Rectangle = SwitchFrontAndBackCameraIconRectangle,
+       .Placement = &SwitchIconPlacement,
+       .Code = kSwitch,
+       .CentreX = 0.3,
+       .CentreY = 0.4,
+       .FirstImage = "camera_front",
+       .OnImage = "camera_front",
+       .OffImage = "camera_back",
+       .Click = &F::SwitchFrontAndBackCameraIconRectangleClick},
+      {.Rectangle = CameraIconRectangle,
+       .Placement = &CameraIconPlacement,
+       .Code = kCamera,
+       .CentreX = 0.5,
+       .CentreY = 0.4,
+       .VisibleAtStart = true,
+       .FirstImage = "camera_off",
+       .OnImage = "camera_on",
+       .OffImage = "camera_off",
+       .Click = &F::CameraIconRectangleClick},
+      {.Rectangle = SettingsIconRectangle,
+       .Placement = &SettingsIconPlacement,
+       .Code = kSettings,
+       .CentreX = 0.7,
+       .CentreY = 0.4,
+       .FirstImage = "settings",
+       .Click = &F::SettingsIconRectangleClick},
+      {.Rectangle = EyeIconRectangle,
+       .Placement = &EyeIconPlacement,
+       .Code = kEye,
+       .CentreX = 0.4,
+       .CentreY = 0.6,
+       .FirstImage = "eye_snake",
+       .OnImage = "eye_snake",
+       .OffImage = "eye_human",
+       .Click = &F::EyeIconRectangleClick},
+      {.Rectangle = AboutIconRectangle,
+       .Placement = &AboutIconPlacement,
+       .Code = kAbout,
+       .CentreX = 0.6,
+       .CentreY = 0.6,
+       .FirstImage = "about_icon",
+       .Click = &F::AboutIconRectangleClick},
+  };
+}
+
+const TQuenvaleMainForm::TOverlayIcon& TQuenvaleMainForm::OverlayIcon(PressCode code) const {
+  for (const TOverlayIcon& icon : OverlayIcons)
+    if (icon.Code == code) return icon;
+  qFatal("No overlay icon has press code %d", int(code));
+}
+
 void TQuenvaleMainForm::SetUpIcons() {
-  TRectangle* const icons[] = {CameraIconRectangle, SwitchFrontAndBackCameraIconRectangle,
-                               SettingsIconRectangle, AboutIconRectangle, EyeIconRectangle};
   OutputRectangle->SetFillColor(0);
   OutputRectangle->SetStrokeColor(0);
-  for (TRectangle* r : icons) {
+  SetUpSurface(OutputRectangle);
+  SnakeVision = true;  // the eye icon's first picture shows the snake view
+  for (const TOverlayIcon& icon : OverlayIcons) {
+    TRectangle* r = icon.Rectangle;
     r->SetFillColor(0);
     r->SetStrokeColor(0);
-  }
-  SetUpSurface(OutputRectangle);
-  for (TRectangle* r : icons) SetUpSurface(r);
+    SetUpSurface(r);
+    // The picture's own size holds until the first layout.
+    LoadIconImage(r, icon.FirstImage);
+    r->SetSize(float(r->FillBitmap().Width()), float(r->FillBitmap().Height()));
 
-  const auto loadFirst = [this](TRectangle* icon, const char* name) {
-    LoadIconImage(icon, QString::fromLatin1(name));
-    icon->SetSize(float(icon->FillBitmap().Width()), float(icon->FillBitmap().Height()));
-  };
-  loadFirst(CameraIconRectangle, "camera_off");
-  loadFirst(SettingsIconRectangle, "settings");
-  loadFirst(SwitchFrontAndBackCameraIconRectangle, "camera_front");
-  loadFirst(AboutIconRectangle, "about_icon");
-  SnakeVision = true;
-  loadFirst(EyeIconRectangle, "eye_snake");
-
-  struct Binding {
-    TRectangle* icon;
-    IconPlacement* placement;
-    int code;
-    void (TQuenvaleMainForm::*click)(QObject*);
-  };
-  const Binding bindings[] = {
-      {CameraIconRectangle, &CameraIconPlacement, kCamera,
-       &TQuenvaleMainForm::CameraIconRectangleClick},
-      {SettingsIconRectangle, &SettingsIconPlacement, kSettings,
-       &TQuenvaleMainForm::SettingsIconRectangleClick},
-      {EyeIconRectangle, &EyeIconPlacement, kEye, &TQuenvaleMainForm::EyeIconRectangleClick},
-      {AboutIconRectangle, &AboutIconPlacement, kAbout,
-       &TQuenvaleMainForm::AboutIconRectangleClick},
-      {SwitchFrontAndBackCameraIconRectangle, &SwitchIconPlacement, kSwitch,
-       &TQuenvaleMainForm::SwitchFrontAndBackCameraIconRectangleClick},
-  };
-  for (const Binding& b : bindings) {
-    b.icon->OnMouseDown = [this, b](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, float,
-                                    float) { IconMouseDown(b.icon, *b.placement, b.code); };
-    b.icon->OnMouseUp = [this, b](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, float, float) {
-      IconMouseUp(b.icon, *b.placement, b.code);
+    r->OnMouseDown = [this, icon](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, float, float) {
+      IconMouseDown(icon);
     };
-    b.icon->OnMouseLeave = [this, b](QObject*) { IconMouseUp(b.icon, *b.placement, b.code); };
+    r->OnMouseUp = [this, icon](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, float, float) {
+      IconMouseUp(icon);
+    };
+    r->OnMouseLeave = [this, icon](QObject*) { IconMouseUp(icon); };
     // Icons cannot be dragged.
-    b.icon->OnMouseMove = nullptr;
-    b.icon->OnClick = [this, b](QObject* sender) { (this->*b.click)(sender); };
+    r->OnMouseMove = nullptr;
+    r->OnClick = [this, icon](QObject* sender) { (this->*icon.Click)(sender); };
   }
 }
 
@@ -73,6 +101,7 @@ void TQuenvaleMainForm::LoadIconImage(TRectangle* icon, const QString& name) {
 }
 
 void TQuenvaleMainForm::SetIconsHitTest(TRectangle* keep, bool hitTest) {
+  // Every rectangle of the window, the picture and the panel strip included.
   for (QObject* child : children()) {
     auto* r = qobject_cast<TRectangle*>(child);
     if (r) r->SetHitTest(r == keep ? true : hitTest);
@@ -80,58 +109,57 @@ void TQuenvaleMainForm::SetIconsHitTest(TRectangle* keep, bool hitTest) {
 }
 
 void TQuenvaleMainForm::LayoutIcons() {
-  struct Slot {
-    TRectangle* icon;
-    IconPlacement* placement;
-    double cx, cy;
-  };
-  const Slot places[] = {
-      {SwitchFrontAndBackCameraIconRectangle, &SwitchIconPlacement, 0.3, 0.4},
-      {CameraIconRectangle, &CameraIconPlacement, 0.5, 0.4},
-      {SettingsIconRectangle, &SettingsIconPlacement, 0.7, 0.4},
-      {EyeIconRectangle, &EyeIconPlacement, 0.4, 0.6},
-      {AboutIconRectangle, &AboutIconPlacement, 0.6, 0.6},
-  };
-  for (const Slot& s : places) {
-    const TBitmap& picture = s.icon->FillBitmap();
+  for (const TOverlayIcon& icon : OverlayIcons) {
+    const TBitmap& picture = icon.Rectangle->FillBitmap();
     const double aspect =
         picture.Height() > 0 ? double(picture.Width()) / double(picture.Height()) : 1.0;
-    const ControlBox box =
-        LayoutIcon(ViewWidth, ViewHeight, ViewLongSide, IconSizeRatio, aspect, s.cx, s.cy);
-    s.icon->SetSize(box.Width, box.Height);
-    s.icon->SetPosition(box.X, box.Y);
-    s.placement->SavedLeft = std::int32_t(box.X);
-    s.placement->SavedTop = std::int32_t(box.Y);
+    const ControlBox box = LayoutIcon(ViewWidth, ViewHeight, ViewLongSide, IconSizeRatio, aspect,
+                                      icon.CentreX, icon.CentreY);
+    icon.Rectangle->SetSize(box.Width, box.Height);
+    icon.Rectangle->SetPosition(box.X, box.Y);
+    icon.Placement->SavedLeft = std::int32_t(box.X);
+    icon.Placement->SavedTop = std::int32_t(box.Y);
   }
 }
 
-void TQuenvaleMainForm::IconMouseDown(TRectangle* icon, IconPlacement& placement, int pressCode) {
+void TQuenvaleMainForm::IconMouseDown(const TOverlayIcon& icon) {
   if (MouseDownWatch.ElapsedMilliseconds() < std::int64_t(DebounceMs)) return;
   MouseDownWatch.Reset();
   MouseDownWatch.Start();
-  PressedIcon = pressCode;
+  PressedIcon = icon.Code;
   PressWatch.Reset();
   PressWatch.Start();
-  icon->BringToFront();
-  SetIconsHitTest(icon, false);
-  const ControlBox unscaled{icon->X(), icon->Y(), icon->Width(), icon->Height()};
-  const ControlBox pressed = PressedIconBox(unscaled, float(PressScale), placement);
-  icon->SetScale(float(PressScale), float(PressScale));
-  icon->SetPosition(pressed.X, pressed.Y);
+  TRectangle* r = icon.Rectangle;
+  r->BringToFront();
+  SetIconsHitTest(r, false);
+  const ControlBox unscaled{r->X(), r->Y(), r->Width(), r->Height()};
+  const ControlBox pressed = PressedIconBox(unscaled, float(PressScale), *icon.Placement);
+  r->SetScale(float(PressScale), float(PressScale));
+  r->SetPosition(pressed.X, pressed.Y);
 }
 
-void TQuenvaleMainForm::IconMouseUp(TRectangle* icon, const IconPlacement& placement,
-                                    int pressCode) {
-  if (PressedIcon != pressCode) return;
+void TQuenvaleMainForm::IconMouseUp(const TOverlayIcon& icon) {
+  if (PressedIcon != icon.Code) return;
   PressWatch.Stop();
-  SetIconsHitTest(icon, true);
-  icon->SetScale(1, 1);
-  icon->SetPosition(float(placement.SavedLeft), float(placement.SavedTop));
+  SetIconsHitTest(icon.Rectangle, true);
+  icon.Rectangle->SetScale(1, 1);
+  icon.Rectangle->SetPosition(float(icon.Placement->SavedLeft), float(icon.Placement->SavedTop));
 }
 
 bool TQuenvaleMainForm::ClickAccepted() const {
   // A press held longer than the limit is a change of mind, not a click.
   return PressWatch.ElapsedMilliseconds() <= std::int64_t(DebounceMs);
+}
+
+void TQuenvaleMainForm::ShowIconRow() {
+  for (const TOverlayIcon& icon : OverlayIcons) {
+    icon.Rectangle->SetVisible(true);
+    icon.Rectangle->SetOpacity(1);
+  }
+}
+
+void TQuenvaleMainForm::HideIconRow() {
+  for (const TOverlayIcon& icon : OverlayIcons) icon.Rectangle->SetVisible(false);
 }
 
 void TQuenvaleMainForm::CameraIconRectangleClick(QObject*) {
@@ -151,16 +179,14 @@ void TQuenvaleMainForm::CameraIconRectangleClick(QObject*) {
   CameraToggleWatch.Start();
   CameraComponent->SetActive(!CameraComponent->Active());
   if (CameraComponent->Active()) UpdateViewportRects();
-  LoadIconImage(CameraIconRectangle, CameraComponent->Active() ? QStringLiteral("camera_on")
-                                                               : QStringLiteral("camera_off"));
+  LoadIconImage(CameraIconRectangle, OverlayIcon(kCamera).Image(CameraComponent->Active()));
 }
 
 void TQuenvaleMainForm::EyeIconRectangleClick(QObject*) {
   if (!ClickAccepted()) return;
   IconTicks = 0;
   SnakeVision = !SnakeVision;
-  LoadIconImage(EyeIconRectangle,
-                SnakeVision ? QStringLiteral("eye_snake") : QStringLiteral("eye_human"));
+  LoadIconImage(EyeIconRectangle, OverlayIcon(kEye).Image(SnakeVision));
 }
 
 void TQuenvaleMainForm::SwitchFrontAndBackCameraIconRectangleClick(QObject*) {
@@ -169,40 +195,35 @@ void TQuenvaleMainForm::SwitchFrontAndBackCameraIconRectangleClick(QObject*) {
   FrontCameraSelected = !FrontCameraSelected;
   ClearOutputPending = true;
   UseDefaultSetting = true;
-  if (FrontCameraSelected) {
+  if (FrontCameraSelected)
     SelectFrontCamera();
-    LoadIconImage(SwitchFrontAndBackCameraIconRectangle, QStringLiteral("camera_front"));
-  } else {
+  else
     SelectBackCamera();
-    LoadIconImage(SwitchFrontAndBackCameraIconRectangle, QStringLiteral("camera_back"));
-  }
+  LoadIconImage(SwitchFrontAndBackCameraIconRectangle,
+                OverlayIcon(kSwitch).Image(FrontCameraSelected));
 }
 
 void TQuenvaleMainForm::ButtonsVisibleTimerTimer() {
-  TRectangle* const row[] = {SettingsIconRectangle, CameraIconRectangle, EyeIconRectangle,
-                             SwitchFrontAndBackCameraIconRectangle, AboutIconRectangle};
   ++IconTicks;
   if (IconTicks > IconHoldTicks)
-    for (TRectangle* icon : row) icon->SetOpacity(icon->Opacity() - 0.1f);
+    for (const TOverlayIcon& icon : OverlayIcons)
+      icon.Rectangle->SetOpacity(icon.Rectangle->Opacity() - 0.1f);
+  // The row fades as one; the settings icon stands for it.
   if (SettingsIconRectangle->Opacity() < 0.1f) {
     IconTicks = 0;
     IconsShown = false;
-    for (TRectangle* icon : row) icon->SetVisible(false);
+    HideIconRow();
     ButtonsVisibleTimer->stop();
   }
 }
 
 void TQuenvaleMainForm::OutputRectangleClick(QObject*) {
   IconTicks = 0;
-  if (SettingsPanelOpen() || AboutPanelOpen()) {
+  if (OpenPanel != TPanel::None) {
     CancelPanels();
     return;
   }
   IconsShown = true;
-  for (TRectangle* icon : {SettingsIconRectangle, CameraIconRectangle, EyeIconRectangle,
-                           SwitchFrontAndBackCameraIconRectangle, AboutIconRectangle}) {
-    icon->SetVisible(true);
-    icon->SetOpacity(1);
-  }
+  ShowIconRow();
   ButtonsVisibleTimer->start();
 }

@@ -112,6 +112,7 @@ void TQuenvaleMainForm::BindDescription() {
   OKButton = ui_->OKButton;
   CameraComponent = camera_.get();
   ImageBook = imageBook_.get();
+  BindOverlayIcons();
   for (TRectangle* r : findChildren<TRectangle*>()) r->AdoptWidgetGeometry();
 
   const auto makeTimer = [this](int intervalMs, void (TQuenvaleMainForm::*handler)()) {
@@ -171,7 +172,7 @@ void TQuenvaleMainForm::ExitCameraTimerTimer() {
     if (ExitTicks == 0)
       CameraComponent->SetActive(false);
     else if (ExitTicks == 1)
-      LoadIconImage(CameraIconRectangle, QStringLiteral("camera_off"));
+      LoadIconImage(CameraIconRectangle, OverlayIcon(kCamera).Image(false));
   }
   if (!CameraComponent->Active() && ExitTicks > 2) {
     ExitCameraTimer->stop();

@@ -27,50 +27,45 @@ const char* const kAboutLines[] = {
 }  // namespace
 
 void TQuenvaleMainForm::SetUpPanels() {
-  // Visibility at start: the camera icon alone.
-  CameraIconRectangle->SetVisible(true);
-  SwitchFrontAndBackCameraIconRectangle->SetVisible(IconsShown);
-  CameraResolutionsRectangle->SetVisible(IconsShown);
-  CameraResolutionsLabel->setVisible(IconsShown);
-  CameraResolutionsTrackBar->setVisible(IconsShown);
-  SettingsIconRectangle->SetVisible(IconsShown);
-  AboutIconRectangle->SetVisible(IconsShown);
-  EyeIconRectangle->SetVisible(IconsShown);
-  OKButton->setVisible(IconsShown);
-  AboutMemo->setVisible(false);
-
   AboutMemo->clear();
   for (const char* line : kAboutLines) AboutMemo->appendPlainText(QString::fromUtf8(line));
   AboutMemo->moveCursor(QTextCursor::Start);
+
+  IconHoldTicks = 200;
+  ButtonsVisibleTimer->setInterval(20);
+  OpenPanel = TPanel::None;
+  ApplyPanelState();
+  // At start the camera icon stands alone.
+  for (const TOverlayIcon& icon : OverlayIcons)
+    icon.Rectangle->SetVisible(icon.VisibleAtStart || IconsShown);
 
   WarningCalloutRectangle->SetVisible(false);
   WarningTicks = 0;
   WarningHoldTicks = 50;
   WarningTimer->stop();
-  IconTicks = 0;
-  IconHoldTicks = 200;
-  ButtonsVisibleTimer->setInterval(20);
-  ButtonsVisibleTimer->stop();
 }
 
-bool TQuenvaleMainForm::SettingsPanelOpen() const {
-  return !CameraResolutionsLabel->isHidden();
-}
-
-bool TQuenvaleMainForm::AboutPanelOpen() const {
-  return !AboutMemo->isHidden();
-}
-
-void TQuenvaleMainForm::SetSettingsPanelVisible(bool visible) {
-  CameraResolutionsRectangle->SetVisible(visible);
-  CameraResolutionsLabel->setVisible(visible);
-  CameraResolutionsTrackBar->setVisible(visible);
-  OKButton->setVisible(visible);
-  if (visible) {
+void TQuenvaleMainForm::ApplyPanelState() {
+  const bool settings = OpenPanel == TPanel::Settings;
+  CameraResolutionsRectangle->SetVisible(settings);
+  CameraResolutionsLabel->setVisible(settings);
+  CameraResolutionsTrackBar->setVisible(settings);
+  OKButton->setVisible(settings);
+  if (settings) {
     CameraResolutionsRectangle->raise();
     CameraResolutionsTrackBar->raise();
     OKButton->raise();
   }
+  const bool about = OpenPanel == TPanel::About;
+  AboutMemo->setVisible(about);
+  if (about) {
+    AboutMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    AboutMemo->raise();
+  }
+  // An open panel covers the icons; closing it leaves them hidden until the next tap.
+  if (OpenPanel != TPanel::None) HideIconRow();
+  ButtonsVisibleTimer->stop();
+  IconTicks = 0;
 }
 
 void TQuenvaleMainForm::LayoutSettingsPanel() {
@@ -101,12 +96,8 @@ void TQuenvaleMainForm::SettingsIconRectangleClick(QObject*) {
     CameraResolutionsTrackBar->setEnabled(false);
     CameraResolutionsLabel->setText(QStringLiteral("Camera not available"));
   }
-  ButtonsVisibleTimer->stop();
-  IconTicks = 0;
-  for (TRectangle* icon : {EyeIconRectangle, CameraIconRectangle, SettingsIconRectangle,
-                           SwitchFrontAndBackCameraIconRectangle, AboutIconRectangle})
-    icon->SetVisible(false);
-  SetSettingsPanelVisible(true);
+  OpenPanel = TPanel::Settings;
+  ApplyPanelState();
 }
 
 void TQuenvaleMainForm::CameraResolutionsTrackBarTracking(QObject*) {
@@ -121,9 +112,9 @@ void TQuenvaleMainForm::CameraResolutionsTrackBarChange(QObject* sender) {
 
 void TQuenvaleMainForm::OKButtonClick(QObject*) {
   IconTicks = 0;
-  if (SettingsPanelOpen()) {
-    ButtonsVisibleTimer->stop();
-    SetSettingsPanelVisible(false);
+  if (OpenPanel == TPanel::Settings) {
+    OpenPanel = TPanel::None;
+    ApplyPanelState();
     if (ResolutionChanged) {
       CameraWasActive = CameraComponent->Active();
       CameraComponent->SetActive(false);
@@ -138,15 +129,14 @@ void TQuenvaleMainForm::OKButtonClick(QObject*) {
       if (CameraWasActive) CameraComponent->SetActive(true);
       UpdateViewportRects();
     }
-  } else if (AboutPanelOpen()) {
-    ButtonsVisibleTimer->stop();
-    OKButton->setVisible(false);
-    AboutMemo->setVisible(false);
+  } else if (OpenPanel == TPanel::About) {
+    OpenPanel = TPanel::None;
+    ApplyPanelState();
   }
 }
 
 void TQuenvaleMainForm::CancelPanels() {
-  if (SettingsPanelOpen()) {
+  if (OpenPanel == TPanel::Settings) {
     LoadCaptureSettings();
     CameraComponent->SetActive(ActiveBeforeSettings);
     // Nothing was saved when the panel opened without a camera: there is nothing to restore.
@@ -154,27 +144,15 @@ void TQuenvaleMainForm::CancelPanels() {
       CameraComponent->SetCaptureSetting(SettingBeforeSettings);
     UpdateViewportRects();
   }
-  ButtonsVisibleTimer->stop();
-  SetSettingsPanelVisible(false);
-  AboutMemo->setVisible(false);
+  OpenPanel = TPanel::None;
+  ApplyPanelState();
 }
 
 void TQuenvaleMainForm::AboutIconRectangleClick(QObject*) {
   if (!ClickAccepted()) return;
-  ButtonsVisibleTimer->stop();
-  IconTicks = 0;
   IconsShown = false;
-  CameraIconRectangle->SetVisible(false);
-  SwitchFrontAndBackCameraIconRectangle->SetVisible(false);
-  CameraResolutionsRectangle->SetVisible(false);
-  CameraResolutionsLabel->setVisible(false);
-  CameraResolutionsTrackBar->setVisible(false);
-  SettingsIconRectangle->SetVisible(false);
-  AboutIconRectangle->SetVisible(false);
-  EyeIconRectangle->SetVisible(false);
-  AboutMemo->setVisible(true);
-  AboutMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  AboutMemo->raise();
+  OpenPanel = TPanel::About;
+  ApplyPanelState();
 }
 
 void TQuenvaleMainForm::AboutMemoClick(QObject*) {}

@@ -5,6 +5,7 @@
 #include <QVector>
 
 #include <memory>
+#include <vector>
 
 #include "framework/bitmap.h"
 #include "framework/camera.h"
@@ -13,6 +14,7 @@
 #include "framework/imagebook.h"
 #include "framework/stopwatch.h"
 #include "mainwindow/icon_layout.h"
+#include "mainwindow/overlay.h"
 
 namespace Ui {
 class TQuenvaleMainForm;
@@ -111,22 +113,41 @@ class TQuenvaleMainForm : public TForm {
   int TrackIndex() const;
 
   // ---- Icon buttons ----
+  // One row of OverlayIcons. Set-up, layout, show/hide, fade and the press rules go through the
+  // table, so a new icon is a row there plus its component and its click handler.
+  struct TOverlayIcon {
+    TRectangle* Rectangle = nullptr;
+    IconPlacement* Placement = nullptr;
+    PressCode Code = kNoIcon;
+    double CentreX = 0, CentreY = 0;  // fractions of the view
+    bool VisibleAtStart = false;
+    QString FirstImage;
+    // The pictures the click switches between: while what the icon shows is on, and while it is
+    // off. Empty for icons that keep their first picture.
+    QString OnImage{}, OffImage{};
+    void (TQuenvaleMainForm::*Click)(QObject* sender) = nullptr;
+
+    const QString& Image(bool on) const { return on ? OnImage : OffImage; }
+  };
+  void BindOverlayIcons();
+  const TOverlayIcon& OverlayIcon(PressCode code) const;
   void SetUpIcons();
   void LoadIconImage(TRectangle* icon, const QString& name);
   void SetIconsHitTest(TRectangle* keep, bool hitTest);
   void LayoutIcons();
-  void IconMouseDown(TRectangle* icon, IconPlacement& placement, int pressCode);
-  void IconMouseUp(TRectangle* icon, const IconPlacement& placement, int pressCode);
+  void IconMouseDown(const TOverlayIcon& icon);
+  void IconMouseUp(const TOverlayIcon& icon);
   bool ClickAccepted() const;
+  // All icons shown at full opacity, or all hidden.
   void ShowIconRow();
   void HideIconRow();
 
   // ---- Panels ----
   void SetUpPanels();
   void LayoutSettingsPanel();
-  void SetSettingsPanelVisible(bool visible);
-  bool SettingsPanelOpen() const;
-  bool AboutPanelOpen() const;
+  // Sets the panels' widgets from OpenPanel. An open panel hides the icons; every change of panel
+  // stops the icons' auto-hide and restarts their hold time.
+  void ApplyPanelState();
   void CancelPanels();
   // Shows `text` in the warning callout; it holds, then fades on WarningTimer.
   void ShowWarning(const QString& text);
@@ -191,8 +212,10 @@ class TQuenvaleMainForm : public TForm {
   IconPlacement EyeIconPlacement;
   IconPlacement SettingsIconPlacement;
   IconPlacement AboutIconPlacement;
+  std::vector<TOverlayIcon> OverlayIcons;
 
   // Panels
+  TPanel OpenPanel = TPanel::None;
   TVideoCaptureSetting SettingBeforeSettings;
   bool ActiveBeforeSettings = false;
   bool ResolutionChanged = false;

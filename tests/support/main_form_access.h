@@ -49,6 +49,7 @@ struct TQuenvaleMainFormAccess {
   QUENVALE_FIELD(SettingBeforeSettings)
   QUENVALE_FIELD(ActiveBeforeSettings)
   QUENVALE_FIELD(ResolutionChanged)
+  QUENVALE_FIELD(OpenPanel)
 #undef QUENVALE_FIELD
 
   static void ProcessCameraFrame(TQuenvaleMainForm& f) {
@@ -68,6 +69,9 @@ struct TQuenvaleMainFormAccess {
   }
   static void SelectBackCamera(TQuenvaleMainForm& f) {
     f.SelectBackCamera();
+  }
+  static void ShowWarning(TQuenvaleMainForm& f, const QString& text) {
+    f.ShowWarning(text);
   }
   static void LoadIconImage(TQuenvaleMainForm& f, TRectangle* icon, const QString& name) {
     f.LoadIconImage(icon, name);
