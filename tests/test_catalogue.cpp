@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 
 #include "mainwindow/catalogue.h"
 #include "support/main_form_fixture.h"
@@ -20,6 +21,10 @@ struct CatalogueCase {
   std::vector<Size> entries;
   Size preferred;  // rate 0: none found
 };
+
+void PrintTo(const CatalogueCase& c, std::ostream* os) {
+  *os << c.name << ": " << c.reported.size() << " settings reported";
+}
 
 class CatalogueTest : public ::testing::TestWithParam<CatalogueCase> {};
 

@@ -4,6 +4,9 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <ostream>
+#include <string>
+
 #include "mainwindow/motion_kernel.h"
 #include "support/main_form_fixture.h"
 
@@ -12,8 +15,13 @@ namespace {
 // ---- The motion pixel ----
 
 struct PixelCase {
+  const char* name;
   TAlphaColor current, previous, motion;
 };
+
+void PrintTo(const PixelCase& c, std::ostream* os) {
+  *os << std::hex << "0x" << c.current << " after 0x" << c.previous << std::dec;
+}
 
 class MotionPixelTest : public ::testing::TestWithParam<PixelCase> {};
 
@@ -27,11 +35,16 @@ TEST_P(MotionPixelTest, IsTheMeanAbsoluteChangeAsOpaqueGrey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MotionPixelTest,
-    ::testing::Values(PixelCase{MakeColor(200, 100, 50), MakeColor(100, 150, 50), 0xFF323232},
-                      PixelCase{MakeColor(1, 1, 0), MakeColor(0, 0, 0), 0xFF000000},
-                      PixelCase{TAlphaColors::White, TAlphaColors::Black, 0xFFFFFFFF},
-                      PixelCase{MakeColor(9, 9, 9, 0), MakeColor(9, 9, 9, 255), 0xFF000000},
-                      PixelCase{MakeColor(7, 7, 7), MakeColor(7, 7, 7), 0xFF000000}));
+    ::testing::Values(
+        PixelCase{"Mean_of_the_channel_changes", MakeColor(200, 100, 50), MakeColor(100, 150, 50),
+                  0xFF323232},
+        PixelCase{"Mean_truncates", MakeColor(1, 1, 0), MakeColor(0, 0, 0), 0xFF000000},
+        PixelCase{"White_after_black_is_white", TAlphaColors::White, TAlphaColors::Black,
+                  0xFFFFFFFF},
+        PixelCase{"Alpha_change_is_no_motion", MakeColor(9, 9, 9, 0), MakeColor(9, 9, 9, 255),
+                  0xFF000000},
+        PixelCase{"Still_pixel_is_black", MakeColor(7, 7, 7), MakeColor(7, 7, 7), 0xFF000000}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MotionKernel, IsBitExactWithThePixelRule) {
   // Every pair of channel values in each channel, with the other channels carrying every sum.

@@ -1,15 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "mainwindow/viewport_geometry.h"
 #include "support/main_form_fixture.h"
 
 namespace {
 
 struct LetterboxCase {
+  const char* name;
   double viewW, viewH;
   int frameW, frameH;
   TRectF dest;
 };
+
+void PrintTo(const LetterboxCase& c, std::ostream* os) {
+  *os << c.frameW << "x" << c.frameH << " frame in a " << c.viewW << "x" << c.viewH << " view";
+}
 
 class LetterboxTest : public ::testing::TestWithParam<LetterboxCase> {};
 
@@ -20,20 +28,23 @@ TEST_P(LetterboxTest, FitsTheFrameToThePixel) {
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, LetterboxTest,
-    ::testing::Values(LetterboxCase{640, 480, 640, 480, {0, 0, 640, 480}},
-                      LetterboxCase{800, 480, 640, 480, {80, 0, 720, 480}},
-                      LetterboxCase{640, 600, 640, 480, {0, 60, 640, 540}},
-                      LetterboxCase{1280, 720, 640, 480, {160, 0, 1120, 720}},
-                      LetterboxCase{641, 480, 640, 480, {0, 0, 641, 480}},
-                      LetterboxCase{640, 479.9, 640, 480, {1, 0, 639, 479}},
-                      LetterboxCase{640, 480, 0, 0, {80, 0, 560, 480}},
-                      LetterboxCase{1936, 1116.8, 1280, 720, {0, 13, 1936, 1102}},
-                      // A view exactly as tall as the width fit keeps the width fit.
-                      LetterboxCase{800, 600, 640, 480, {0, 0, 800, 600}},
-                      // Portrait: the oriented frame in a portrait view.
-                      LetterboxCase{480, 640, 480, 640, {0, 0, 480, 640}},
-                      // Large sizes do not overflow.
-                      LetterboxCase{7680, 4320, 3840, 2160, {0, 0, 7680, 4320}}));
+    ::testing::Values(
+        LetterboxCase{"Same_size_fills_the_view", 640, 480, 640, 480, {0, 0, 640, 480}},
+        LetterboxCase{"Wider_view_gets_side_bars", 800, 480, 640, 480, {80, 0, 720, 480}},
+        LetterboxCase{
+            "Taller_view_gets_top_and_bottom_bars", 640, 600, 640, 480, {0, 60, 640, 540}},
+        LetterboxCase{"Frame_scales_up_to_the_height", 1280, 720, 640, 480, {160, 0, 1120, 720}},
+        LetterboxCase{"Half_pixel_bars_vanish", 641, 480, 640, 480, {0, 0, 641, 480}},
+        LetterboxCase{
+            "Fractional_view_lands_on_whole_pixels", 640, 479.9, 640, 480, {1, 0, 639, 479}},
+        LetterboxCase{"Unknown_frame_size_is_a_square", 640, 480, 0, 0, {80, 0, 560, 480}},
+        LetterboxCase{
+            "Full_screen_with_caption_compensation", 1936, 1116.8, 1280, 720, {0, 13, 1936, 1102}},
+        // A view exactly as tall as the width fit keeps the width fit.
+        LetterboxCase{"Exact_fit_keeps_the_width_fit", 800, 600, 640, 480, {0, 0, 800, 600}},
+        LetterboxCase{"Portrait_frame_fits_a_portrait_view", 480, 640, 480, 640, {0, 0, 480, 640}},
+        LetterboxCase{"Large_sizes_do_not_overflow", 7680, 4320, 3840, 2160, {0, 0, 7680, 4320}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class ViewportTest : public MainFormTest {
  protected:

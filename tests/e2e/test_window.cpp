@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(Window, OpensCentredAt640x480AndEscapeEndsTheProgramWithZero) {
+TEST(WindowE2E, OpensCentredAt640x480AndEscapeEndsTheProgramWithZero) {
   X11Session session;
   ASSERT_TRUE(session.Start());
   ASSERT_FALSE(session.WaitForWindow().isEmpty()) << session.Output().toStdString();
