@@ -104,12 +104,8 @@ TVideoCaptureSetting SettingOf(const CameraFormatInfo& format) {
   return s;
 }
 
-QVector<TVideoCaptureSetting> CaptureSettingsOf(const CameraDeviceInfo& device,
-                                                TVideoCaptureSettingPriority priority) {
-  QVector<TVideoCaptureSetting> settings;
-  settings.reserve(device.formats.size());
-  for (const CameraFormatInfo& f : device.formats) settings.push_back(SettingOf(f));
-  // Rates are finite here (SettingOf), so the order is a strict weak one.
+void SortCaptureSettings(QVector<TVideoCaptureSetting>& settings,
+                         TVideoCaptureSettingPriority priority) {
   auto byArea = [](const TVideoCaptureSetting& a, const TVideoCaptureSetting& b) {
     return Area(a) > Area(b);
   };
@@ -125,6 +121,15 @@ QVector<TVideoCaptureSetting> CaptureSettingsOf(const CameraDeviceInfo& device,
       return byRate(a, b) || (!byRate(b, a) && byArea(a, b));
     });
   }
+}
+
+QVector<TVideoCaptureSetting> CaptureSettingsOf(const CameraDeviceInfo& device,
+                                                TVideoCaptureSettingPriority priority) {
+  QVector<TVideoCaptureSetting> settings;
+  settings.reserve(device.formats.size());
+  // Rates are finite here (SettingOf), as the order needs.
+  for (const CameraFormatInfo& f : device.formats) settings.push_back(SettingOf(f));
+  SortCaptureSettings(settings, priority);
   return settings;
 }
 

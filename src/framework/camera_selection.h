@@ -48,9 +48,14 @@ int DeviceIndexForKind(const QVector<CameraDeviceInfo>& devices, TCameraKind kin
 // GStreamer camera source settles on when the rate is left open.
 TVideoCaptureSetting SettingOf(const CameraFormatInfo& format);
 
-// Every format of the device as a setting (one per format, repeats kept), ordered by the
-// priority: Resolution puts larger areas first, then higher rates; FrameRate higher rates first,
-// then larger areas. Equal settings keep the device's order.
+// The order in which a camera lists its settings for a priority: Resolution puts larger areas
+// first, then higher rates; FrameRate higher rates first, then larger areas. Equal settings keep
+// their order. Rates must not be NaN.
+void SortCaptureSettings(QVector<TVideoCaptureSetting>& settings,
+                         TVideoCaptureSettingPriority priority);
+
+// Every format of the device as a setting (one per format, repeats kept), in the order of
+// SortCaptureSettings.
 QVector<TVideoCaptureSetting> CaptureSettingsOf(const CameraDeviceInfo& device,
                                                 TVideoCaptureSettingPriority priority);
 

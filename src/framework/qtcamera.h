@@ -65,9 +65,10 @@ class QtCamera final : public QObject, public CameraComponent {
   QVector<CameraDeviceInfo> deviceInfos_;  // the same as plain values
   int device_ = -1;
   int format_ = -1;
-  // The last setting asked for, re-applied when the camera changes. 640 x 480 at 30 fps until
-  // then: cheap to convert and offered by nearly every webcam.
-  TVideoCaptureSetting requested_ = TVideoCaptureSetting::Make(640, 480, 30);
+  // The last setting asked for, re-applied when the camera changes; the default size at 30 fps
+  // until then.
+  TVideoCaptureSetting requested_ =
+      TVideoCaptureSetting::Make(kDefaultCaptureWidth, kDefaultCaptureHeight, 30);
   TCameraKind kind_ = TCameraKind::Default;
   TVideoCaptureSettingPriority priority_ = TVideoCaptureSettingPriority::Resolution;
 

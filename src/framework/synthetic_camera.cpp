@@ -6,23 +6,8 @@
 #include <chrono>
 #include <cstring>
 
+#include "framework/camera_selection.h"
 #include "framework/synchronize.h"
-
-namespace {
-
-void SortByPriority(QVector<TVideoCaptureSetting>& settings, TVideoCaptureSettingPriority p) {
-  const auto area = [](const TVideoCaptureSetting& s) { return qint64(s.Width) * s.Height; };
-  std::stable_sort(settings.begin(), settings.end(), [&](const auto& a, const auto& b) {
-    if (p == TVideoCaptureSettingPriority::Resolution) {
-      if (area(a) != area(b)) return area(a) > area(b);
-      return a.FrameRate > b.FrameRate;
-    }
-    if (a.FrameRate != b.FrameRate) return a.FrameRate > b.FrameRate;
-    return area(a) > area(b);
-  });
-}
-
-}  // namespace
 
 QVector<TVideoCaptureSetting> TypicalWebcamSettings() {
   using S = TVideoCaptureSetting;
@@ -102,7 +87,7 @@ void SyntheticCamera::SetCaptureSettingPriority(TVideoCaptureSettingPriority pri
 
 QVector<TVideoCaptureSetting> SyntheticCamera::GetAvailableCaptureSettings() const {
   QVector<TVideoCaptureSetting> settings = SettingsForKind();
-  SortByPriority(settings, priority_);
+  SortCaptureSettings(settings, priority_);
   return settings;
 }
 

@@ -69,6 +69,14 @@ struct TVideoCaptureSetting {
   friend bool operator==(const TVideoCaptureSetting&, const TVideoCaptureSetting&) = default;
 };
 
+// The capture size a camera starts with and the window prefers: offered by nearly every webcam and
+// cheap to convert.
+inline constexpr std::int32_t kDefaultCaptureWidth = 640;
+inline constexpr std::int32_t kDefaultCaptureHeight = 480;
+inline bool HasDefaultCaptureSize(const TVideoCaptureSetting& s) {
+  return s.Width == kDefaultCaptureWidth && s.Height == kDefaultCaptureHeight;
+}
+
 enum class TCameraKind { Default, FrontCamera, BackCamera };
 enum class TVideoCaptureSettingPriority { Resolution, FrameRate };
 enum class TScreenOrientation { Portrait, Landscape, InvertedPortrait, InvertedLandscape, Unknown };

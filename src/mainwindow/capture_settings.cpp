@@ -39,7 +39,7 @@ void TQuenvaleMainForm::SyncResolutionTrackBar() {
   for (int i = 0; i <= LastResolutionIndex && found < 0; ++i) {
     const TVideoCaptureSetting& entry = ResolutionSettings[i];
     const bool fits = UseDefaultSetting
-                          ? (entry.Width == 640 && entry.Height == 480)
+                          ? HasDefaultCaptureSize(entry)
                           : (entry.Width == inForce.Width && entry.Height == inForce.Height &&
                              entry.FrameRate == inForce.FrameRate);
     if (fits) found = i;

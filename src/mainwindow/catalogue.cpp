@@ -5,7 +5,7 @@
 
 ResolutionCatalogue BuildResolutionCatalogue(const QVector<TVideoCaptureSetting>& captureSettings) {
   ResolutionCatalogue c;
-  c.PreferredSetting = TVideoCaptureSetting::Make(640, 480, 0);
+  c.PreferredSetting = TVideoCaptureSetting::Make(kDefaultCaptureWidth, kDefaultCaptureHeight, 0);
   c.ResolutionSettings.fill(TVideoCaptureSetting{}, captureSettings.size());
   if (captureSettings.isEmpty()) return c;
 
@@ -18,7 +18,7 @@ ResolutionCatalogue BuildResolutionCatalogue(const QVector<TVideoCaptureSetting>
       TVideoCaptureSetting& entry = entries[j];
       if (entry.Width != s.Width || entry.Height != s.Height) continue;
       // NaN rates compare false and so neither replace nor become preferred.
-      if (s.Width == 640 && s.Height == 480 && s.FrameRate > c.PreferredSetting.FrameRate)
+      if (HasDefaultCaptureSize(s) && s.FrameRate > c.PreferredSetting.FrameRate)
         c.PreferredSetting = s;
       found = true;
       if (entry.FrameRate < s.FrameRate) {

@@ -11,7 +11,7 @@ struct ResolutionCatalogue {
   // the rest all zero.
   QVector<TVideoCaptureSetting> ResolutionSettings;
   int LastResolutionIndex = 0;
-  // The 640 x 480 setting to apply by default; frame rate 0 when none was found.
+  // The setting of the default size to apply by default; frame rate 0 when none was found.
   TVideoCaptureSetting PreferredSetting;
   // One line per entry; empty when nothing was reported.
   QStringList Labels;
