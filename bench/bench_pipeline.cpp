@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-#include "framework/synthetic_camera.h"
+#include "doubles/synthetic_camera.h"
 #include "mainwindow/motion_kernel.h"
 #include "mainwindow/quenvale_main_form.h"
 

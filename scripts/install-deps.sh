@@ -12,6 +12,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-tools
   xvfb xauth xdotool x11-utils openbox fonts-dejavu-core
+  # CI's format check
+  clang-format
 )
 
 missing=()

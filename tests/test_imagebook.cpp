@@ -116,8 +116,12 @@ TEST(ImageBook, DiscHasAnAntiAliasedRimAndIsOpaqueInside) {
     for (int x = 0; x < kSize; ++x) {
       const int a = qAlpha(img.pixel(x, y));
       const double r = Radius(x, y);
-      if (r < 62.5) EXPECT_EQ(a, 255) << x << "," << y;
-      if (r > 65) EXPECT_EQ(a, 0) << x << "," << y;
+      if (r < 62.5) {
+        EXPECT_EQ(a, 255) << x << "," << y;
+      }
+      if (r > 65) {
+        EXPECT_EQ(a, 0) << x << "," << y;
+      }
       if (a > 0 && a < 255) ++partial;
     }
   EXPECT_GT(partial, 100);  // smooth edge, not a jagged one
@@ -144,7 +148,9 @@ TEST(ImageBook, AllEightShareTheFrameOutsideTheSymbolArea) {
     const QImage img = Image(name);
     for (int y = 0; y < kSize; ++y)
       for (int x = 0; x < kSize; ++x)
-        if (Radius(x, y) >= 59) ASSERT_EQ(img.pixel(x, y), first.pixel(x, y)) << x << "," << y;
+        if (Radius(x, y) >= 59) {
+          ASSERT_EQ(img.pixel(x, y), first.pixel(x, y)) << x << "," << y;
+        }
   }
 }
 

@@ -7,21 +7,8 @@
 
 #include "framework/bitmap.h"
 
-// Registers the resources of resources/icons.qrc. They are compiled into the static library
-// `quenvale`, and a static library's resource initialiser runs only when called by name.
-// Q_INIT_RESOURCE declares that initialiser where it is used, so it must be used outside any
-// namespace.
-static void InitIconResources() {
-  static const bool registered = [] {
-    Q_INIT_RESOURCE(icons);
-    return true;
-  }();
-  (void)registered;
-}
-
-// The folder of the built-in artwork, registered first.
+// The folder of the built-in artwork.
 static QString BuiltInIconDirectory() {
-  InitIconResources();
   return QStringLiteral(":/icons");
 }
 
@@ -102,7 +89,6 @@ QList<int> ApplicationIconSizes() {
 }
 
 QIcon ApplicationIcon() {
-  InitIconResources();
   QIcon icon;
   QSvgRenderer renderer(QStringLiteral(":/appicon/quenvale.svg"));
   if (!renderer.isValid()) return icon;

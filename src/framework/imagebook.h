@@ -13,9 +13,9 @@ class TBitmap;
 //
 // Every image is a 128 x 128 bitmap with alpha: an opaque cream disc with a near-black ring, the
 // corners outside the disc transparent, and the image's symbol on the disc. The drawings are SVG
-// files compiled into the program (resources/icons.qrc); they are rendered once, when the book is
-// constructed, into 128 x 128 images that do not depend on any screen's scale, and looked up by
-// name afterwards. The set is read-only.
+// files compiled into the program (the resources of src/CMakeLists.txt); they are rendered once,
+// when the book is constructed, into 128 x 128 images that do not depend on any screen's scale, and
+// looked up by name afterwards. The set is read-only.
 //
 // Fixed relations, exact to the pixel: all eight share one alpha mask and one frame (the disc and
 // ring of icons/frame.svg, rendered once under every symbol); "camera_back" is "camera_front"

@@ -12,16 +12,6 @@ class Clock {
   static Clock& System();
 };
 
-class ManualClock final : public Clock {
- public:
-  std::int64_t NowNanoseconds() const override { return now_; }
-  void AdvanceMs(std::int64_t ms) { now_ += ms * 1'000'000; }
-  void AdvanceNs(std::int64_t ns) { now_ += ns; }
-
- private:
-  std::int64_t now_ = 1'000'000'000;
-};
-
 // Reset stops and zeroes; Start on a running stopwatch changes nothing; Stop keeps the time.
 class Stopwatch {
  public:

@@ -4,31 +4,12 @@
 
 #include <memory>
 
-#include "framework/synthetic_camera.h"
+#include "doubles/fake_screen.h"
+#include "doubles/manual_clock.h"
+#include "doubles/synthetic_camera.h"
 #include "support/main_form_access.h"
 
 using A = TQuenvaleMainFormAccess;
-
-// A screen whose answers the test sets.
-class FakeScreen final : public ScreenService {
- public:
-  struct State {
-    TScreenOrientation orientation = TScreenOrientation::Landscape;
-    float scale = 1.0f;
-    QSize size{1920, 1080};
-    int captionHeight = 23;
-    bool shortfall = false;
-  };
-  explicit FakeScreen(std::shared_ptr<State> state) : state_(std::move(state)) {}
-  TScreenOrientation GetScreenOrientation() const override { return state_->orientation; }
-  float GetScreenScale() const override { return state_->scale; }
-  QSize ScreenSize() const override { return state_->size; }
-  int CaptionHeight() const override { return state_->captionHeight; }
-  bool HasFullScreenShortfall() const override { return state_->shortfall; }
-
- private:
-  std::shared_ptr<State> state_;
-};
 
 // A window on a synthetic camera in manual mode, a fake screen and a driven clock.
 class MainFormTest : public ::testing::Test {

@@ -1,4 +1,4 @@
-#include "framework/synthetic_camera.h"
+#include "doubles/synthetic_camera.h"
 
 #include <QPainter>
 
