@@ -14,6 +14,8 @@ packages=(
   xvfb xauth xdotool x11-utils openbox fonts-dejavu-core
   # CI's format check
   clang-format
+  # Packaging checks: desktop entry, AppStream, man page, the .deb and lintian
+  desktop-file-utils appstream man-db groff-base bsdextrautils file binutils dpkg-dev lintian
 )
 
 missing=()

@@ -7,6 +7,8 @@ int main(int argc, char** argv) {
   TApplication app(argc, argv);
   TApplication::setApplicationName(QStringLiteral("Quenvale"));
   TApplication::setApplicationDisplayName(QStringLiteral("Quenvale"));
+  // The Wayland app id, so that desktops find quenvale.desktop; X11 gets there by StartupWMClass.
+  TApplication::setDesktopFileName(QStringLiteral("quenvale"));
   TApplication::setWindowIcon(ApplicationIcon());
   return RunGuarded([] {
     TQuenvaleMainFormServices services;
