@@ -2,7 +2,8 @@
 # Checks one part of what Quenvale installs and packages; the first argument names the part:
 #   desktop-file  the desktop entry passes desktop-file-validate and names the one application id
 #   metainfo      the AppStream metainfo passes appstreamcli and matches the release and the id
-#   manpage       the man page renders without warnings and documents every option and key
+#   manpage       the man page renders without warnings; it and the README document every option
+#                 and key
 #   install       `cmake --install` into a DESTDIR puts exactly the expected files in place
 #   window        the installed program's window carries the X11 class the desktop entry names
 #   deb           `cpack -G DEB` makes a package with those files, computed dependencies and the
@@ -96,6 +97,13 @@ case $part in
     done
     for key in "${keys[@]}"; do
       grep -qe "^ *$key\b" "$work/page" || fail "key $key is not documented"
+    done
+    # The README's tables: | `--option ...` | and | **Key** |
+    for option in "${options[@]}"; do
+      grep -qe "^| \`$option\b" "$source/README.md" || fail "option $option is not in the README"
+    done
+    for key in "${keys[@]}"; do
+      grep -qF "| **$key** |" "$source/README.md" || fail "key $key is not in the README"
     done
     ;;
 
