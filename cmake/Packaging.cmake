@@ -88,8 +88,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt reaches the camera through plugins that no linker sees: its GStreamer media backend (in
 # libqt6multimedia6) needs GStreamer's base plugins to convert and -good for v4l2src, the webcam.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
-# Wayland and the other window systems beyond X11.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins")
+# A native Wayland window; without it Qt runs through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)
 
 if(QUENVALE_BUILD_TESTS)
