@@ -92,13 +92,11 @@ case $part in
     fi
     LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null | col -b >"$work/page"
     grep -q '^NAME' "$work/page" && grep -q "^ *$app - " "$work/page" || fail "no NAME line"
-    for option in "${options[@]}"; do
-      grep -qe "^ *$option\b" "$work/page" || fail "option $option is not documented"
+    # Each one heads an entry of the man page and a row of the README's tables, which read
+    # | `--option ...` | and | **Key** |.
+    for name in "${options[@]}" "${keys[@]}"; do
+      grep -qe "^ *$name\b" "$work/page" || fail "$name is not in the man page"
     done
-    for key in "${keys[@]}"; do
-      grep -qe "^ *$key\b" "$work/page" || fail "key $key is not documented"
-    done
-    # The README's tables: | `--option ...` | and | **Key** |
     for option in "${options[@]}"; do
       grep -qe "^| \`$option\b" "$source/README.md" || fail "option $option is not in the README"
     done
