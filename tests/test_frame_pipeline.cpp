@@ -7,7 +7,9 @@
 #include <ostream>
 #include <string>
 
+#include "framework/frame_conversion.h"
 #include "mainwindow/motion_kernel.h"
+#include "pipeline/frame_pipeline.h"
 #include "support/main_form_fixture.h"
 
 namespace {
@@ -226,6 +228,112 @@ TEST_F(FramePipelineTest, SteadyStateReusesTheBuffers) {
   EXPECT_TRUE((after[0] == buffers[0] && after[1] == buffers[1]) ||
               (after[0] == buffers[1] && after[1] == buffers[0]));
   EXPECT_EQ(after[2], buffers[2]);
+}
+
+// ---- The pipeline on its own, with camera frames in a webcam's format ----
+
+// An I420 frame of noise, as a webcam delivers it.
+QVideoFrame NoiseFrame(int w, int h, quint32 seed) {
+  QVideoFrame frame(QVideoFrameFormat(QSize(w, h), QVideoFrameFormat::Format_YUV420P));
+  if (!frame.map(QVideoFrame::WriteOnly)) return {};
+  QRandomGenerator rng(seed);
+  for (int p = 0; p < frame.planeCount(); ++p) {
+    const int rows = p == 0 ? h : (h + 1) / 2;
+    for (int y = 0; y < rows; ++y)
+      for (int x = 0; x < frame.bytesPerLine(p); ++x)
+        frame.bits(p)[y * frame.bytesPerLine(p) + x] = std::uint8_t(rng.generate());
+  }
+  frame.unmap();
+  return frame;
+}
+
+// The frame road step by step with separate passes: copy, seed, mirror, motion by the pixel
+// rule, previous := camera.
+struct ReferencePipeline {
+  QImage previous, motion;
+  bool first = true;
+
+  void Take(const QVideoFrame& frame, bool front, bool snake) {
+    TBitmap copy;
+    ASSERT_TRUE(ConvertFrameToBitmap(frame, copy, true, false));
+    QImage camera = copy.ToImage();
+    if (first || camera.size() != previous.size()) {
+      previous = camera;
+      motion = camera;
+      first = false;
+    }
+    if (front) camera = camera.mirrored(true, false);
+    if (snake) {
+      for (int y = 0; y < camera.height(); ++y)
+        for (int x = 0; x < camera.width(); ++x)
+          motion.setPixel(x, y, MotionPixel(camera.pixel(x, y), previous.pixel(x, y)));
+    }
+    previous = camera;
+  }
+};
+
+struct FrameStep {
+  int w, h;
+  bool front, snake;
+};
+
+void PrintTo(const FrameStep& s, std::ostream* os) {
+  *os << s.w << "x" << s.h << (s.front ? " front" : " back") << (s.snake ? " snake" : " human");
+}
+
+TEST(FramePipelineClass, OnePassIsBitExactWithSeparatePasses) {
+  // Seeding on the first frame and on each new size, both cameras, both views, odd sizes for the
+  // vector tails.
+  const FrameStep steps[] = {
+      {64, 48, true, true},   {64, 48, true, true},    {64, 48, false, true},
+      {64, 48, false, true},  {33, 21, false, true},   {33, 21, false, true},
+      {33, 21, true, false},  {33, 21, true, true},    {33, 21, true, true},
+      {130, 66, true, true},  {130, 66, false, false}, {130, 66, false, true},
+      {130, 66, false, true}, {64, 48, true, true}};
+  SyntheticCamera camera(SyntheticCamera::Options{TypicalWebcamSettings(), {}, false, {}});
+  camera.SetActive(true);
+  FramePipeline pipeline;
+  ReferencePipeline reference;
+  TBitmap output(200, 100);
+  quint32 seed = 1;
+  for (const FrameStep& step : steps) {
+    SCOPED_TRACE(::testing::PrintToString(step));
+    const QVideoFrame frame = NoiseFrame(step.w, step.h, seed++);
+    ASSERT_TRUE(frame.isValid());
+    camera.DeliverFrame(frame);
+    pipeline.FrontCameraSelected = step.front;
+    pipeline.SnakeVision = step.snake;
+    const TRectF rect{0, 0, float(step.w), float(step.h)};
+    ASSERT_TRUE(pipeline.ProcessFrame(camera, output, rect, rect));
+    reference.Take(frame, step.front, step.snake);
+    ASSERT_EQ(pipeline.MotionBitmap->Image(), reference.motion);
+    ASSERT_EQ(pipeline.PreviousBitmap->Image(), reference.previous);
+  }
+}
+
+TEST(FramePipelineClass, LastShownPictureIsWhatWasPainted) {
+  SyntheticCamera camera(SyntheticCamera::Options{TypicalWebcamSettings(), {}, false, {}});
+  camera.SetActive(true);
+  FramePipeline pipeline;
+  TBitmap output(64, 48);
+  const TRectF rect{0, 0, 64, 48};
+  EXPECT_EQ(pipeline.LastShownPicture(), nullptr);
+
+  QImage frame = SolidFrame(64, 48, MakeColor(0, 0, 255));
+  frame.setPixel(0, 0, MakeColor(255, 0, 0));
+  pipeline.SnakeVision = false;
+  camera.DeliverFrame(frame);
+  ASSERT_TRUE(pipeline.ProcessFrame(camera, output, rect, rect));
+  ASSERT_NE(pipeline.LastShownPicture(), nullptr);
+  EXPECT_EQ(pipeline.LastShownPicture()->Pixel(63, 0), MakeColor(255, 0, 0));  // mirrored
+  EXPECT_EQ(pipeline.LastShownPicture()->Image(),
+            output.Image().convertToFormat(QImage::Format_RGB32));
+
+  pipeline.SnakeVision = true;
+  camera.DeliverFrame(SolidFrame(64, 48, MakeColor(0, 0, 255)));
+  ASSERT_TRUE(pipeline.ProcessFrame(camera, output, rect, rect));
+  EXPECT_EQ(pipeline.LastShownPicture(), pipeline.MotionBitmap.get());
+  EXPECT_EQ(pipeline.LastShownPicture()->Pixel(63, 0), 0xFFAAAAAAu);  // red to blue: 510 / 3
 }
 
 // ---- The capture thread ----

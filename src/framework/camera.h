@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "framework/bitmap.h"
+#include "framework/row_sink.h"
 #include "framework/types.h"
 
 // The camera component the window talks to. Everything but OnSampleBufferReady is called on the
@@ -39,8 +40,9 @@ class CameraComponent {
   // Copies the latest frame into bitmap (opaque, TPixelFormat::RGB32), mirrored left to right when
   // mirror is set. With setSize the bitmap takes the frame's size; without it a frame of another
   // size is refused. Returns false when there is no frame or it cannot be converted; the bitmap is
-  // then unchanged.
-  virtual bool SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool mirror = false) = 0;
+  // then unchanged. A sink, when given, is told of each row as it is written, top to bottom.
+  virtual bool SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool mirror = false,
+                                    const FrameRowSink* sink = nullptr) = 0;
 
   // Raised once for each captured frame, on a thread that may not be the GUI thread.
   std::function<void(CameraComponent* sender, std::int64_t timeNs)> OnSampleBufferReady;

@@ -130,7 +130,7 @@ bool PlanesFit(const FramePlanes& s, Layout layout) {
 
 template <bool Mirror>
 void ConvertRows(const FramePlanes& s, Layout layout, std::uint8_t* dst, std::ptrdiff_t dstStride,
-                 bool allowAvx2) {
+                 bool allowAvx2, const FrameRowSink* sink) {
   const YuvCoefficients c = YuvCoefficientsFor(s.encoding);
   const YuvRowConverters rows = YuvRowConvertersFor(Mirror, allowAvx2);
   const int w = s.width;
@@ -180,6 +180,7 @@ void ConvertRows(const FramePlanes& s, Layout layout, std::uint8_t* dst, std::pt
       case Layout::None:
         break;
     }
+    if (sink) (*sink)(y, row, w);
   }
 }
 
@@ -189,7 +190,8 @@ int RowsIn(qsizetype bytes, std::ptrdiff_t stride, std::ptrdiff_t rowBytes) {
   return int(std::min<qsizetype>((bytes - rowBytes) / stride + 1, 1 << 30));
 }
 
-bool ConvertMapped(const QVideoFrame& frame, TBitmap& bitmap, bool mirror) {
+bool ConvertMapped(const QVideoFrame& frame, TBitmap& bitmap, bool mirror,
+                   const FrameRowSink* sink) {
   const QVideoFrameFormat format = frame.surfaceFormat();
   const Layout layout = LayoutOf(frame.pixelFormat());
   FramePlanes planes;
@@ -214,12 +216,13 @@ bool ConvertMapped(const QVideoFrame& frame, TBitmap& bitmap, bool mirror) {
   bitmap.Reshape(planes.width, planes.height, TPixelFormat::RGB32);
   TBitmapData out;
   if (!bitmap.Map(TMapAccess::Write, out)) return false;
-  const bool ok = ConvertPlanes(planes, out.Data, out.Pitch, mirror);
+  const bool ok = ConvertPlanes(planes, out.Data, out.Pitch, mirror, true, sink);
   bitmap.Unmap(out);
   return ok;
 }
 
-bool ConvertWithQt(const QVideoFrame& frame, TBitmap& bitmap, bool mirror) {
+bool ConvertWithQt(const QVideoFrame& frame, TBitmap& bitmap, bool mirror,
+                   const FrameRowSink* sink) {
   QImage image = frame.toImage();
   if (image.isNull() || image.size() != frame.size()) return false;
   if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
@@ -233,6 +236,7 @@ bool ConvertWithQt(const QVideoFrame& frame, TBitmap& bitmap, bool mirror) {
     const auto* src = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
     auto* row = reinterpret_cast<std::uint32_t*>(out.GetScanline(y));
     for (int x = 0; x < w; ++x) row[mirror ? w - 1 - x : x] = src[x] | 0xFF000000u;
+    if (sink) (*sink)(y, row, w);
   }
   bitmap.Unmap(out);
   return true;
@@ -255,19 +259,20 @@ bool IsDirectlyConvertible(QVideoFrameFormat::PixelFormat format) {
 }
 
 bool ConvertPlanes(const FramePlanes& src, std::uint8_t* dst, std::ptrdiff_t dstStride, bool mirror,
-                   bool allowAvx2) {
+                   bool allowAvx2, const FrameRowSink* sink) {
   const Layout layout = LayoutOf(src.format);
   if (!dst || src.width <= 0 || src.height <= 0 || std::abs(dstStride) < 4 * src.width ||
       !PlanesFit(src, layout))
     return false;
   if (mirror)
-    ConvertRows<true>(src, layout, dst, dstStride, allowAvx2);
+    ConvertRows<true>(src, layout, dst, dstStride, allowAvx2, sink);
   else
-    ConvertRows<false>(src, layout, dst, dstStride, allowAvx2);
+    ConvertRows<false>(src, layout, dst, dstStride, allowAvx2, sink);
   return true;
 }
 
-bool ConvertFrameToBitmap(const QVideoFrame& frame, TBitmap& bitmap, bool setSize, bool mirror) {
+bool ConvertFrameToBitmap(const QVideoFrame& frame, TBitmap& bitmap, bool setSize, bool mirror,
+                          const FrameRowSink* sink) {
   if (!frame.isValid() || frame.width() <= 0 || frame.height() <= 0) return false;
   if (!setSize && (bitmap.Width() != frame.width() || bitmap.Height() != frame.height()))
     return false;
@@ -275,10 +280,10 @@ bool ConvertFrameToBitmap(const QVideoFrame& frame, TBitmap& bitmap, bool setSiz
   if (IsDirectlyConvertible(frame.pixelFormat())) {
     QVideoFrame mapped = frame;  // shares the buffer; map() needs a non-const frame
     if (mapped.map(QVideoFrame::ReadOnly)) {
-      const bool ok = ConvertMapped(mapped, bitmap, mirror);
+      const bool ok = ConvertMapped(mapped, bitmap, mirror, sink);
       mapped.unmap();
       if (ok) return true;
     }
   }
-  return ConvertWithQt(frame, bitmap, mirror);
+  return ConvertWithQt(frame, bitmap, mirror, sink);
 }

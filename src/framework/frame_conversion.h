@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "framework/bitmap.h"
+#include "framework/row_sink.h"
 
 // Turns camera frames into our opaque RGB32 bitmaps (0xFFRRGGBB words). The formats webcams
 // deliver are converted here in one pass with the optional mirror; anything else goes through
@@ -44,12 +45,14 @@ bool IsDirectlyConvertible(QVideoFrameFormat::PixelFormat format);
 // right when mirror is set. Alpha in the source is ignored. Returns false without writing when
 // the format is not handled or a plane is too small for the frame. A 4:2:0 chroma plane with
 // fewer than ceil(height / 2) rows repeats its last row. AVX2 is used where the CPU has it
-// unless allowAvx2 is false (the SSE2 path, for tests and comparison).
+// unless allowAvx2 is false (the SSE2 path, for tests and comparison). A sink is told of each row
+// as soon as it is written.
 bool ConvertPlanes(const FramePlanes& src, std::uint8_t* dst, std::ptrdiff_t dstStride, bool mirror,
-                   bool allowAvx2 = true);
+                   bool allowAvx2 = true, const FrameRowSink* sink = nullptr);
 
 // Copies the frame into bitmap as TPixelFormat::RGB32, mirrored when mirror is set (a frame that
 // is flagged mirrored is flipped once more). With setSize the bitmap takes the frame's size;
 // without it a bitmap of another size is refused. Returns false, leaving the bitmap unchanged,
-// when the frame is invalid or cannot be converted.
-bool ConvertFrameToBitmap(const QVideoFrame& frame, TBitmap& bitmap, bool setSize, bool mirror);
+// when the frame is invalid or cannot be converted. A sink is told of each row as it is written.
+bool ConvertFrameToBitmap(const QVideoFrame& frame, TBitmap& bitmap, bool setSize, bool mirror,
+                          const FrameRowSink* sink = nullptr);

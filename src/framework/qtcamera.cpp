@@ -231,8 +231,9 @@ QSize QtCamera::LatestFrameSize() const {
   return frame_.isValid() ? frame_.size() : QSize();
 }
 
-bool QtCamera::SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool mirror) {
-  return ConvertFrameToBitmap(frame_, bitmap, setSize, mirror);
+bool QtCamera::SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool mirror,
+                                    const FrameRowSink* sink) {
+  return ConvertFrameToBitmap(frame_, bitmap, setSize, mirror, sink);
 }
 
 QCameraDevice QtCamera::Device() const {

@@ -35,7 +35,8 @@ class QtCamera final : public QObject, public CameraComponent {
   TVideoCaptureSetting CaptureSetting() const override;
   void SetCaptureSetting(const TVideoCaptureSetting& setting) override;
   QSize LatestFrameSize() const override;
-  bool SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool mirror = false) override;
+  bool SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool mirror = false,
+                            const FrameRowSink* sink = nullptr) override;
 
   // The selected camera and the format in force (or applied at the next start); null without
   // a camera.

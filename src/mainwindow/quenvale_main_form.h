@@ -15,6 +15,7 @@
 #include "framework/stopwatch.h"
 #include "mainwindow/icon_layout.h"
 #include "mainwindow/overlay.h"
+#include "pipeline/frame_pipeline.h"
 
 namespace Ui {
 class TQuenvaleMainForm;
@@ -175,16 +176,17 @@ class TQuenvaleMainForm : public TForm {
   int FrameHeight = 0;
   TRectF SourceRect;
   TRectF DestRect;
-  bool ResizePending = false;
 
-  // Frame pipeline
-  std::unique_ptr<TBitmap> CameraBitmap;
-  std::unique_ptr<TBitmap> PreviousBitmap;
-  std::unique_ptr<TBitmap> MotionBitmap;
-  bool FirstFrame = true;
-  bool FrontCameraSelected = true;
-  bool SnakeVision = true;
-  bool ClearOutputPending = true;
+  // Frame pipeline: its state keeps the window's names.
+  FramePipeline Pipeline;
+  std::unique_ptr<TBitmap>& CameraBitmap = Pipeline.CameraBitmap;
+  std::unique_ptr<TBitmap>& PreviousBitmap = Pipeline.PreviousBitmap;
+  std::unique_ptr<TBitmap>& MotionBitmap = Pipeline.MotionBitmap;
+  bool& FirstFrame = Pipeline.FirstFrame;
+  bool& FrontCameraSelected = Pipeline.FrontCameraSelected;
+  bool& SnakeVision = Pipeline.SnakeVision;
+  bool& ClearOutputPending = Pipeline.ClearOutputPending;
+  bool& ResizePending = Pipeline.ResizePending;  // set by FormResize
 
   // Capture settings
   QVector<TVideoCaptureSetting> CaptureSettings;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "framework/camera_selection.h"
+#include "framework/frame_conversion.h"
 #include "framework/synchronize.h"
 
 QVector<TVideoCaptureSetting> TypicalWebcamSettings() {
@@ -38,6 +39,7 @@ void SyntheticCamera::SetActive(bool active) {
     StopThread();
     std::lock_guard lock(mutex_);
     latest_ = QImage();
+    latestVideo_ = QVideoFrame();
     return;
   }
   if (SettingsForKind().isEmpty()) return;  // no camera: stays inactive
@@ -120,11 +122,14 @@ void SyntheticCamera::SetCaptureSetting(const TVideoCaptureSetting& requested) {
 
 QSize SyntheticCamera::LatestFrameSize() const {
   std::lock_guard lock(mutex_);
-  return latest_.size();
+  return latestVideo_.isValid() ? latestVideo_.size() : latest_.size();
 }
 
-bool SyntheticCamera::SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool mirror) {
+bool SyntheticCamera::SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool mirror,
+                                           const FrameRowSink* sink) {
   std::lock_guard lock(mutex_);
+  if (latestVideo_.isValid())
+    return ConvertFrameToBitmap(latestVideo_, bitmap, setSize, mirror, sink);
   if (latest_.isNull()) return false;
   const int w = latest_.width();
   const int h = latest_.height();
@@ -139,6 +144,7 @@ bool SyntheticCamera::SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool m
       std::reverse_copy(src, src + w, dst);
     else
       std::memcpy(dst, src, size_t(w) * 4);
+    if (sink) (*sink)(y, dst, w);
   }
   bitmap.Unmap(data);
   return true;
@@ -153,6 +159,17 @@ void SyntheticCamera::DeliverFrame(const QImage& frame) {
   {
     std::lock_guard lock(mutex_);
     latest_ = frame.convertToFormat(QImage::Format_RGB32);
+    latestVideo_ = QVideoFrame();
+  }
+  ++framesProduced_;
+  if (OnSampleBufferReady) OnSampleBufferReady(this, framesProduced_);
+}
+
+void SyntheticCamera::DeliverFrame(const QVideoFrame& frame) {
+  {
+    std::lock_guard lock(mutex_);
+    latestVideo_ = frame;
+    latest_ = QImage();
   }
   ++framesProduced_;
   if (OnSampleBufferReady) OnSampleBufferReady(this, framesProduced_);

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QThread>
+#include <QVideoFrame>
 
 #include <atomic>
 #include <condition_variable>
@@ -41,11 +42,15 @@ class SyntheticCamera final : public CameraComponent {
   TVideoCaptureSetting CaptureSetting() const override;
   void SetCaptureSetting(const TVideoCaptureSetting& setting) override;
   QSize LatestFrameSize() const override;
-  bool SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool mirror = false) override;
+  bool SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool mirror = false,
+                            const FrameRowSink* sink = nullptr) override;
 
   void SetFrameGenerator(FrameGenerator generator);
   // Manual mode: makes `frame` the latest frame and raises OnSampleBufferReady on this thread.
   void DeliverFrame(const QImage& frame);
+  // Manual mode: the same with a frame in a camera's own pixel format, converted as the Qt
+  // camera converts it.
+  void DeliverFrame(const QVideoFrame& frame);
 
   std::int64_t FramesProduced() const { return framesProduced_; }
   int StartCount() const { return startCount_; }
@@ -67,6 +72,7 @@ class SyntheticCamera final : public CameraComponent {
   std::condition_variable wake_;
   TVideoCaptureSetting setting_;
   QImage latest_;
+  QVideoFrame latestVideo_;  // used instead of latest_ when valid
   FrameGenerator generator_;
 
   QThread* thread_ = nullptr;

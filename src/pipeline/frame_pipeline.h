@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/bitmap.h"
+#include "framework/camera.h"
+#include "framework/types.h"
+
+// The road of one camera frame, without widgets: copy into CameraBitmap (mirrored for the front
+// camera), seeding, the motion image against the frame before, the paint into the output bitmap,
+// and CameraBitmap becoming PreviousBitmap. The window owns one and drives it from its frame
+// handler; tests and benchmarks drive it directly.
+class FramePipeline {
+ public:
+  FramePipeline();
+
+  std::unique_ptr<TBitmap> CameraBitmap;
+  std::unique_ptr<TBitmap> PreviousBitmap;
+  std::unique_ptr<TBitmap> MotionBitmap;
+  bool FirstFrame = true;
+  bool FrontCameraSelected = true;
+  bool SnakeVision = true;
+  bool ClearOutputPending = true;
+  bool ResizePending = false;
+
+  // Copies the camera's latest frame into CameraBitmap, seeds the other two bitmaps when the frame
+  // is the first or of a new size, and mirrors it for the front camera. In snake view the motion
+  // image is written as well: in the same pass as the copy when nothing needs seeding. Returns
+  // false, changing nothing, when the camera has no frame to give.
+  bool TakeFrame(CameraComponent& camera);
+  // Flips CameraBitmap left to right.
+  void MirrorCameraFrame();
+  // The motion image of CameraBitmap against PreviousBitmap into MotionBitmap.
+  void MotionPass();
+  // Clears the output if a flag asks for it, then draws the picture of the current view from
+  // `source` into `dest`.
+  void Paint(TBitmap& output, const TRectF& source, const TRectF& dest);
+  // The frame just shown becomes the previous one; its old buffer takes the next frame.
+  void FinishFrame();
+
+  // TakeFrame, Paint and FinishFrame in a row.
+  bool ProcessFrame(CameraComponent& camera, TBitmap& output, const TRectF& source,
+                    const TRectF& dest);
+
+  // The picture painted last (the motion image or the camera picture, mirrored as shown), or null
+  // before the first paint. Valid until the next frame is taken.
+  const TBitmap* LastShownPicture() const;
+
+ private:
+  bool TakeFrameAndMotion(CameraComponent& camera, bool mirror);
+  void Seed();
+
+  bool motionDone_ = false;
+  const TBitmap* shown_ = nullptr;
+};
