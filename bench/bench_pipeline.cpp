@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <QVideoFrame>
 
 #include <algorithm>
 #include <atomic>
@@ -11,8 +12,10 @@
 #include <vector>
 
 #include "doubles/synthetic_camera.h"
+#include "framework/frame_conversion.h"
 #include "mainwindow/motion_kernel.h"
-#include "mainwindow/quenvale_main_form.h"
+#include "mainwindow/viewport_geometry.h"
+#include "pipeline/frame_pipeline.h"
 
 extern "C" void* __libc_malloc(size_t);
 extern "C" void* __libc_calloc(size_t, size_t);
@@ -108,7 +111,28 @@ void BM_MotionPass(benchmark::State& state) {
 }
 BENCHMARK(BM_MotionPass)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
-// The whole frame: copy (and mirror), motion pass in snake view, paint into the output bitmap.
+// An I420 frame of a moving square, as a webcam delivers it.
+QVideoFrame I420Frame(int w, int h, int index) {
+  QImage picture(w, h, QImage::Format_RGB32);
+  SyntheticCamera::DrawDefaultFrame(picture, index);
+  QVideoFrame frame(QVideoFrameFormat(QSize(w, h), QVideoFrameFormat::Format_YUV420P));
+  frame.map(QVideoFrame::WriteOnly);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const QRgb p = picture.pixel(x, y);
+      frame.bits(0)[y * frame.bytesPerLine(0) + x] =
+          std::uint8_t(16 + (66 * qRed(p) + 129 * qGreen(p) + 25 * qBlue(p)) / 256);
+      if (x % 2 == 0 && y % 2 == 0) {
+        frame.bits(1)[y / 2 * frame.bytesPerLine(1) + x / 2] = std::uint8_t(128 + qBlue(p) / 8);
+        frame.bits(2)[y / 2 * frame.bytesPerLine(2) + x / 2] = std::uint8_t(128 + qRed(p) / 8);
+      }
+    }
+  frame.unmap();
+  return frame;
+}
+
+// The whole frame without a window: I420 conversion (and mirror), motion image in snake view,
+// paint into an output bitmap of the window's size, swap.
 void BM_ProcessCameraFrame(benchmark::State& state) {
   const Resolution r = kResolutions[state.range(0)];
   const bool snake = state.range(1) != 0;
@@ -118,26 +142,20 @@ void BM_ProcessCameraFrame(benchmark::State& state) {
   SyntheticCamera::Options options;
   options.frontSettings = {TVideoCaptureSetting::Make(r.w, r.h, 30)};
   options.ownThread = false;
-  auto camera = std::make_unique<SyntheticCamera>(options);
-  SyntheticCamera* cam = camera.get();
-  TQuenvaleMainFormServices services;
-  services.camera = std::move(camera);
-  TQuenvaleMainForm form(nullptr, std::move(services));
-  form.resize(r.outW, r.outH);
-  form.show();
-  form.FormResize(&form);
-  cam->SetActive(true);
-  form.CameraIconRectangleClick(nullptr);  // viewport follows the running camera
-  if (!cam->Active()) cam->SetActive(true);
-  if (!snake) form.EyeIconRectangleClick(nullptr);
-  if (!front) form.SwitchFrontAndBackCameraIconRectangleClick(nullptr);
-  cam->SetActive(true);
+  SyntheticCamera camera(options);
+  camera.SetActive(true);
+  FramePipeline pipeline;
+  pipeline.SnakeVision = snake;
+  pipeline.FrontCameraSelected = front;
+  TBitmap output(r.outW, r.outH);
+  const TRectF source{0, 0, float(r.w), float(r.h)};
+  const TRectF dest = LetterboxRect(r.w, r.h, r.outW, r.outH);
 
-  QImage frames[2] = {QImage(r.w, r.h, QImage::Format_RGB32),
-                      QImage(r.w, r.h, QImage::Format_RGB32)};
-  SyntheticCamera::DrawDefaultFrame(frames[0], 10);
-  SyntheticCamera::DrawDefaultFrame(frames[1], 20);
-  for (int i = 0; i < 4; ++i) cam->DeliverFrame(frames[i % 2]);  // steady state
+  const QVideoFrame frames[2] = {I420Frame(r.w, r.h, 10), I420Frame(r.w, r.h, 20)};
+  for (int i = 0; i < 4; ++i) {  // steady state
+    camera.DeliverFrame(frames[i % 2]);
+    pipeline.ProcessFrame(camera, output, source, dest);
+  }
 
   const Baselines base = MeasureBaselines(n);
   gLargeAllocations = 0;
@@ -145,7 +163,8 @@ void BM_ProcessCameraFrame(benchmark::State& state) {
   long frameCount = 0;
   const auto start = Clock::now();
   for (auto _ : state) {
-    cam->DeliverFrame(frames[frameCount++ % 2]);
+    camera.DeliverFrame(frames[frameCount++ % 2]);
+    pipeline.ProcessFrame(camera, output, source, dest);
   }
   const double per =
       std::chrono::duration<double>(Clock::now() - start).count() / double(state.iterations());
@@ -153,12 +172,127 @@ void BM_ProcessCameraFrame(benchmark::State& state) {
   Report(state, per, 2 * base.copy + base.readTwoWriteOne, "x_2copies_plus_read2write1");
   state.counters["frame_allocs_per_frame"] = double(gLargeAllocations) / double(frameCount);
   state.SetLabel(std::to_string(r.w) + "x" + std::to_string(r.h) + (snake ? " snake" : " human") +
-                 (front ? " front" : " back") + " into " +
-                 std::to_string(form.OutputBitmap().Width()) + "x" +
-                 std::to_string(form.OutputBitmap().Height()));
+                 (front ? " front" : " back") + " into " + std::to_string(output.Width()) + "x" +
+                 std::to_string(output.Height()));
 }
 BENCHMARK(BM_ProcessCameraFrame)
     ->ArgsProduct({{0, 1, 2}, {1, 0}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
+
+// Camera frame to motion image: I420 conversion with mirror, then the motion pass over the whole
+// frame (separate), or each motion row written right after its converted row (one pass). The
+// baseline reads three frame-sized buffers and writes two.
+void BM_FrameToMotion(benchmark::State& state) {
+  const Resolution r = kResolutions[state.range(0)];
+  const bool onePass = state.range(1) != 0;
+  const size_t n = size_t(r.w) * r.h;
+  std::vector<std::uint8_t> yPlane(n), uPlane(n / 4), vPlane(n / 4);
+  for (size_t i = 0; i < n; ++i) yPlane[i] = std::uint8_t(i * 2654435761u >> 24);
+  for (size_t i = 0; i < n / 4; ++i) {
+    uPlane[i] = std::uint8_t(i * 40503u >> 8);
+    vPlane[i] = std::uint8_t(i * 7919u >> 4);
+  }
+  FramePlanes planes;
+  planes.format = QVideoFrameFormat::Format_YUV420P;
+  planes.width = r.w;
+  planes.height = r.h;
+  planes.data[0] = yPlane.data();
+  planes.data[1] = uPlane.data();
+  planes.data[2] = vPlane.data();
+  planes.stride[0] = r.w;
+  planes.stride[1] = planes.stride[2] = r.w / 2;
+  planes.rows[0] = r.h;
+  planes.rows[1] = planes.rows[2] = r.h / 2;
+  std::vector<std::uint32_t> camera(n), previous(n, 0xFF808080u), motion(n);
+
+  struct Rows {
+    const std::uint32_t* previous;
+    std::uint32_t* motion;
+  } rows{previous.data(), motion.data()};
+  const FrameRowSink sink{[](void* c, int y, const std::uint32_t* pixels, int w) {
+                            auto* rs = static_cast<Rows*>(c);
+                            MotionKernel(pixels, rs->previous + std::ptrdiff_t(y) * w,
+                                         rs->motion + std::ptrdiff_t(y) * w, w);
+                          },
+                          &rows};
+
+  double baseline;
+  {
+    std::vector<std::uint32_t> a(n, 1), b(n, 2), c(n, 3), d(n), e(n);
+    baseline = MedianSeconds([&] {
+      for (size_t i = 0; i < n; ++i) {
+        d[i] = a[i] ^ b[i];
+        e[i] = b[i] | c[i];
+      }
+      benchmark::DoNotOptimize(d.data());
+      benchmark::DoNotOptimize(e.data());
+    });
+  }
+  const auto start = Clock::now();
+  for (auto _ : state) {
+    auto* dst = reinterpret_cast<std::uint8_t*>(camera.data());
+    if (onePass) {
+      ConvertPlanes(planes, dst, r.w * 4, true, true, &sink);
+    } else {
+      ConvertPlanes(planes, dst, r.w * 4, true);
+      MotionKernel(camera.data(), previous.data(), motion.data(), int(n));
+    }
+    benchmark::DoNotOptimize(motion.data());
+  }
+  const double per =
+      std::chrono::duration<double>(Clock::now() - start).count() / double(state.iterations());
+  Report(state, per, baseline, "x_read3write2");
+  state.counters["baseline_read3write2_ms"] = baseline * 1e3;
+  state.SetLabel(std::to_string(r.w) + "x" + std::to_string(r.h) +
+                 (onePass ? " one pass" : " separate passes"));
+}
+BENCHMARK(BM_FrameToMotion)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+
+// The paint into the output bitmap through our canvas (Qt's smooth drawImage), beside a plain
+// copy of the destination's bytes. At the picture's own size Qt blits it without resampling.
+struct DrawCase {
+  int w, h, outW, outH;
+};
+constexpr DrawCase kDrawCases[] = {
+    {1280, 720, 1280, 720}, {1920, 1080, 640, 480}, {1920, 1080, 1936, 1116}, {640, 480, 640, 480}};
+
+void BM_PaintOutput(benchmark::State& state) {
+  const DrawCase c = kDrawCases[state.range(0)];
+  TBitmap picture(c.w, c.h, TPixelFormat::RGB32);
+  {
+    QImage frame(c.w, c.h, QImage::Format_RGB32);
+    SyntheticCamera::DrawDefaultFrame(frame, 5);
+    picture.Assign(frame);
+  }
+  TBitmap output(c.outW, c.outH);
+  const TRectF source{0, 0, float(c.w), float(c.h)};
+  const TRectF dest = LetterboxRect(c.w, c.h, c.outW, c.outH);
+  const size_t destBytes = size_t(dest.Width()) * size_t(dest.Height()) * 4;
+  std::vector<std::uint8_t> a(destBytes, 1), b(destBytes);
+  const double copy = MedianSeconds([&] {
+    std::memcpy(b.data(), a.data(), destBytes);
+    benchmark::DoNotOptimize(b.data());
+  });
+  const auto start = Clock::now();
+  for (auto _ : state) {
+    TCanvas& canvas = output.Canvas();
+    canvas.BeginScene();
+    canvas.DrawBitmap(picture, source, dest, 1.0f, false);
+    canvas.EndScene();
+    benchmark::ClobberMemory();
+  }
+  const double per =
+      std::chrono::duration<double>(Clock::now() - start).count() / double(state.iterations());
+  Report(state, per, copy, "x_copy_of_dest");
+  state.SetLabel(std::to_string(c.w) + "x" + std::to_string(c.h) + " into " +
+                 std::to_string(int(dest.Width())) + "x" + std::to_string(int(dest.Height())));
+}
+BENCHMARK(BM_PaintOutput)
+    ->DenseRange(0, 3)
+    ->MeasureProcessCPUTime()  // Qt paints large images on worker threads
     ->Unit(benchmark::kMillisecond);
 
 void BM_BaselineFrameCopy(benchmark::State& state) {
