@@ -16,6 +16,8 @@ packages=(
   clang-format
   # Packaging checks: desktop entry, AppStream, man page, the .deb and lintian
   desktop-file-utils appstream man-db groff-base bsdextrautils file binutils dpkg-dev lintian
+  # Whole-program benchmark: GStreamer's videodiff and ximagesink
+  gstreamer1.0-plugins-bad gstreamer1.0-x
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "vcam_src.h"
 
 #include <gst/video/video.h>
+#include <stdio.h>
 
 GST_DEBUG_CATEGORY_STATIC(vcam_src_debug);
 #define GST_CAT_DEFAULT vcam_src_debug
@@ -37,15 +38,39 @@ typedef struct {
 
 static const VcamPixelFormat kPixelFormats[] = {{"YUY2", 30}, {"NV12", 15}};
 
+// QUENVALE_VCAM_SIZES: the sizes offered instead of the usual ones, as "WxH,WxH"; sizes up to
+// 3840 x 2160 with even sides, the rest is ignored. Used by the whole-program benchmark.
+static gsize sizes_from_environment(VcamSize* sizes, gsize capacity) {
+  const gchar* text = g_getenv("QUENVALE_VCAM_SIZES");
+  if (!text) return 0;
+  gchar** items = g_strsplit(text, ",", -1);
+  gsize count = 0;
+  for (gchar** item = items; *item && count < capacity; ++item) {
+    gint width = 0, height = 0;
+    if (sscanf(*item, "%dx%d", &width, &height) == 2 && width > 0 && height > 0 && width <= 3840 &&
+        height <= 2160 && width % 2 == 0 && height % 2 == 0) {
+      sizes[count].width = width;
+      sizes[count].height = height;
+      ++count;
+    }
+  }
+  g_strfreev(items);
+  return count;
+}
+
 GstCaps* quenvale_vcam_caps(void) {
+  VcamSize chosen[8];
+  gsize count = sizes_from_environment(chosen, G_N_ELEMENTS(chosen));
+  const VcamSize* sizes = count > 0 ? chosen : kSizes;
+  if (count == 0) count = G_N_ELEMENTS(kSizes);
   GstCaps* caps = gst_caps_new_empty();
-  for (gsize s = 0; s < G_N_ELEMENTS(kSizes); ++s) {
+  for (gsize s = 0; s < count; ++s) {
     for (gsize f = 0; f < G_N_ELEMENTS(kPixelFormats); ++f) {
       gst_caps_append_structure(
           caps,
           gst_structure_new("video/x-raw", "format", G_TYPE_STRING, kPixelFormats[f].format,
-                            "width", G_TYPE_INT, kSizes[s].width, "height", G_TYPE_INT,
-                            kSizes[s].height, "framerate", GST_TYPE_FRACTION, kPixelFormats[f].fps,
+                            "width", G_TYPE_INT, sizes[s].width, "height", G_TYPE_INT,
+                            sizes[s].height, "framerate", GST_TYPE_FRACTION, kPixelFormats[f].fps,
                             1, "pixel-aspect-ratio", GST_TYPE_FRACTION, 1, 1, NULL));
     }
   }

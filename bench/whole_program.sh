@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# CPU of the whole program beside a GStreamer motion view of the same virtual camera, in one run.
+#
+#   bench/whole_program.sh [WIDTHxHEIGHT ...]   (default 1920x1080)
+#
+# QUENVALE_BUILD: the build folder (default build/); QUENVALE_PROGRAM: another binary to measure.
+#
+# Runs on a private X server with a window manager. Each subject runs alone for MEASURE_SECONDS
+# (default 10) after WARMUP_SECONDS (default 4); its CPU time (user + system, all threads) comes
+# from /proc/PID/stat. The subjects, each on the virtual camera at the given size, 30 fps, YUY2:
+#   camera  - the camera alone into fakesink: the cost of producing the frames
+#   gst     - GStreamer's videodiff (luma only) scaled to 640 wide into ximagesink
+#   program - Quenvale in its 640 x 480 window in snake view, camera started by a click
+# The ratio is (program - camera) / (gst - camera): what each view costs on top of the camera.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${QUENVALE_BUILD:-$root/build}
+if [ -z "${QUENVALE_IN_DESKTOP:-}" ]; then
+  exec "$root/tests/e2e/with-desktop.sh" "$0" "$@"
+fi
+warmup=${WARMUP_SECONDS:-4}
+seconds=${MEASURE_SECONDS:-10}
+sizes=("$@")
+[ ${#sizes[@]} -eq 0 ] && sizes=(1920x1080)
+
+program=${QUENVALE_PROGRAM:-$build/src/Quenvale}
+plugins="$build/tests/virtualcam/gst-plugins"
+for need in "$program" "$plugins"; do
+  [ -e "$need" ] || { echo "missing $need: build first" >&2; exit 1; }
+done
+gst-inspect-1.0 videodiff >/dev/null 2>&1 ||
+  { echo "videodiff missing: install gstreamer1.0-plugins-bad (scripts/install-deps.sh)" >&2; exit 1; }
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export GST_PLUGIN_PATH="$plugins"
+export GST_REGISTRY="$scratch/registry.bin"
+export QUENVALE_VCAM_COUNT=1
+hz=$(getconf CLK_TCK)
+
+ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+# CPU seconds per second of process $1 over the measuring window; 0 if it died.
+measure() {
+  local pid=$1 start end
+  sleep "$warmup"
+  kill -0 "$pid" 2>/dev/null || { echo 0; return; }
+  start=$(ticks "$pid")
+  sleep "$seconds"
+  kill -0 "$pid" 2>/dev/null || { echo 0; return; }
+  end=$(ticks "$pid")
+  awk -v a="$start" -v b="$end" -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.4f", (b - a) / hz / s }'
+}
+
+stop() {
+  kill "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+
+run_gst() {  # pipeline after the camera's caps
+  local caps=$1 rest=$2 pid cpu
+  # shellcheck disable=SC2086
+  gst-launch-1.0 -q quenvalevcamsrc camera=0 ! "$caps" ! $rest >"$scratch/gst.log" 2>&1 &
+  pid=$!
+  cpu=$(measure "$pid")
+  stop "$pid"
+  echo "$cpu"
+}
+
+run_program() {
+  local pid window="" cpu x y w h
+  QT_QPA_PLATFORM=xcb "$program" >"$scratch/program.log" 2>&1 &
+  pid=$!
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name '^Quenvale$' 2>/dev/null | tail -1)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  if [ -z "${window:-}" ]; then
+    stop "$pid"
+    echo 0
+    return
+  fi
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  sleep 1  # the press guard after start
+  # xwininfo, because xdotool misplaces a window that the window manager has reparented.
+  read -r x y w h < <(xwininfo -id "$window" | awk -F: '
+    /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+    /Width/ { w = $2 } /Height/ { h = $2 } END { print x + 0, y + 0, w + 0, h + 0 }')
+  xdotool mousemove --sync $((x + w / 2)) $((y + h * 4 / 10)) click 1  # the camera icon
+  cpu=$(measure "$pid")
+  echo "window ${w}x${h}" >>"$scratch/program.log"
+  stop "$pid"
+  echo "$cpu"
+}
+
+printf '%-10s %8s %8s %8s %10s %10s %7s\n' size camera gst program gst-cam program-cam ratio
+for size in "${sizes[@]}"; do
+  export QUENVALE_VCAM_SIZES=$size
+  width=${size%x*}
+  height=${size#*x}
+  caps="video/x-raw,format=YUY2,width=$width,height=$height,framerate=30/1"
+  camera=$(run_gst "$caps" "fakesink sync=true")
+  gst=$(run_gst "$caps" "videoconvert ! video/x-raw,format=I420 ! videodiff ! videoscale ! \
+video/x-raw,width=640,height=$((640 * height / width)) ! videoconvert ! ximagesink sync=true")
+  # Qt 6.4's camera pipeline now and then stalls after its first frame: try again.
+  for _ in 1 2 3; do
+    prog=$(run_program)
+    awk -v c="$camera" -v p="$prog" 'BEGIN { exit !(p > c) }' && break
+    echo "  $size: the program's camera delivered no frames; trying again" >&2
+  done
+  awk -v s="$size" -v c="$camera" -v g="$gst" -v p="$prog" 'BEGIN {
+    gv = g - c; pv = p - c
+    printf "%-10s %8.3f %8.3f %8.3f %10.3f %10.3f %7s\n", s, c, g, p, gv, pv,
+           (gv > 0 && pv > 0) ? sprintf("%.2f", pv / gv) : "n/a"
+  }'
+  if awk -v c="$camera" -v p="$prog" 'BEGIN { exit !(p <= c) }'; then
+    echo "  the program used no more CPU than the camera alone: its figure is not valid" >&2
+    cat "$scratch/program.log" >&2
+  fi
+done
+echo "CPU in cores (CPU seconds per second); ratio = (program - camera) / (gst - camera)"
