@@ -104,8 +104,10 @@ void TRectangle::PaintShape(QPainter& painter, const QRectF& r) {
   } else if (fillKind_ == TBrushKind::Bitmap && !fillBitmap_.IsEmpty()) {
     const QImage& image = fillBitmap_.Image();
     if (wrapMode_ == TWrapMode::TileStretch) {
-      const bool exact = std::abs(r.width() - image.width()) < 0.01 &&
-                         std::abs(r.height() - image.height()) < 0.01;
+      // An image of the rectangle's size in device pixels is drawn 1:1, without smoothing.
+      const qreal dpr = painter.device()->devicePixelRatioF();
+      const bool exact = std::abs(r.width() * dpr - image.width()) < 0.01 &&
+                         std::abs(r.height() * dpr - image.height()) < 0.01;
       painter.setRenderHint(QPainter::SmoothPixmapTransform, !exact);
       painter.drawImage(r, image);
     } else if (wrapMode_ == TWrapMode::TileOriginal) {

@@ -22,7 +22,7 @@ void TQuenvaleMainForm::ProcessCameraFrame() {
     ClearOutputPending = true;
   }
 
-  Pipeline.Paint(OutputBitmap(), SourceRect, DestRect);
+  Pipeline.Paint(OutputBitmap(), SourceRect, OutputDestRect());
   Pipeline.FinishFrame();
 }
 

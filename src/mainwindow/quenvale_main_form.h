@@ -98,6 +98,8 @@ class TQuenvaleMainForm : public TForm {
   void UpdateViewportRects();
   // SourceRect and DestRect for the current capture size.
   void FollowFrameSize();
+  // DestRect in the output bitmap's device pixels.
+  TRectF OutputDestRect() const;
 
   // ---- Frame pipeline ----
   void ProcessCameraFrame();
@@ -176,6 +178,7 @@ class TQuenvaleMainForm : public TForm {
   int FrameHeight = 0;
   TRectF SourceRect;
   TRectF DestRect;
+  double OutputScale = 1.0;  // device pixels per logical pixel of the output bitmap
 
   // Frame pipeline: its state keeps the window's names.
   FramePipeline Pipeline;

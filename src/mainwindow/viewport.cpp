@@ -54,9 +54,18 @@ void TQuenvaleMainForm::FollowFrameSize() {
 void TQuenvaleMainForm::FormResize(QObject*) {
   ResizePending = true;
   UpdateScreenMetrics();
-  OutputBitmap().SetSize(int(ViewWidth), int(ViewHeight));
+  // Device pixels, so that a picture shown at its own size on a scaled screen stays sharp.
+  OutputScale = devicePixelRatioF();
+  OutputBitmap().SetSize(int(ViewWidth * OutputScale), int(ViewHeight * OutputScale));
   ViewLongSide = ViewWidth > ViewHeight ? ViewWidth : ViewHeight;
   UpdateViewportRects();
   LayoutSettingsPanel();
   LayoutIcons();
+}
+
+TRectF TQuenvaleMainForm::OutputDestRect() const {
+  if (OutputScale == 1.0) return DestRect;
+  const auto device = [this](float v) { return float(qRound(v * OutputScale)); };
+  return TRectF{device(DestRect.Left), device(DestRect.Top), device(DestRect.Right),
+                device(DestRect.Bottom)};
 }

@@ -1,0 +1,53 @@
+// Runs for real under QT_SCALE_FACTOR=2 (ctest: hidpi_scale_2); skipped at scale 1.
+#include <gtest/gtest.h>
+
+#include "support/main_form_fixture.h"
+
+namespace {
+
+// One-pixel cells: any upscaling from logical pixels shows as 2 x 2 blocks of one colour.
+QImage Checkerboard(int w, int h) {
+  QImage image(w, h, QImage::Format_RGB32);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      image.setPixel(x, y, (x + y) % 2 ? MakeColor(230, 40, 40) : MakeColor(20, 20, 200));
+  return image;
+}
+
+class HiDpiTest : public MainFormTest {};
+
+TEST_F(HiDpiTest, APictureAtItsOwnSizeInDevicePixelsShowsEveryPixel) {
+  MakeForm();
+  form().resize(640, 480);
+  if (form().devicePixelRatioF() != 2.0) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
+  camera_->SetActive(true);
+  camera_->SetCaptureSetting(TVideoCaptureSetting::Make(1280, 720, 30));
+  A::UpdateViewportRects(form());
+  A::FrontCameraSelected(form()) = false;
+  A::SnakeVision(form()) = false;
+  const QImage frame = Checkerboard(1280, 720);
+  camera_->DeliverFrame(frame);
+
+  // The window keeps its logical geometry; the output bitmap has its device pixels.
+  EXPECT_EQ(form().ClientWidth(), 640);
+  EXPECT_EQ(A::DestRect(form()), (TRectF{0, 60, 640, 420}));
+  const TBitmap& output = form().OutputBitmap();
+  ASSERT_EQ(output.Width(), 1280);
+  ASSERT_EQ(output.Height(), 960);
+  for (int y = 0; y < 720; ++y)
+    for (int x = 0; x < 1280; ++x)
+      ASSERT_EQ(output.Pixel(x, 120 + y), frame.pixel(x, y)) << x << "," << y;
+  EXPECT_EQ(output.Pixel(640, 119), TAlphaColors::Black);  // letterbox bar
+
+  // On screen too, above the icons: the window's rendering has the frame's pixels, no 2 x 2
+  // blocks.
+  const QImage shot = form().grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shot.size(), QSize(1280, 960));
+  int repeats = 0;
+  for (int y = 120; y < 320; ++y)
+    for (int x = 0; x < 1279; ++x) repeats += shot.pixel(x, y) == shot.pixel(x + 1, y);
+  EXPECT_EQ(repeats, 0);
+  EXPECT_EQ(shot.pixel(501, 201), frame.pixel(501, 81));
+}
+
+}  // namespace
