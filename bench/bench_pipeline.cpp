@@ -145,6 +145,7 @@ void BM_ProcessCameraFrame(benchmark::State& state) {
   SyntheticCamera camera(options);
   camera.SetActive(true);
   FramePipeline pipeline;
+  pipeline.OnePass = state.range(3) != 0;
   pipeline.SnakeVision = snake;
   pipeline.FrontCameraSelected = front;
   TBitmap output(r.outW, r.outH);
@@ -172,11 +173,11 @@ void BM_ProcessCameraFrame(benchmark::State& state) {
   Report(state, per, 2 * base.copy + base.readTwoWriteOne, "x_2copies_plus_read2write1");
   state.counters["frame_allocs_per_frame"] = double(gLargeAllocations) / double(frameCount);
   state.SetLabel(std::to_string(r.w) + "x" + std::to_string(r.h) + (snake ? " snake" : " human") +
-                 (front ? " front" : " back") + " into " + std::to_string(output.Width()) + "x" +
-                 std::to_string(output.Height()));
+                 (front ? " front" : " back") + (pipeline.OnePass ? " one pass" : "") + " into " +
+                 std::to_string(output.Width()) + "x" + std::to_string(output.Height()));
 }
 BENCHMARK(BM_ProcessCameraFrame)
-    ->ArgsProduct({{0, 1, 2}, {1, 0}, {1, 0}})
+    ->ArgsProduct({{0, 1, 2}, {1, 0}, {1, 0}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 // Camera frame to motion image: I420 conversion with mirror, then the motion pass over the whole

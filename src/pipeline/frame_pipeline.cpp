@@ -33,13 +33,14 @@ FramePipeline::FramePipeline()
 
 bool FramePipeline::TakeFrame(CameraComponent& camera) {
   // A frame that needs no seeding is copied and mirrored in one pass: nothing reads it
-  // unmirrored. In snake view its motion rows are written in the same pass.
+  // unmirrored.
   const QSize frameSize = camera.LatestFrameSize();
   const bool seeded =
       !FirstFrame && frameSize == SizeOf(*PreviousBitmap) && frameSize == SizeOf(*MotionBitmap);
   const bool mirrored = seeded && FrontCameraSelected;
   motionDone_ = false;
-  const bool fuse = seeded && SnakeVision && PreviousBitmap->PixelFormat() == TPixelFormat::RGB32 &&
+  const bool fuse = OnePass && seeded && SnakeVision &&
+                    PreviousBitmap->PixelFormat() == TPixelFormat::RGB32 &&
                     MotionBitmap->PixelFormat() == TPixelFormat::RGB32;
   if (fuse) {
     if (!TakeFrameAndMotion(camera, mirrored)) return false;

@@ -22,10 +22,14 @@ class FramePipeline {
   bool SnakeVision = true;
   bool ClearOutputPending = true;
   bool ResizePending = false;
+  // In snake view, write each motion row right after its camera row is converted, instead of a
+  // second pass over the frame. Off in the program: it measured no faster than two passes, and
+  // Qt's camera stream at 1080p stalled more often with it on (cause not found).
+  bool OnePass = false;
 
   // Copies the camera's latest frame into CameraBitmap, seeds the other two bitmaps when the frame
   // is the first or of a new size, and mirrors it for the front camera. In snake view the motion
-  // image is written as well: in the same pass as the copy when nothing needs seeding. Returns
+  // image is written as well (with OnePass, in the same pass as the copy). Returns
   // false, changing nothing, when the camera has no frame to give.
   bool TakeFrame(CameraComponent& camera);
   // Flips CameraBitmap left to right.
