@@ -23,8 +23,7 @@ class FramePipeline {
   bool ClearOutputPending = true;
   bool ResizePending = false;
   // In snake view, write each motion row right after its camera row is converted, instead of a
-  // second pass over the frame. Off in the program: it measured no faster than two passes, and
-  // Qt's camera stream at 1080p stalled more often with it on (cause not found).
+  // second pass over the frame. Off in the program: it measured no faster than two passes.
   bool OnePass = false;
 
   // Copies the camera's latest frame into CameraBitmap, seeds the other two bitmaps when the frame
