@@ -1,20 +1,80 @@
+#include <QCoreApplication>
+
+#include <cstdio>
+
 #include "framework/application.h"
+#include "framework/choice_store.h"
+#include "framework/command_line.h"
 #include "framework/imagebook.h"
 #include "framework/qtcamera.h"
 #include "mainwindow/quenvale_main_form.h"
 
+namespace {
+
+void Print(std::FILE* stream, const QString& text) {
+  if (text.isEmpty()) return;
+  std::fputs(text.toLocal8Bit().constData(), stream);
+  std::fflush(stream);
+}
+
+QStringList ArgumentsOf(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // Read before any application object exists: --help and a bad option need no display.
+  const CommandLine commandLine = ParseCommandLine(ArgumentsOf(argc, argv));
+  if (commandLine.exit) {
+    Print(stdout, commandLine.out);
+    Print(stderr, commandLine.err);
+    return commandLine.exitCode;
+  }
+  const StartOptions& options = commandLine.options;
+  if (options.listCameras) {
+    // Listing cameras needs Qt Multimedia, not a display.
+    QCoreApplication app(argc, argv);
+    Print(stdout, FormatCameraList(QtCamera::ListCameras()));
+    return 0;
+  }
+
   TApplication app(argc, argv);
+  TApplication::setOrganizationName(QStringLiteral("Quenvale"));
   TApplication::setApplicationName(QStringLiteral("Quenvale"));
   TApplication::setApplicationDisplayName(QStringLiteral("Quenvale"));
   // The Wayland app id, so that desktops find quenvale.desktop; X11 gets there by StartupWMClass.
   TApplication::setDesktopFileName(QStringLiteral("quenvale"));
   TApplication::setWindowIcon(ApplicationIcon());
-  return RunGuarded([] {
+
+  const QVector<CameraDeviceInfo> cameras = QtCamera::ListCameras();
+  int camera = -1;
+  if (!options.camera.isEmpty()) {
+    QString error;
+    camera = ResolveCamera(options.camera, cameras, QCoreApplication::arguments().value(0), &error);
+    if (camera < 0) {
+      Print(stderr, error);
+      return kUsageExitCode;
+    }
+  }
+  ChoiceStore choices;
+  const StartChoice choice = ChooseAtStart(camera, options.resolution, choices.Load(), cameras);
+
+  return RunGuarded([&] {
+    auto qtCamera = std::make_unique<QtCamera>();
+    if (choice.camera >= 0) qtCamera->SetFrontCamera(cameras[choice.camera]);
     TQuenvaleMainFormServices services;
-    services.camera = std::make_unique<QtCamera>();
+    services.camera = std::move(qtCamera);
+    services.choices = &choices;
     TQuenvaleMainForm form(nullptr, std::move(services));
-    form.ShowCentred();
+    StartOptions start = options;
+    start.resolution = choice.resolution;
+    // A window shown and then switched at once to full screen may never be mapped: full screen
+    // shows it itself.
+    if (!start.fullscreen) form.ShowCentred();
+    form.ApplyStartOptions(start);
     TApplication::exec();
   });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
 #include <QVector>
 
 #include <cstdint>
@@ -33,6 +34,9 @@ class CameraComponent {
   // The setting in force. Writing applies the matching setting or the nearest one the camera has.
   virtual TVideoCaptureSetting CaptureSetting() const = 0;
   virtual void SetCaptureSetting(const TVideoCaptureSetting& setting) = 0;
+
+  // The selected camera's name as the system lists it; empty without a camera.
+  virtual QString Name() const { return {}; }
 
   // Size of the latest captured frame, or an empty size when there is none.
   virtual QSize LatestFrameSize() const = 0;

@@ -94,6 +94,16 @@ int DeviceIndexForKind(const QVector<CameraDeviceInfo>& devices, TCameraKind kin
   return fallback;
 }
 
+int DeviceIndexForKind(const QVector<CameraDeviceInfo>& devices, TCameraKind kind, int front) {
+  if (front < 0 || front >= devices.size()) return DeviceIndexForKind(devices, kind);
+  if (kind == TCameraKind::FrontCamera) return front;
+  const int usual = DeviceIndexForKind(devices, kind);
+  if (kind == TCameraKind::Default || usual != front) return usual;
+  for (int i = 0; i < devices.size(); ++i)
+    if (i != front) return i;
+  return front;
+}
+
 TVideoCaptureSetting SettingOf(const CameraFormatInfo& format) {
   TVideoCaptureSetting s;
   s.Width = format.width;

@@ -44,6 +44,10 @@ QVector<int> DistinctDeviceIndexes(const QVector<CameraDeviceInfo>& devices);
 // device (the first flagged default, else the first listed).
 int DeviceIndexForKind(const QVector<CameraDeviceInfo>& devices, TCameraKind kind);
 
+// The same with a camera chosen as the front one (an index into devices; -1 for none): Front
+// selects it, and Back the usual back camera unless that is the chosen one, then the first other.
+int DeviceIndexForKind(const QVector<CameraDeviceInfo>& devices, TCameraKind kind, int front);
+
 // A format as a capture setting: FrameRate is the format's maximum rate, which is the rate a
 // GStreamer camera source settles on when the rate is left open.
 TVideoCaptureSetting SettingOf(const CameraFormatInfo& format);

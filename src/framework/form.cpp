@@ -153,7 +153,17 @@ quint16 TForm::VirtualKeyOf(int qtKey) {
     case Qt::Key_Tab:
       return 9;
     case Qt::Key_Space:
-      return 32;
+      return vkSpace;
+    case Qt::Key_Left:
+      return vkLeft;
+    case Qt::Key_Up:
+      return vkUp;
+    case Qt::Key_Right:
+      return vkRight;
+    case Qt::Key_Down:
+      return vkDown;
+    case Qt::Key_F1:
+      return vkF1;
     default:
       break;
   }
@@ -174,7 +184,9 @@ void TForm::closeEvent(QCloseEvent* event) {
 void TForm::keyPressEvent(QKeyEvent* event) {
   quint16 key = VirtualKeyOf(event->key());
   QChar keyChar = event->text().isEmpty() ? QChar() : event->text().front();
+  keyAutoRepeat_ = event->isAutoRepeat();
   if (OnKeyDown) OnKeyDown(this, key, keyChar, event->modifiers());
+  keyAutoRepeat_ = false;
   QWidget::keyPressEvent(event);
 }
 

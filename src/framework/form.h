@@ -58,7 +58,16 @@ class TForm : public QWidget {
   // Key codes handed to OnKeyDown for keys other than letters and digits.
   static constexpr quint16 vkReturn = 13;
   static constexpr quint16 vkEscape = 27;
+  static constexpr quint16 vkSpace = 32;
+  static constexpr quint16 vkLeft = 37;
+  static constexpr quint16 vkUp = 38;
+  static constexpr quint16 vkRight = 39;
+  static constexpr quint16 vkDown = 40;
+  static constexpr quint16 vkF1 = 112;
   static quint16 VirtualKeyOf(int qtKey);
+
+  // Whether the key now handed to OnKeyDown repeats because it is held down.
+  bool KeyAutoRepeat() const { return keyAutoRepeat_; }
 
   std::function<void(QObject* sender, bool& canClose)> OnCloseQuery;
   std::function<void(QObject* sender, quint16& key, QChar& keyChar, Qt::KeyboardModifiers shift)>
@@ -85,6 +94,7 @@ class TForm : public QWidget {
   int frameWatchTicks_ = 0;
   TFormBorderStyle borderStyle_ = TFormBorderStyle::Sizeable;
   bool centrePending_ = false;
+  bool keyAutoRepeat_ = false;
   QMargins lastFrame_;
   std::optional<QPoint> pendingFramePos_;  // applied once the frame is known
   std::optional<QSize> pendingSize_;       // likewise

@@ -28,7 +28,7 @@ struct QtCamera::Capture {
 
 QtCamera::QtCamera(QObject* parent) : QObject(parent) {
   LoadDevices();
-  SelectDevice(DeviceIndexForKind(deviceInfos_, kind_));
+  SelectDevice(IndexForKind(kind_));
   // Queued: Qt emits the signal while it builds its media backend, under a lock that a direct
   // call back into QMediaDevices::videoInputs() would take again.
   connect(&mediaDevices_, &QMediaDevices::videoInputsChanged, this, &QtCamera::OnVideoInputsChanged,
@@ -38,6 +38,30 @@ QtCamera::QtCamera(QObject* parent) : QObject(parent) {
 QtCamera::~QtCamera() {
   OnSampleBufferReady = nullptr;
   StopCapture();
+}
+
+QVector<CameraDeviceInfo> QtCamera::ListCameras() {
+  QVector<CameraDeviceInfo> infos;
+  for (const QCameraDevice& d : QMediaDevices::videoInputs()) infos.push_back(DeviceInfoOf(d));
+  QVector<CameraDeviceInfo> distinct;
+  for (int i : DistinctDeviceIndexes(infos)) distinct.push_back(infos[i]);
+  return distinct;
+}
+
+void QtCamera::SetFrontCamera(const CameraDeviceInfo& camera) {
+  front_ = camera;
+  SetKind(kind_);
+}
+
+int QtCamera::IndexForKind(TCameraKind kind) const {
+  int front = -1;
+  for (int i = 0; front_ && i < deviceInfos_.size() && front < 0; ++i)
+    if (IsSameCamera(deviceInfos_[i], *front_)) front = i;
+  return DeviceIndexForKind(deviceInfos_, kind, front);
+}
+
+QString QtCamera::Name() const {
+  return device_ >= 0 ? deviceInfos_[device_].description : QString();
 }
 
 void QtCamera::LoadDevices() {
@@ -192,12 +216,12 @@ void QtCamera::OnVideoInputsChanged() {
     StopCapture();
     if (wasActive) emit activeChanged(false);
   }
-  SelectDevice(DeviceIndexForKind(deviceInfos_, kind_));
+  SelectDevice(IndexForKind(kind_));
 }
 
 void QtCamera::SetKind(TCameraKind kind) {
   kind_ = kind;
-  const int index = DeviceIndexForKind(deviceInfos_, kind);
+  const int index = IndexForKind(kind);
   if (index == device_) return;
   const bool wasActive = Active();
   StopCapture();

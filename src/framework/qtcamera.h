@@ -8,6 +8,7 @@
 #include <QVideoFrame>
 
 #include <memory>
+#include <optional>
 
 #include "framework/camera.h"
 #include "framework/camera_selection.h"
@@ -35,8 +36,14 @@ class QtCamera final : public QObject, public CameraComponent {
   TVideoCaptureSetting CaptureSetting() const override;
   void SetCaptureSetting(const TVideoCaptureSetting& setting) override;
   QSize LatestFrameSize() const override;
+  QString Name() const override;
   bool SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool mirror = false,
                             const FrameRowSink* sink = nullptr) override;
+
+  // The cameras Qt lists, each once, in Qt's order.
+  static QVector<CameraDeviceInfo> ListCameras();
+  // Makes `camera` the one that FrontCamera selects, while it is connected.
+  void SetFrontCamera(const CameraDeviceInfo& camera);
 
   // The selected camera and the format in force (or applied at the next start); null without
   // a camera.
@@ -53,6 +60,7 @@ class QtCamera final : public QObject, public CameraComponent {
   struct Capture;
 
   void LoadDevices();
+  int IndexForKind(TCameraKind kind) const;
   void SelectDevice(int index);
   bool StartCapture();
   void StopCapture();
@@ -71,6 +79,7 @@ class QtCamera final : public QObject, public CameraComponent {
   TVideoCaptureSetting requested_ =
       TVideoCaptureSetting::Make(kDefaultCaptureWidth, kDefaultCaptureHeight, 30);
   TCameraKind kind_ = TCameraKind::Default;
+  std::optional<CameraDeviceInfo> front_;  // chosen on the command line or remembered
   TVideoCaptureSettingPriority priority_ = TVideoCaptureSettingPriority::Resolution;
 
   std::unique_ptr<Capture> capture_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 ResolutionCatalogue BuildResolutionCatalogue(const QVector<TVideoCaptureSetting>& captureSettings) {
   ResolutionCatalogue c;
@@ -45,4 +46,28 @@ int ResolutionIndexForTrackValue(float value, int lastResolutionIndex) {
 
 int TrackValueForResolutionIndex(int index, int lastResolutionIndex) {
   return std::clamp(lastResolutionIndex - index, 0, std::max(0, lastResolutionIndex));
+}
+
+int NearestResolutionIndex(const QVector<TVideoCaptureSetting>& resolutionSettings,
+                           int lastResolutionIndex, int width, int height) {
+  const int last = std::min(lastResolutionIndex, int(resolutionSettings.size()) - 1);
+  if (last < 0 || width <= 0 || height <= 0) return 0;
+  int best = 0;
+  bool bestOtherShape = true;
+  double bestDistance = std::numeric_limits<double>::infinity();
+  for (int i = 0; i <= last; ++i) {
+    const TVideoCaptureSetting& e = resolutionSettings[i];
+    if (e.Width <= 0 || e.Height <= 0) continue;
+    const double aspect = (double(e.Width) / e.Height) / (double(width) / height);
+    const bool otherShape = std::abs(std::log(aspect)) > std::log(1.01);
+    const double distance =
+        std::abs(std::log(double(e.Width) * e.Height / (double(width) * height)));
+    if ((otherShape == bestOtherShape && distance < bestDistance) ||
+        (!otherShape && bestOtherShape)) {
+      best = i;
+      bestOtherShape = otherShape;
+      bestDistance = distance;
+    }
+  }
+  return best;
 }

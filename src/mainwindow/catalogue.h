@@ -27,3 +27,9 @@ QString ResolutionLabel(const TVideoCaptureSetting& setting);
 // The track bar runs the other way round from the catalogue: value 0 is the last entry.
 int ResolutionIndexForTrackValue(float value, int lastResolutionIndex);
 int TrackValueForResolutionIndex(int index, int lastResolutionIndex);
+
+// The catalogue entry nearest to a wanted size: the same size if there is one, else the nearest
+// area among entries of the same shape (aspect ratio within 1 %), else the nearest area of all.
+// 0 for an empty catalogue.
+int NearestResolutionIndex(const QVector<TVideoCaptureSetting>& resolutionSettings,
+                           int lastResolutionIndex, int width, int height);

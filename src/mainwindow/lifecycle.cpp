@@ -14,6 +14,8 @@ TQuenvaleMainForm::TQuenvaleMainForm(QWidget* owner, TQuenvaleMainFormServices s
       camera_(std::move(services.camera)),
       imageBook_(std::make_unique<::ImageBook>()),
       clock_(services.clock ? services.clock : &Clock::System()),
+      choices_(services.choices),
+      snapshotFolder_(services.snapshotFolder),
       PressWatch(*clock_),
       MouseDownWatch(*clock_),
       CameraToggleWatch(*clock_) {
@@ -80,6 +82,8 @@ TQuenvaleMainForm::TQuenvaleMainForm(QWidget* owner, TQuenvaleMainFormServices s
   // 20.
   WindowedWidth = Width();
   WindowedHeight = Height();
+
+  SetUpAccessibility();
 }
 
 TQuenvaleMainForm::~TQuenvaleMainForm() {
@@ -182,26 +186,29 @@ void TQuenvaleMainForm::ExitCameraTimerTimer() {
   ++ExitTicks;
 }
 
-void TQuenvaleMainForm::FormKeyDown(QObject*, quint16& key, QChar&, Qt::KeyboardModifiers) {
+void TQuenvaleMainForm::FormKeyDown(QObject*, quint16& key, QChar&, Qt::KeyboardModifiers shift) {
   if (key == vkEscape) Close();
-  if (key == vkReturn) {
-    if (WindowState() == TWindowState::wsMaximized) {
-      SetBorderStyle(TFormBorderStyle::Sizeable);
-      SetWindowState(TWindowState::wsNormal);
-      SetWidth(int(WindowedWidth));
-      SetHeight(int(WindowedHeight));
-      if (ScreenService* screen = Screen()) {
-        const QSize s = screen->ScreenSize();
-        SetLeft((s.width() - Width()) / 2);
-        SetTop((s.height() - Height()) / 2);
-      }
-      CaptionHeight = 0;
-    } else {
-      WindowedWidth = Width();
-      WindowedHeight = Height();
-      CaptionHeight = Screen() ? Screen()->CaptionHeight() : 0;
-      SetBorderStyle(TFormBorderStyle::None);
-      SetWindowState(TWindowState::wsMaximized);
+  if (key == vkReturn) ToggleFullScreen();
+  HandleShortcut(key, shift);
+}
+
+void TQuenvaleMainForm::ToggleFullScreen() {
+  if (WindowState() == TWindowState::wsMaximized) {
+    SetBorderStyle(TFormBorderStyle::Sizeable);
+    SetWindowState(TWindowState::wsNormal);
+    SetWidth(int(WindowedWidth));
+    SetHeight(int(WindowedHeight));
+    if (ScreenService* screen = Screen()) {
+      const QSize s = screen->ScreenSize();
+      SetLeft((s.width() - Width()) / 2);
+      SetTop((s.height() - Height()) / 2);
     }
+    CaptionHeight = 0;
+  } else {
+    WindowedWidth = Width();
+    WindowedHeight = Height();
+    CaptionHeight = Screen() ? Screen()->CaptionHeight() : 0;
+    SetBorderStyle(TFormBorderStyle::None);
+    SetWindowState(TWindowState::wsMaximized);
   }
 }

@@ -125,6 +125,7 @@ void TQuenvaleMainForm::OKButtonClick(QObject*) {
         if (i < ResolutionLabels->size()) CameraResolutionsLabel->setText(ResolutionLabels->at(i));
         ChosenSetting = CameraComponent->CaptureSetting();
         UseDefaultSetting = false;
+        if (choices_) choices_->Save({CameraComponent->Name(), ChosenSetting});
       }
       if (CameraWasActive) CameraComponent->SetActive(true);
       UpdateViewportRects();

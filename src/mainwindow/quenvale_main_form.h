@@ -9,6 +9,8 @@
 
 #include "framework/bitmap.h"
 #include "framework/camera.h"
+#include "framework/choice_store.h"
+#include "framework/command_line.h"
 #include "framework/controls.h"
 #include "framework/form.h"
 #include "framework/imagebook.h"
@@ -27,7 +29,11 @@ struct TQuenvaleMainFormServices {
   std::unique_ptr<CameraComponent> camera;
   std::unique_ptr<ScreenService> screen;  // null: Qt's screen of this window
   const Clock* clock = nullptr;           // null: the system clock
+  ChoiceStore* choices = nullptr;         // null: nothing is remembered
+  QString snapshotFolder;                 // empty: SnapshotFolder()
 };
+
+struct SnapshotResult;
 
 // The one window of the program. Each role lives in a source file of its own: lifecycle and
 // keyboard, viewport, frame pipeline, capture settings, icon buttons, panels.
@@ -83,6 +89,10 @@ class TQuenvaleMainForm : public TForm {
   void WarningTimerTimer();
   void PermissionsChangedTimerTimer();
 
+  // --human, --fullscreen, --start and the resolution to start with. Run once the window is
+  // shown, or instead of showing it for --fullscreen, which shows it full screen.
+  void ApplyStartOptions(const StartOptions& options);
+
   // The output bitmap: the fill of OutputRectangle.
   TBitmap& OutputBitmap() { return OutputRectangle->FillBitmap(); }
 
@@ -92,6 +102,20 @@ class TQuenvaleMainForm : public TForm {
   // ---- Lifecycle ----
   void BindDescription();
   void ApplyTextSizes();
+
+  void ToggleFullScreen();
+
+  // ---- Keys and accessibility ----
+  // The keys that stand for icons, the snapshot key and the arrows of the settings panel; false
+  // for any other key.
+  bool HandleShortcut(quint16 key, Qt::KeyboardModifiers shift);
+  void SetUpAccessibility();
+
+  // ---- Snapshot ----
+  // The picture last drawn, at capture size and mirrored as shown; null before the first frame.
+  QImage ShownPicture() const;
+  void TakeSnapshot();
+  void SnapshotDone(const SnapshotResult& result);
 
   // ---- Viewport ----
   void UpdateScreenMetrics();
@@ -129,6 +153,9 @@ class TQuenvaleMainForm : public TForm {
     // off. Empty for icons that keep their first picture.
     QString OnImage{}, OffImage{};
     void (TQuenvaleMainForm::*Click)(QObject* sender) = nullptr;
+    // The key that runs Click, and what assistive tools and the tooltip say.
+    quint16 Key = 0;
+    QString AccessibleName{}, Description{}, ToolTip{};
 
     const QString& Image(bool on) const { return on ? OnImage : OffImage; }
   };
@@ -159,6 +186,10 @@ class TQuenvaleMainForm : public TForm {
   std::unique_ptr<::CameraComponent> camera_;
   std::unique_ptr<::ImageBook> imageBook_;
   const Clock* clock_;
+  ChoiceStore* choices_;
+  QString snapshotFolder_;
+  // Writes snapshots one after another; a child, so that closing waits for the last write.
+  class QThreadPool* snapshotWriter_ = nullptr;
 
   // Lifecycle
   int ExitTicks = 0;

@@ -26,6 +26,13 @@ SyntheticCamera::~SyntheticCamera() {
   StopThread();
 }
 
+QString SyntheticCamera::Name() const {
+  if (SettingsForKind().isEmpty()) return {};
+  const bool back = kind_ == TCameraKind::BackCamera && !options_.backSettings.isEmpty();
+  return back ? QStringLiteral("Synthetic camera (back)")
+              : QStringLiteral("Synthetic camera (front)");
+}
+
 const QVector<TVideoCaptureSetting>& SyntheticCamera::SettingsForKind() const {
   if (kind_ == TCameraKind::BackCamera && !options_.backSettings.isEmpty())
     return options_.backSettings;

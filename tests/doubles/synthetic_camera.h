@@ -42,6 +42,7 @@ class SyntheticCamera final : public CameraComponent {
   TVideoCaptureSetting CaptureSetting() const override;
   void SetCaptureSetting(const TVideoCaptureSetting& setting) override;
   QSize LatestFrameSize() const override;
+  QString Name() const override;
   bool SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool mirror = false,
                             const FrameRowSink* sink = nullptr) override;
 

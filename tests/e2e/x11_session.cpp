@@ -15,14 +15,16 @@ X11Session::~X11Session() {
   }
 }
 
-bool X11Session::Start(const QProcessEnvironment& extra) {
+bool X11Session::Start(const QProcessEnvironment& extra, const QStringList& arguments) {
   process_ = std::make_unique<QProcess>();
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("QT_QPA_PLATFORM", "xcb");
+  if (!config_) config_ = std::make_unique<QTemporaryDir>();
+  env.insert("XDG_CONFIG_HOME", config_->path());
   env.insert(extra);
   process_->setProcessEnvironment(env);
   process_->setProcessChannelMode(QProcess::MergedChannels);
-  process_->start(QStringLiteral(QUENVALE_BINARY), {});
+  process_->start(QStringLiteral(QUENVALE_BINARY), arguments);
   return process_->waitForStarted(10000);
 }
 

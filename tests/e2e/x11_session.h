@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -15,8 +16,10 @@ class X11Session {
  public:
   ~X11Session();
 
-  // Starts the program with extra environment variables; false if it did not start.
-  bool Start(const QProcessEnvironment& extra = {});
+  // Starts the program with extra environment variables and arguments; false if it did not
+  // start. Unless `extra` says otherwise, the program keeps its settings in a folder of the
+  // session's own, so runs neither see each other's choices nor touch the user's.
+  bool Start(const QProcessEnvironment& extra = {}, const QStringList& arguments = {});
   // The program's top-level window, waiting up to timeoutMs for it to be mapped; 0 if none.
   QString WaitForWindow(int timeoutMs = 20000);
   // Position and client size of the window on the screen.
@@ -39,5 +42,6 @@ class X11Session {
 
  private:
   std::unique_ptr<QProcess> process_;
+  std::unique_ptr<QTemporaryDir> config_;
   QString window_;
 };

@@ -52,6 +52,9 @@ struct TQuenvaleMainFormAccess {
   QUENVALE_FIELD(OpenPanel)
 #undef QUENVALE_FIELD
 
+  static QImage ShownPicture(TQuenvaleMainForm& f) {
+    return f.ShownPicture();
+  }
   static void ProcessCameraFrame(TQuenvaleMainForm& f) {
     f.ProcessCameraFrame();
   }

@@ -22,6 +22,8 @@ class MainFormTest : public ::testing::Test {
     services.camera = std::move(camera);
     services.screen = std::make_unique<FakeScreen>(screen_);
     services.clock = &clock_;
+    services.choices = choices_;
+    services.snapshotFolder = snapshotFolder_;
     form_ = std::make_unique<TQuenvaleMainForm>(nullptr, std::move(services));
     form_->show();
   }
@@ -35,6 +37,8 @@ class MainFormTest : public ::testing::Test {
   ManualClock clock_;
   std::shared_ptr<FakeScreen::State> screen_ = std::make_shared<FakeScreen::State>();
   SyntheticCamera* camera_ = nullptr;
+  ChoiceStore* choices_ = nullptr;  // set before MakeForm
+  QString snapshotFolder_;          // likewise
   std::unique_ptr<TQuenvaleMainForm> form_;
 };
 

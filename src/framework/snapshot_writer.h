@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDateTime>
+#include <QImage>
+#include <QString>
+
+class QFile;
+
+// Saving a picture as a PNG file under a name of its own. Plain file work, safe on any thread.
+struct SnapshotResult {
+  enum class Status { Saved, FolderNotWritable, DiskFull, Failed };
+  Status status = Status::Failed;
+  QString path;    // the file written, when saved
+  QString folder;  // where it was to go
+  QString error;   // the system's words, when it failed
+};
+
+// <the user's Pictures folder>/Quenvale; the home folder stands in for a system without one.
+QString SnapshotFolder();
+
+// "Quenvale 2026-12-15 10.20.33.png"; from the second attempt on " (2)", " (3)" ...
+QString SnapshotFileName(const QDateTime& when, int attempt);
+
+// Writes `image` into `folder` (created if missing) under a name made from `when` that no file
+// has yet: an existing file is never replaced. A partly written file is removed.
+SnapshotResult WriteSnapshot(const QImage& image, const QString& folder, const QDateTime& when);
+
+// Encodes `image` as PNG into an open file and flushes it.
+SnapshotResult::Status WritePng(const QImage& image, QFile& file, QString* error);

@@ -1,0 +1,76 @@
+// Keys for the icons, the snapshot key, and what assistive tools and tooltips say.
+#include "framework/accessible_rectangle.h"
+#include "mainwindow/quenvale_main_form.h"
+
+bool TQuenvaleMainForm::HandleShortcut(quint16 key, Qt::KeyboardModifiers shift) {
+  // With Ctrl, Alt or Meta a key belongs to the desktop, not to us.
+  if (shift & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+
+  if (OpenPanel == TPanel::Settings &&
+      (key == vkLeft || key == vkRight || key == vkUp || key == vkDown)) {
+    // Reaches us only when the track bar lacks focus; with focus it moves itself.
+    if (CameraResolutionsTrackBar->isEnabled())
+      CameraResolutionsTrackBar->triggerAction(key == vkRight || key == vkUp
+                                                   ? QAbstractSlider::SliderSingleStepAdd
+                                                   : QAbstractSlider::SliderSingleStepSub);
+    return true;
+  }
+  // A held key repeats: one picture, one toggle, whatever the keyboard's repeat rate.
+  if (KeyAutoRepeat()) return false;
+  if (key == 'S') {
+    TakeSnapshot();
+    return true;
+  }
+
+  for (const TOverlayIcon& icon : OverlayIcons) {
+    if (icon.Key != key) continue;
+    // The icons are out of reach while a panel is open or one of them is held, so are their keys.
+    if (OpenPanel != TPanel::None || PressWatch.IsRunning()) return true;
+    // A key is a press of no length: an earlier long press on an icon must not refuse it.
+    PressWatch.Reset();
+    (this->*icon.Click)(this);
+    if (OpenPanel == TPanel::Settings && CameraResolutionsTrackBar->isEnabled())
+      CameraResolutionsTrackBar->setFocus(Qt::ShortcutFocusReason);
+    return true;
+  }
+  return false;
+}
+
+void TQuenvaleMainForm::SetUpAccessibility() {
+  struct Description {
+    QWidget* widget;
+    const char* name;
+    const char* description;
+  };
+  const Description descriptions[] = {
+      {OutputRectangle, "Picture",
+       "The camera picture. Snake view shows only what moves, human view the plain picture. "
+       "Click to show the icons or to close a panel. S saves the picture."},
+      {CameraResolutionsTrackBar, "Resolution",
+       "Chooses the capture resolution, smallest at the left. The arrow keys move it, OK applies "
+       "it, a click on the picture cancels."},
+      {CameraResolutionsLabel, "Resolution under the thumb",
+       "The width and height of the resolution the thumb is on."},
+      {CameraResolutionsRectangle, "Resolution chooser",
+       "Shows the resolution under the thumb of the track bar below."},
+      {OKButton, "OK", "Applies the chosen resolution."},
+      {AboutMemo, "About Quenvale", "What Quenvale is about. Click the picture to close it."},
+      {WarningCalloutRectangle, "Message", "A message from Quenvale; it fades after a while."},
+  };
+  InstallAccessibleRectangles();
+  for (const TOverlayIcon& icon : OverlayIcons) {
+    icon.Rectangle->setProperty("accessibleButton", true);
+    icon.Rectangle->setAccessibleName(icon.AccessibleName);
+    icon.Rectangle->setAccessibleDescription(icon.Description);
+    icon.Rectangle->setToolTip(icon.ToolTip);
+  }
+  for (const Description& d : descriptions) {
+    d.widget->setAccessibleName(QString::fromUtf8(d.name));
+    d.widget->setAccessibleDescription(QString::fromUtf8(d.description));
+  }
+  setAccessibleName(QStringLiteral("Quenvale"));
+  setAccessibleDescription(
+      QStringLiteral("Shows the camera picture the way a snake sees it. Space: camera on or off, "
+                     "V: view, C: front or back camera, R: resolution, F1: about, S: save the "
+                     "picture, Enter: full screen, Esc: quit."));
+}

@@ -1,0 +1,69 @@
+// Saving the picture shown as a PNG file, off the GUI thread.
+#include <QCoreApplication>
+#include <QDir>
+#include <QPointer>
+#include <QThreadPool>
+
+#include "framework/snapshot_writer.h"
+#include "mainwindow/quenvale_main_form.h"
+
+namespace {
+
+// Lets a long path wrap in the callout after each folder.
+QString Breakable(const QString& path) {
+  QString shown = QDir::toNativeSeparators(path);
+  shown.replace(QDir::separator(), QString(QDir::separator()) + QChar(0x200B));
+  return shown;
+}
+
+}  // namespace
+
+QImage TQuenvaleMainForm::ShownPicture() const {
+  // The picture of the view the last frame was drawn in, not of the view selected since.
+  const TBitmap* shown = Pipeline.LastShownPicture();
+  if (!shown || shown->IsEmpty()) return {};
+  return shown->ToImage();
+}
+
+void TQuenvaleMainForm::TakeSnapshot() {
+  const QImage picture = CameraComponent->Active() ? ShownPicture() : QImage();
+  if (picture.isNull()) {
+    ShowWarning(QStringLiteral("No camera running: turn the camera on to save a picture."));
+    return;
+  }
+  const QString folder = snapshotFolder_.isEmpty() ? SnapshotFolder() : snapshotFolder_;
+  const QDateTime now = QDateTime::currentDateTime();
+  if (!snapshotWriter_) {
+    snapshotWriter_ = new QThreadPool(this);
+    snapshotWriter_->setMaxThreadCount(1);
+  }
+  QPointer<TQuenvaleMainForm> self(this);
+  snapshotWriter_->start([picture, folder, now, self] {
+    const SnapshotResult result = WriteSnapshot(picture, folder, now);
+    // Back on the GUI thread; the window may be gone by then.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [self, result] {
+          if (self) self->SnapshotDone(result);
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void TQuenvaleMainForm::SnapshotDone(const SnapshotResult& result) {
+  switch (result.status) {
+    case SnapshotResult::Status::Saved:
+      ShowWarning(QStringLiteral("Picture saved to %1").arg(Breakable(result.path)));
+      break;
+    case SnapshotResult::Status::FolderNotWritable:
+      ShowWarning(QStringLiteral("Picture not saved: the folder %1 cannot be written to.")
+                      .arg(Breakable(result.folder)));
+      break;
+    case SnapshotResult::Status::DiskFull:
+      ShowWarning(QStringLiteral("Picture not saved: the disk is full."));
+      break;
+    case SnapshotResult::Status::Failed:
+      ShowWarning(QStringLiteral("Picture not saved: %1").arg(result.error));
+      break;
+  }
+}

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "framework/choice_store.h"
+#include "support/main_form_fixture.h"
+
+namespace {
+
+using S = TVideoCaptureSetting;
+
+class ChoiceStoreTest : public ::testing::Test {
+ protected:
+  QString File() const { return dir_.filePath("Quenvale.conf"); }
+  void WriteFile(const QByteArray& bytes) {
+    QFile f(File());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+  QTemporaryDir dir_;
+};
+
+TEST_F(ChoiceStoreTest, RoundTrip) {
+  const RememberedChoices choices{"USB Webcam", S::Make(1280, 720, 29.97)};
+  EXPECT_TRUE(ChoiceStore(File()).Save(choices));
+  EXPECT_EQ(ChoiceStore(File()).Load(), choices);
+}
+
+TEST_F(ChoiceStoreTest, NoFileRemembersNothing) {
+  EXPECT_EQ(ChoiceStore(File()).Load(), RememberedChoices{});
+}
+
+struct CorruptCase {
+  const char* name;
+  QByteArray content;
+};
+
+void PrintTo(const CorruptCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class CorruptFile : public ChoiceStoreTest, public ::testing::WithParamInterface<CorruptCase> {};
+
+TEST_P(CorruptFile, FallsBackToDefaultsAndCanBeWrittenAgain) {
+  WriteFile(GetParam().content);
+  EXPECT_EQ(ChoiceStore(File()).Load(), RememberedChoices{});
+  const RememberedChoices choices{"Cam", S::Make(640, 480, 30)};
+  ChoiceStore(File()).Save(choices);
+  EXPECT_EQ(ChoiceStore(File()).Load(), choices);
+}
+
+const CorruptCase kCorruptCases[] = {
+    {"Binary", QByteArray("\x00\xff\xfe[[\x01\nname\x00=\xff", 15) + QByteArray(300, '\x9c')},
+    {"WidthNotANumber", "[camera]\nname=Cam\nwidth=wide\nheight=480\nframeRate=30\n"},
+    {"NegativeHeight", "[camera]\nname=Cam\nwidth=640\nheight=-480\nframeRate=30\n"},
+    {"AbsurdSize", "[camera]\nname=Cam\nwidth=999999\nheight=480\nframeRate=30\n"},
+    {"RateNotANumber", "[camera]\nname=Cam\nwidth=640\nheight=480\nframeRate=nan\n"},
+    {"NameMissing", "[camera]\nwidth=640\nheight=480\nframeRate=30\n"},
+    {"NameAList", "[camera]\nname=a, b\nwidth=640\nheight=480\nframeRate=30\n"},
+    {"SizeMissing", "[camera]\nname=Cam\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(ChoiceStore, CorruptFile, ::testing::ValuesIn(kCorruptCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+CameraDeviceInfo Camera(const char* name) {
+  CameraDeviceInfo d;
+  d.id = name;
+  d.description = name;
+  return d;
+}
+
+TEST(ChooseAtStart, RememberedCameraAndResolutionWhenThatCameraIsConnected) {
+  const QVector<CameraDeviceInfo> cameras = {Camera("Front"), Camera("Back"), Camera("USB")};
+  const RememberedChoices usb{"USB", S::Make(1280, 720, 30)};
+  EXPECT_EQ(ChooseAtStart(-1, {}, usb, cameras), (StartChoice{2, QSize(1280, 720)}));
+  // Unplugged: the usual camera and the usual resolution, no failure.
+  EXPECT_EQ(ChooseAtStart(-1, {}, usb, {Camera("Front")}), StartChoice{});
+  EXPECT_EQ(ChooseAtStart(-1, {}, usb, {}), StartChoice{});
+  EXPECT_EQ(ChooseAtStart(-1, {}, RememberedChoices{}, cameras), StartChoice{});
+  // The command line wins; a remembered resolution stays with its own camera.
+  EXPECT_EQ(ChooseAtStart(0, {}, usb, cameras), (StartChoice{0, {}}));
+  EXPECT_EQ(ChooseAtStart(2, {}, usb, cameras), (StartChoice{2, QSize(1280, 720)}));
+  EXPECT_EQ(ChooseAtStart(-1, QSize(320, 240), usb, cameras), (StartChoice{2, QSize(320, 240)}));
+  EXPECT_EQ(ChooseAtStart(-1, QSize(320, 240), usb, {}), (StartChoice{-1, QSize(320, 240)}));
+}
+
+// ---- The window remembers what OK confirms and starts with it ----
+
+class RememberedInWindow : public MainFormTest {
+ protected:
+  void SetUp() override {
+    store_ = std::make_unique<ChoiceStore>(dir_.filePath("Quenvale.conf"));
+    choices_ = store_.get();
+    MakeForm();
+    form().resize(640, 480);
+    PassDebounce();
+  }
+  QTemporaryDir dir_;
+  std::unique_ptr<ChoiceStore> store_;
+};
+
+TEST_F(RememberedInWindow, OkWithAChangedResolutionIsRemembered) {
+  form().SettingsIconRectangleClick(nullptr);
+  form().OKButton->click();
+  EXPECT_EQ(store_->Load(), RememberedChoices{}) << "OK without a choice remembers nothing";
+
+  form().SettingsIconRectangleClick(nullptr);
+  TTrackBar* bar = form().CameraResolutionsTrackBar;
+  bar->setSliderDown(true);
+  bar->setSliderPosition(2);  // 1280 x 720
+  bar->setSliderDown(false);
+  form().OKButton->click();
+  EXPECT_EQ(store_->Load(),
+            (RememberedChoices{"Synthetic camera (front)", S::Make(1280, 720, 30)}));
+}
+
+TEST_F(RememberedInWindow, StartResolutionIsTheNearestEntryAndHoldsLikeAChoice) {
+  form().ApplyStartOptions([] {
+    StartOptions o;
+    o.resolution = QSize(1000, 560);
+    return o;
+  }());
+  EXPECT_EQ(camera_->CaptureSetting(), S::Make(1280, 720, 30));
+  EXPECT_FALSE(A::UseDefaultSetting(form()));
+  EXPECT_EQ(form().CameraResolutionsLabel->text(), "Camera width = 1280, height = 720");
+  EXPECT_EQ(form().CameraResolutionsTrackBar->Value(), 2);
+  EXPECT_FALSE(camera_->Active()) << "the camera stays off without --start";
+  EXPECT_TRUE(A::SnakeVision(form()));
+}
+
+TEST_F(RememberedInWindow, HumanAndStart) {
+  StartOptions o;
+  o.human = true;
+  o.start = true;
+  form().ApplyStartOptions(o);
+  EXPECT_FALSE(A::SnakeVision(form()));
+  EXPECT_TRUE(camera_->Active());
+  EXPECT_EQ(A::SourceRect(form()), (TRectF{0, 0, 640, 480}));
+  EXPECT_TRUE(A::UseDefaultSetting(form()));
+}
+
+}  // namespace

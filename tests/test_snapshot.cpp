@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "framework/snapshot_writer.h"
+#include "support/main_form_fixture.h"
+
+namespace {
+
+QImage TestPicture(int w, int h) {
+  QImage image(w, h, QImage::Format_RGB32);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) image.setPixel(x, y, qRgb(x * 255 / w, y * 255 / h, (x + y) % 256));
+  return image;
+}
+
+const QDateTime kWhen(QDate(2026, 12, 15), QTime(10, 20, 33));
+
+TEST(SnapshotWriter, SavesAPngUnderANewNameAndNeverReplacesAFile) {
+  QTemporaryDir dir;
+  const QString folder = dir.filePath("Pictures/Quenvale");  // made when missing
+  const QImage picture = TestPicture(64, 48);
+  const SnapshotResult first = WriteSnapshot(picture, folder, kWhen);
+  ASSERT_EQ(first.status, SnapshotResult::Status::Saved) << first.error.toStdString();
+  EXPECT_EQ(QFileInfo(first.path).fileName(), "Quenvale 2026-12-15 10.20.33.png");
+  EXPECT_EQ(QImage(first.path, "png").convertToFormat(QImage::Format_RGB32), picture);
+
+  const QByteArray firstBytes = [&] {
+    QFile f(first.path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+  }();
+  const SnapshotResult second = WriteSnapshot(TestPicture(32, 32), folder, kWhen);
+  ASSERT_EQ(second.status, SnapshotResult::Status::Saved);
+  EXPECT_EQ(QFileInfo(second.path).fileName(), "Quenvale 2026-12-15 10.20.33 (2).png");
+  QFile f(first.path);
+  f.open(QIODevice::ReadOnly);
+  EXPECT_EQ(f.readAll(), firstBytes) << "the first picture is untouched";
+}
+
+TEST(SnapshotWriter, AFolderThatCannotBeMadeIsNotWritable) {
+  QTemporaryDir dir;
+  QFile blocker(dir.filePath("Pictures"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the folder should be
+  blocker.close();
+  const SnapshotResult r =
+      WriteSnapshot(TestPicture(8, 8), dir.filePath("Pictures/Quenvale"), kWhen);
+  EXPECT_EQ(r.status, SnapshotResult::Status::FolderNotWritable);
+  EXPECT_TRUE(r.path.isEmpty());
+}
+
+TEST(SnapshotWriter, AFullDiskIsToldApart) {
+  QFile full("/dev/full");
+  if (!full.open(QIODevice::WriteOnly)) GTEST_SKIP() << "no /dev/full here";
+  QString error;
+  EXPECT_EQ(WritePng(TestPicture(256, 256), full, &error), SnapshotResult::Status::DiskFull);
+  EXPECT_FALSE(error.isEmpty());
+}
+
+// ---- The S key in the window ----
+
+class SnapshotInWindow : public MainFormTest {
+ protected:
+  void SetUp() override {
+    snapshotFolder_ = dir_.filePath("Quenvale");
+    MakeForm();
+    form().resize(640, 480);
+    PassDebounce();
+  }
+  QString Callout() { return form().WarningText->text(); }
+  // Waits for the writer thread's answer to reach the callout.
+  bool WaitForCallout(const QString& start) {
+    for (int i = 0; i < 500 && !Callout().startsWith(start); ++i) QTest::qWait(10);
+    return Callout().startsWith(start);
+  }
+  QStringList Saved() { return QDir(snapshotFolder_).entryList({"*.png"}, QDir::Files); }
+  QTemporaryDir dir_;
+};
+
+TEST_F(SnapshotInWindow, WithTheCameraOffNothingIsSavedAndTheCalloutSaysWhy) {
+  QTest::keyClick(&form(), Qt::Key_S);
+  EXPECT_TRUE(form().WarningCalloutRectangle->isVisible());
+  EXPECT_TRUE(Callout().startsWith("No camera running")) << Callout().toStdString();
+  QTest::qWait(50);
+  EXPECT_TRUE(Saved().isEmpty());
+}
+
+TEST_F(SnapshotInWindow, SavesTheMotionPictureOrTheMirroredPictureAtCaptureSize) {
+  camera_->SetActive(true);
+  A::UpdateViewportRects(form());
+  // Two frames: the motion picture shows where the square moved.
+  QImage a = SolidFrame(640, 480, 0xFF000000);
+  QImage b = a;
+  for (int y = 100; y < 200; ++y)
+    for (int x = 50; x < 150; ++x) b.setPixel(x, y, qRgb(200, 200, 200));
+  camera_->DeliverFrame(a);
+  camera_->DeliverFrame(b);
+  QTest::keyClick(&form(), Qt::Key_S);
+  ASSERT_TRUE(WaitForCallout("Picture saved to")) << Callout().toStdString();
+  ASSERT_EQ(Saved().size(), 1);
+  const QString path = QDir(snapshotFolder_).filePath(Saved().first());
+  EXPECT_TRUE(Callout().remove(QChar(0x200B)).contains(QDir::toNativeSeparators(path)));
+  QImage motion = QImage(path).convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(motion.size(), QSize(640, 480));
+  EXPECT_EQ(motion, A::MotionBitmap(form())->Image());
+  // The front camera is mirrored: the square shows at the right.
+  EXPECT_EQ(qGray(motion.pixel(640 - 100, 150)), 200);
+  EXPECT_EQ(qGray(motion.pixel(100, 150)), 0);
+
+  // Human view: the plain picture, mirrored as shown, without the letterbox of the window.
+  form().resize(800, 300);
+  QTest::keyClick(&form(), Qt::Key_V);
+  camera_->DeliverFrame(b);
+  form().WarningText->clear();
+  QTest::keyClick(&form(), Qt::Key_S);
+  ASSERT_TRUE(WaitForCallout("Picture saved to"));
+  ASSERT_EQ(Saved().size(), 2);
+  QImage plain;
+  for (const QString& name : Saved())
+    if (QDir(snapshotFolder_).filePath(name) != path)
+      plain = QImage(QDir(snapshotFolder_).filePath(name)).convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(plain.size(), QSize(640, 480));
+  EXPECT_EQ(plain, b.mirrored(true, false));
+}
+
+TEST_F(SnapshotInWindow, AnUnwritableFolderIsReported) {
+  QFile blocker(snapshotFolder_);
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  camera_->SetActive(true);
+  camera_->DeliverFrame(SolidFrame(640, 480, 0xFF202020));
+  QTest::keyClick(&form(), Qt::Key_S);
+  ASSERT_TRUE(WaitForCallout("Picture not saved")) << Callout().toStdString();
+  EXPECT_TRUE(Callout().contains("cannot be written to"));
+}
+
+}  // namespace
