@@ -470,6 +470,72 @@ TEST(FrameToBitmap, BottomUpAndMirroredFlagsAreHonoured) {
   EXPECT_EQ(Pixels(bitmap), upright);
 }
 
+// A bottom-up buffer with padding rows after the picture: the picture still starts at its own
+// last row. Each format with the layout a camera buffer has.
+TEST(FrameConversion, BottomUpFramesWithPaddingRowsAreNotShifted) {
+  for (PF format :
+       {PF::Format_YUYV, PF::Format_NV12, PF::Format_YUV420P, PF::Format_YUV422P, PF::Format_Y8}) {
+    SCOPED_TRACE(QVideoFrameFormat::pixelFormatToString(format).toStdString());
+    const int w = 20, h = 6, padRows = 3;
+    const TestFrame t =
+        MakeFrame(format == PF::Format_Y8 ? PF::Format_YUV420P : format, w, h, 0, Noise);
+    FramePlanes upright = t.planes;
+    upright.format = format;
+    std::vector<std::uint32_t> want(std::size_t(w) * h);
+    ASSERT_TRUE(ConvertPlanes(upright, reinterpret_cast<std::uint8_t*>(want.data()), 4 * w, false));
+
+    // The same rows stored bottom-up, then padding rows of garbage.
+    FramePlanes bottomUp = upright;
+    std::vector<std::uint8_t> bytes[3];
+    for (int p = 0; p < 3; ++p) {
+      if (!upright.data[p]) continue;
+      const int rows = upright.rows[p];
+      bytes[p].assign(std::size_t(upright.stride[p]) * (rows + padRows), 0xEE);
+      for (int y = 0; y < rows; ++y)
+        std::memcpy(bytes[p].data() + std::size_t(rows - 1 - y) * upright.stride[p],
+                    upright.data[p] + std::size_t(y) * upright.stride[p], upright.stride[p]);
+      bottomUp.data[p] = bytes[p].data();
+      bottomUp.rows[p] = rows + padRows;
+    }
+    FlipPlanesVertically(bottomUp);
+    std::vector<std::uint32_t> got(std::size_t(w) * h);
+    ASSERT_TRUE(ConvertPlanes(bottomUp, reinterpret_cast<std::uint8_t*>(got.data()), 4 * w, false));
+    EXPECT_EQ(got, want);
+  }
+}
+
+TEST(FrameConversion, AWidthWhoseByteCountOverflowsIntIsRefused) {
+  // 4 * width wraps to 4 in 32 bits; the destination row holds 2 pixels.
+  std::uint8_t source[16] = {};
+  std::uint32_t dst[2] = {0x12345678u, 0x12345678u};
+  FramePlanes planes;
+  planes.format = PF::Format_BGRX8888;
+  planes.width = 0x40000001;
+  planes.height = 1;
+  planes.data[0] = source;
+  planes.stride[0] = std::ptrdiff_t(planes.width) * 4;
+  planes.rows[0] = 1;
+  EXPECT_FALSE(ConvertPlanes(planes, reinterpret_cast<std::uint8_t*>(dst), 8, false));
+  EXPECT_EQ(dst[0], 0x12345678u);
+}
+
+TEST(FrameToBitmap, AFrameTooSmallForItsPlanesIsRefusedNotHandedToQt) {
+  // Qt 6.4's own YUV422P buffers have chroma rows a quarter of the width: too small for a
+  // 4:2:2 picture. Qt's toImage() would read past them; the frame is refused instead.
+  const TestFrame t = MakeFrame(PF::Format_YUV422P, 34, 6, 0, Noise);
+  const QVideoFrame frame = ToVideoFrame(t, QVideoFrameFormat(QSize(34, 6), PF::Format_YUV422P));
+  QVideoFrame mapped = frame;
+  ASSERT_TRUE(mapped.map(QVideoFrame::ReadOnly));
+  const int chromaBytesPerLine = mapped.bytesPerLine(1);
+  mapped.unmap();
+  ASSERT_LT(chromaBytesPerLine, 17) << "the buffer would fit; the test needs a smaller one";
+  TBitmap kept(3, 3, TPixelFormat::RGB32);
+  kept.SetPixel(0, 0, MakeColor(9, 9, 9));
+  EXPECT_FALSE(ConvertFrameToBitmap(frame, kept, true, false));
+  EXPECT_EQ(kept.Width(), 3);
+  EXPECT_EQ(kept.Pixel(0, 0), MakeColor(9, 9, 9));
+}
+
 TEST(FrameToBitmap, OtherFormatsGoThroughQtAndFailuresLeaveTheBitmapAlone) {
   // Y16 is left to Qt: the result must be what toImage() gives, opaque, and mirrored on request.
   QVideoFrame grey(QVideoFrameFormat(QSize(9, 3), PF::Format_Y16));

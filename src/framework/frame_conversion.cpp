@@ -207,12 +207,7 @@ bool ConvertMapped(const QVideoFrame& frame, TBitmap& bitmap, bool mirror,
         RowsIn(frame.mappedBytes(p), planes.stride[p], RowBytes(layout, p, planes.width));
   }
   if (!PlanesFit(planes, layout)) return false;
-  if (format.scanLineDirection() == QVideoFrameFormat::BottomToTop) {
-    for (int p = 0; p < planeCount; ++p) {
-      planes.data[p] += std::ptrdiff_t(planes.rows[p] - 1) * planes.stride[p];
-      planes.stride[p] = -planes.stride[p];
-    }
-  }
+  if (format.scanLineDirection() == QVideoFrameFormat::BottomToTop) FlipPlanesVertically(planes);
   bitmap.Reshape(planes.width, planes.height, TPixelFormat::RGB32);
   TBitmapData out;
   if (!bitmap.Map(TMapAccess::Write, out)) return false;
@@ -258,11 +253,26 @@ bool IsDirectlyConvertible(QVideoFrameFormat::PixelFormat format) {
   return LayoutOf(format) != Layout::None;
 }
 
+void FlipPlanesVertically(FramePlanes& planes) {
+  const Layout layout = LayoutOf(planes.format);
+  for (int p = 0; p < 3; ++p) {
+    if (!planes.data[p] || planes.rows[p] <= 0) continue;
+    // The buffer may hold padding rows after the picture: start from the picture's last row.
+    const int pictureRows = (p == 0 || layout == Layout::Planar422 || layout == Layout::Packed)
+                                ? planes.height
+                                : (planes.height + 1) / 2;
+    const int rows = std::min(planes.rows[p], pictureRows);
+    planes.data[p] += std::ptrdiff_t(rows - 1) * planes.stride[p];
+    planes.stride[p] = -planes.stride[p];
+    planes.rows[p] = rows;
+  }
+}
+
 bool ConvertPlanes(const FramePlanes& src, std::uint8_t* dst, std::ptrdiff_t dstStride, bool mirror,
                    bool allowAvx2, const FrameRowSink* sink) {
   const Layout layout = LayoutOf(src.format);
-  if (!dst || src.width <= 0 || src.height <= 0 || std::abs(dstStride) < 4 * src.width ||
-      !PlanesFit(src, layout))
+  if (!dst || src.width <= 0 || src.height <= 0 ||
+      std::abs(dstStride) < 4 * std::ptrdiff_t(src.width) || !PlanesFit(src, layout))
     return false;
   if (mirror)
     ConvertRows<true>(src, layout, dst, dstStride, allowAvx2, sink);
@@ -278,12 +288,12 @@ bool ConvertFrameToBitmap(const QVideoFrame& frame, TBitmap& bitmap, bool setSiz
     return false;
   if (frame.mirrored()) mirror = !mirror;
   if (IsDirectlyConvertible(frame.pixelFormat())) {
+    // Never handed on to Qt: its toImage() reads planes too small for the frame unchecked.
     QVideoFrame mapped = frame;  // shares the buffer; map() needs a non-const frame
-    if (mapped.map(QVideoFrame::ReadOnly)) {
-      const bool ok = ConvertMapped(mapped, bitmap, mirror, sink);
-      mapped.unmap();
-      if (ok) return true;
-    }
+    if (!mapped.map(QVideoFrame::ReadOnly)) return false;
+    const bool ok = ConvertMapped(mapped, bitmap, mirror, sink);
+    mapped.unmap();
+    return ok;
   }
   return ConvertWithQt(frame, bitmap, mirror, sink);
 }

@@ -11,7 +11,8 @@
 
 // Turns camera frames into our opaque RGB32 bitmaps (0xFFRRGGBB words). The formats webcams
 // deliver are converted here in one pass with the optional mirror; anything else goes through
-// QVideoFrame::toImage().
+// QVideoFrame::toImage(). A frame of a format handled here that does not fit its planes is
+// refused, never handed to Qt.
 
 // How a frame's Y'CbCr values map to RGB.
 struct YuvEncoding {
@@ -49,6 +50,10 @@ bool IsDirectlyConvertible(QVideoFrameFormat::PixelFormat format);
 // as soon as it is written.
 bool ConvertPlanes(const FramePlanes& src, std::uint8_t* dst, std::ptrdiff_t dstStride, bool mirror,
                    bool allowAvx2 = true, const FrameRowSink* sink = nullptr);
+
+// For a bottom-up frame: each plane starts at the picture's last row (not the buffer's, which
+// may hold padding rows after the picture) and walks up with a negative stride.
+void FlipPlanesVertically(FramePlanes& planes);
 
 // Copies the frame into bitmap as TPixelFormat::RGB32, mirrored when mirror is set (a frame that
 // is flagged mirrored is flipped once more). With setSize the bitmap takes the frame's size;
