@@ -10,7 +10,7 @@ packages=(
   qt6-qpa-plugins libqt6svg6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # Tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-tools
+  libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-tools libjpeg62-turbo-dev
   xvfb xauth xdotool x11-utils openbox fonts-dejavu-core
   # CI's format check
   clang-format

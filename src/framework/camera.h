@@ -11,6 +11,17 @@
 #include "framework/row_sink.h"
 #include "framework/types.h"
 
+// Why a camera stopped delivering pictures, as far as its component can tell.
+enum class TCameraFault {
+  None,
+  NotFound,           // there is no camera
+  InUse,              // another program holds the device
+  Disconnected,       // the device went away
+  FailedToStart,      // the device refused to start
+  UnsupportedFormat,  // frames come in a format that cannot be converted
+  NoPictures,         // the stream runs but brings nothing
+};
+
 // The camera component the window talks to. Everything but OnSampleBufferReady is called on the
 // GUI thread.
 class CameraComponent {
@@ -48,6 +59,20 @@ class CameraComponent {
   virtual bool SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool mirror = false,
                                     const FrameRowSink* sink = nullptr) = 0;
 
+  // Looks into a capture that started but brought no frame: stops it, tries the device on its
+  // own and calls `done` on the GUI thread, later, with what it found (None: the device works,
+  // a restart may help). Nothing is called once the component is destroyed.
+  virtual void DiagnoseStall(std::function<void(TCameraFault)> done) = 0;
+
+  // Looks for cameras now rather than waiting to be told; raises OnDevicesChanged if they differ.
+  virtual void RefreshDevices() = 0;
+
   // Raised once for each captured frame, on a thread that may not be the GUI thread.
   std::function<void(CameraComponent* sender, std::int64_t timeNs)> OnSampleBufferReady;
+  // The rest are raised on the GUI thread. Capture started or stopped, asked for or not.
+  std::function<void(CameraComponent* sender, bool active)> OnActiveChanged;
+  // Capture stopped without being asked to; Active() is already false.
+  std::function<void(CameraComponent* sender, TCameraFault fault)> OnCaptureFault;
+  // Cameras were added or removed; the available settings may differ now.
+  std::function<void(CameraComponent* sender)> OnDevicesChanged;
 };

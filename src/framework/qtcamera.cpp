@@ -8,6 +8,7 @@
 #include <chrono>
 #include <memory>
 
+#include "framework/camera_probe.h"
 #include "framework/frame_conversion.h"
 
 // One running pipeline. Members are destroyed camera first, sink last.
@@ -33,11 +34,23 @@ QtCamera::QtCamera(QObject* parent) : QObject(parent) {
   // call back into QMediaDevices::videoInputs() would take again.
   connect(&mediaDevices_, &QMediaDevices::videoInputsChanged, this, &QtCamera::OnVideoInputsChanged,
           Qt::QueuedConnection);
+  // Qt 6.4 misses some removals and returns, and keeps stale entries: look for ourselves while
+  // no capture would notice.
+  connect(&presenceTimer_, &QTimer::timeout, this, [this] {
+    if (!capture_) RefreshDevices();
+  });
+  presenceTimer_.start(2000);
 }
 
 QtCamera::~QtCamera() {
-  OnSampleBufferReady = nullptr;
   StopCapture();
+  OnSampleBufferReady = nullptr;
+  if (probe_.joinable()) probe_.join();
+}
+
+void QtCamera::NotifyActive(bool active) {
+  emit activeChanged(active);
+  if (OnActiveChanged) OnActiveChanged(this, active);
 }
 
 QVector<CameraDeviceInfo> QtCamera::ListCameras() {
@@ -65,7 +78,10 @@ QString QtCamera::Name() const {
 }
 
 void QtCamera::LoadDevices() {
-  const QList<QCameraDevice> all = QMediaDevices::videoInputs();
+  // Only cameras that are really there: Qt keeps stale entries of unplugged ones.
+  present_ = CamerasThere();
+  QList<QCameraDevice> all = QMediaDevices::videoInputs();
+  all.removeIf([&](const QCameraDevice& d) { return !present_.contains(d.description()); });
   QVector<CameraDeviceInfo> infos;
   infos.reserve(all.size());
   for (const QCameraDevice& d : all) infos.push_back(DeviceInfoOf(d));
@@ -99,7 +115,8 @@ void QtCamera::SetActive(bool active) {
         this, [this] { SetActive(true); }, Qt::QueuedConnection);
     return;
   }
-  StartCapture();
+  if (!StartCapture() && OnCaptureFault)
+    OnCaptureFault(this, device_ < 0 ? TCameraFault::NotFound : TCameraFault::FailedToStart);
 }
 
 bool QtCamera::StartCapture() {
@@ -112,7 +129,7 @@ bool QtCamera::StartCapture() {
   capture.camera = std::make_unique<QCamera>(devices_[device_]);
   QCamera* camera = capture.camera.get();
   connect(camera, &QCamera::errorOccurred, this, [this](QCamera::Error error) {
-    if (error != QCamera::NoError) OnCaptureFailed();
+    if (error != QCamera::NoError) OnCaptureFailed(TCameraFault::FailedToStart);
   });
 
   // Sink first, then the camera with its format already set. Attaching the sink last, to a
@@ -132,9 +149,9 @@ bool QtCamera::StartCapture() {
     return false;
   }
   connect(camera, &QCamera::activeChanged, this, [this](bool active) {
-    if (!active) OnCaptureFailed();
+    if (!active) OnCaptureFailed(TCameraFault::NoPictures);
   });
-  emit activeChanged(true);
+  NotifyActive(true);
   return true;
 }
 
@@ -153,7 +170,7 @@ void QtCamera::StopCapture() {
   } else {
     capture.reset();
   }
-  if (wasActive) emit activeChanged(false);
+  if (wasActive) NotifyActive(false);
 }
 
 void QtCamera::RestartCapture() {
@@ -180,13 +197,14 @@ void QtCamera::OnFrame(const QVideoSink* sink, const QVideoFrame& frame) {
   --delivering_;
 }
 
-void QtCamera::OnCaptureFailed() {
+void QtCamera::OnCaptureFailed(TCameraFault fault) {
   if (!capture_ || failed_) return;
   // Inside the camera's own signal: Active turns false now, the pipeline goes a turn later.
   const bool wasActive = Active();
   failed_ = true;
   frame_ = QVideoFrame();
-  if (wasActive) emit activeChanged(false);
+  if (wasActive) NotifyActive(false);
+  if (wasActive && OnCaptureFault) OnCaptureFault(this, fault);
   QMetaObject::invokeMethod(
       this,
       [this] {
@@ -205,18 +223,53 @@ void QtCamera::OnVideoInputsChanged() {
         device_ = i;
         if (deviceInfos_[i].formats != current.formats)
           format_ = FormatIndexForSetting(deviceInfos_[i], requested_);
+        if (OnDevicesChanged) OnDevicesChanged(this);
         return;
       }
     }
   }
   // The camera in use is gone (or there was none): stop, and choose again for the kind.
-  if (capture_) {
-    const bool wasActive = Active();
-    failed_ = true;
-    StopCapture();
-    if (wasActive) emit activeChanged(false);
-  }
+  const bool wasCapturing = capture_ != nullptr;
+  StopCapture();
   SelectDevice(IndexForKind(kind_));
+  if (wasCapturing && OnCaptureFault) OnCaptureFault(this, TCameraFault::Disconnected);
+  if (OnDevicesChanged) OnDevicesChanged(this);
+}
+
+QStringList QtCamera::CamerasThere() {
+  const QStringList found = PresentCameraNames();
+  QStringList there;
+  for (const QCameraDevice& d : QMediaDevices::videoInputs())
+    if (found.contains(d.description()) && !there.contains(d.description()))
+      there.push_back(d.description());
+  return there;
+}
+
+void QtCamera::RefreshDevices() {
+  if (CamerasThere() != present_) OnVideoInputsChanged();
+}
+
+void QtCamera::DiagnoseStall(std::function<void(TCameraFault)> done) {
+  StopCapture();
+  if (device_ < 0) {
+    QMetaObject::invokeMethod(
+        this, [done = std::move(done)] { done(TCameraFault::Disconnected); }, Qt::QueuedConnection);
+    return;
+  }
+  if (probe_.joinable()) probe_.join();
+  const QString description = deviceInfos_[device_].description;
+  const CameraFormatInfo format =
+      format_ >= 0 ? deviceInfos_[device_].formats[format_] : CameraFormatInfo();
+  probe_ = std::thread([this, description, format, done = std::move(done)]() mutable {
+    const TCameraFault fault = ProbeCamera(description, format, 2000);
+    QMetaObject::invokeMethod(
+        this,
+        [this, done = std::move(done), fault] {
+          if (fault == TCameraFault::Disconnected) OnVideoInputsChanged();  // Qt may not know
+          done(fault);
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 void QtCamera::SetKind(TCameraKind kind) {

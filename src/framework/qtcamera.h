@@ -5,10 +5,13 @@
 #include <QList>
 #include <QMediaDevices>
 #include <QObject>
+#include <QStringList>
+#include <QTimer>
 #include <QVideoFrame>
 
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "framework/camera.h"
 #include "framework/camera_selection.h"
@@ -39,6 +42,8 @@ class QtCamera final : public QObject, public CameraComponent {
   QString Name() const override;
   bool SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool mirror = false,
                             const FrameRowSink* sink = nullptr) override;
+  void DiagnoseStall(std::function<void(TCameraFault)> done) override;
+  void RefreshDevices() override;
 
   // The cameras Qt lists, each once, in Qt's order.
   static QVector<CameraDeviceInfo> ListCameras();
@@ -66,7 +71,10 @@ class QtCamera final : public QObject, public CameraComponent {
   void StopCapture();
   void RestartCapture();
   void OnFrame(const class QVideoSink* sink, const QVideoFrame& frame);
-  void OnCaptureFailed();
+  void OnCaptureFailed(TCameraFault fault);
+  void NotifyActive(bool active);
+  // Cameras both Qt and GStreamer list now, each once.
+  static QStringList CamerasThere();
   void OnVideoInputsChanged();
 
   QMediaDevices mediaDevices_;
@@ -86,4 +94,7 @@ class QtCamera final : public QObject, public CameraComponent {
   bool failed_ = false;  // the running capture errored; torn down at the next event loop turn
   int delivering_ = 0;   // inside OnSampleBufferReady
   QVideoFrame frame_;
+  std::thread probe_;    // DiagnoseStall's look at the device
+  QStringList present_;  // CamerasThere() at the last look
+  QTimer presenceTimer_;
 };

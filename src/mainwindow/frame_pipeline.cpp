@@ -8,7 +8,9 @@ void TQuenvaleMainForm::CameraComponentSampleBufferReady(::CameraComponent*, std
 
 void TQuenvaleMainForm::ProcessCameraFrame() {
   if (!CameraComponent->Active()) return;
-  if (!Pipeline.TakeFrame(*CameraComponent)) return;
+  const bool converted = Pipeline.TakeFrame(*CameraComponent);
+  NoteCameraFrame(converted);
+  if (!converted) return;
 
   // A camera that delivers another size than the setting it reports: follow the frames, or the
   // picture would be cropped or stretched.

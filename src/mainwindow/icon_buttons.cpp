@@ -186,7 +186,7 @@ void TQuenvaleMainForm::CameraIconRectangleClick(QObject*) {
   if (!ClickAccepted()) return;
   IconTicks = 0;
   ButtonsVisibleTimer->start();
-  if (CaptureSettings.isEmpty()) return;
+  if (CaptureSettings.isEmpty() && !FindCameraAgain()) return;
   CameraToggleWatch.Stop();
   const std::int64_t t = CameraToggleWatch.ElapsedMilliseconds();
   if (t < std::int64_t(DebounceMs) && CameraToggled) {
@@ -235,6 +235,7 @@ void TQuenvaleMainForm::ButtonsVisibleTimerTimer() {
     HideIconRow();
     ButtonsVisibleTimer->stop();
   }
+  KeepCameraIconInSight();
 }
 
 void TQuenvaleMainForm::OutputRectangleClick(QObject*) {

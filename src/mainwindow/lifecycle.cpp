@@ -18,12 +18,14 @@ TQuenvaleMainForm::TQuenvaleMainForm(QWidget* owner, TQuenvaleMainFormServices s
       snapshotFolder_(services.snapshotFolder),
       PressWatch(*clock_),
       MouseDownWatch(*clock_),
-      CameraToggleWatch(*clock_) {
+      CameraToggleWatch(*clock_),
+      Watchdog(*clock_) {
   QuenvaleMainForm = this;
   if (!camera_) qFatal("TQuenvaleMainForm needs a camera component");
   SetScreenService(services.screen ? std::move(services.screen)
                                    : std::make_unique<QtScreenService>(this));
   BindDescription();
+  SetUpCameraState();
 
   // 1. Overlay icon state
   IconsShown = false;
@@ -87,9 +89,13 @@ TQuenvaleMainForm::TQuenvaleMainForm(QWidget* owner, TQuenvaleMainFormServices s
 }
 
 TQuenvaleMainForm::~TQuenvaleMainForm() {
-  // Stop the capture thread before the bitmaps it feeds go away.
-  CameraComponent->OnSampleBufferReady = nullptr;
+  // Stop the capture thread before the bitmaps it feeds go away, and only then drop the frame
+  // callback: the capture thread reads it until it has stopped.
+  CameraComponent->OnActiveChanged = nullptr;
+  CameraComponent->OnCaptureFault = nullptr;
+  CameraComponent->OnDevicesChanged = nullptr;
   CameraComponent->SetActive(false);
+  CameraComponent->OnSampleBufferReady = nullptr;
   if (QuenvaleMainForm == this) QuenvaleMainForm = nullptr;
 }
 

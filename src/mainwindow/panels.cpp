@@ -161,6 +161,7 @@ void TQuenvaleMainForm::AboutMemoClick(QObject*) {}
 void TQuenvaleMainForm::ShowWarning(const QString& text) {
   // Each message is held in full for the whole hold time, also when it replaces another.
   WarningText->setText(text);
+  FitWarningCallout();
   WarningTicks = 0;
   WarningCalloutRectangle->SetOpacity(1);
   WarningCalloutRectangle->SetVisible(true);

@@ -15,6 +15,7 @@
 #include "framework/form.h"
 #include "framework/imagebook.h"
 #include "framework/stopwatch.h"
+#include "mainwindow/camera_state.h"
 #include "mainwindow/icon_layout.h"
 #include "mainwindow/overlay.h"
 #include "pipeline/frame_pipeline.h"
@@ -63,6 +64,7 @@ class TQuenvaleMainForm : public TForm {
   TButton* OKButton = nullptr;
   QTimer* ExitCameraTimer = nullptr;
   QTimer* PermissionsChangedTimer = nullptr;
+  QTimer* CameraWatchdogTimer = nullptr;
 
   // ---- Event handlers ----
   // Lifecycle and keyboard
@@ -88,6 +90,11 @@ class TQuenvaleMainForm : public TForm {
   void CameraResolutionsTrackBarTracking(QObject* sender);
   void WarningTimerTimer();
   void PermissionsChangedTimerTimer();
+  // Camera state
+  void CameraWatchdogTimerTimer();
+  void CameraComponentActiveChanged(::CameraComponent* sender, bool active);
+  void CameraComponentCaptureFault(::CameraComponent* sender, TCameraFault fault);
+  void CameraComponentDevicesChanged(::CameraComponent* sender);
 
   // --human, --fullscreen, --start and the resolution to start with. Run once the window is
   // shown, or instead of showing it for --fullscreen, which shows it full screen.
@@ -182,6 +189,18 @@ class TQuenvaleMainForm : public TForm {
   // Shows `text` in the warning callout; it holds, then fades on WarningTimer.
   void ShowWarning(const QString& text);
 
+  // ---- Camera state ----
+  void SetUpCameraState();
+  // Every frame the pipeline took, converted or not.
+  void NoteCameraFrame(bool converted);
+  void RestartStalledCamera();
+  // A click with no camera: looks again, and says "No camera found" if there still is none.
+  bool FindCameraAgain();
+  // The camera is not delivering: camera_off, a black picture and the reason in words.
+  void ShowCameraFault(TCameraFault fault);
+  void KeepCameraIconInSight();
+  void FitWarningCallout();
+
   std::unique_ptr<Ui::TQuenvaleMainForm> ui_;
   std::unique_ptr<::CameraComponent> camera_;
   std::unique_ptr<::ImageBook> imageBook_;
@@ -258,7 +277,16 @@ class TQuenvaleMainForm : public TForm {
   bool CameraWasActive = false;
   int WarningTicks = 0;
   int WarningHoldTicks = 50;
+
+  // Camera state
+  FrameWatchdog Watchdog;
+  TCameraFault CameraFault = TCameraFault::None;
+  bool DiagnosingCamera = false;
+  int UnconvertedFrames = 0;  // frames since the last good one that could not be converted
 };
+
+// What the window says when the camera stops delivering.
+QString CameraFaultText(TCameraFault fault);
 
 // The one window, while it exists.
 extern TQuenvaleMainForm* QuenvaleMainForm;

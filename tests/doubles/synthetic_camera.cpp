@@ -16,7 +16,8 @@ QVector<TVideoCaptureSetting> TypicalWebcamSettings() {
           S::Make(640, 480, 30),   S::Make(640, 480, 30),  S::Make(320, 240, 30)};
 }
 
-SyntheticCamera::SyntheticCamera(Options options) : options_(std::move(options)) {
+SyntheticCamera::SyntheticCamera(Options options)
+    : options_(std::move(options)), context_(std::make_unique<QObject>()) {
   generator_ = &SyntheticCamera::DrawDefaultFrame;
   const auto settings = SettingsForKind();
   if (!settings.isEmpty()) setting_ = settings.front();
@@ -34,6 +35,8 @@ QString SyntheticCamera::Name() const {
 }
 
 const QVector<TVideoCaptureSetting>& SyntheticCamera::SettingsForKind() const {
+  static const QVector<TVideoCaptureSetting> none;
+  if (unplugged_) return none;
   if (kind_ == TCameraKind::BackCamera && !options_.backSettings.isEmpty())
     return options_.backSettings;
   return options_.frontSettings;
@@ -44,9 +47,12 @@ void SyntheticCamera::SetActive(bool active) {
   if (!active) {
     active_ = false;
     StopThread();
-    std::lock_guard lock(mutex_);
-    latest_ = QImage();
-    latestVideo_ = QVideoFrame();
+    {
+      std::lock_guard lock(mutex_);
+      latest_ = QImage();
+      latestVideo_ = QVideoFrame();
+    }
+    if (OnActiveChanged) OnActiveChanged(this, false);
     return;
   }
   if (SettingsForKind().isEmpty()) return;  // no camera: stays inactive
@@ -57,6 +63,30 @@ void SyntheticCamera::SetActive(bool active) {
     thread_ = QThread::create([this] { CaptureLoop(); });
     thread_->start();
   }
+  if (OnActiveChanged) OnActiveChanged(this, true);
+}
+
+void SyntheticCamera::DiagnoseStall(std::function<void(TCameraFault)> done) {
+  SetActive(false);
+  const TCameraFault fault = unplugged_ ? TCameraFault::Disconnected : deviceFault_.load();
+  QMetaObject::invokeMethod(
+      context_.get(), [done = std::move(done), fault] { done(fault); }, Qt::QueuedConnection);
+}
+
+void SyntheticCamera::Unplug() {
+  if (unplugged_) return;
+  const bool wasActive = active_;
+  SetActive(false);
+  unplugged_ = true;
+  if (wasActive && OnCaptureFault) OnCaptureFault(this, TCameraFault::Disconnected);
+  if (OnDevicesChanged) OnDevicesChanged(this);
+}
+
+void SyntheticCamera::PlugIn() {
+  if (!unplugged_) return;
+  unplugged_ = false;
+  SetKind(kind_);
+  if (OnDevicesChanged) OnDevicesChanged(this);
 }
 
 void SyntheticCamera::StopThread() {
@@ -163,6 +193,7 @@ void SyntheticCamera::SetFrameGenerator(FrameGenerator generator) {
 }
 
 void SyntheticCamera::DeliverFrame(const QImage& frame) {
+  if (stalled_ || deviceFault_ != TCameraFault::None) return;
   {
     std::lock_guard lock(mutex_);
     latest_ = frame.convertToFormat(QImage::Format_RGB32);
@@ -194,6 +225,11 @@ void SyntheticCamera::CaptureLoop() {
       std::lock_guard lock(mutex_);
       setting = setting_;
       generator = generator_;
+    }
+    if (stalled_ || deviceFault_ != TCameraFault::None) {
+      std::unique_lock lock(mutex_);
+      wake_.wait_for(lock, milliseconds(20), [this] { return stop_.load(); });
+      continue;
     }
     const int w = std::max(1, setting.Width);
     const int h = std::max(1, setting.Height);

@@ -45,6 +45,16 @@ class SyntheticCamera final : public CameraComponent {
   QString Name() const override;
   bool SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool mirror = false,
                             const FrameRowSink* sink = nullptr) override;
+  void DiagnoseStall(std::function<void(TCameraFault)> done) override;
+  void RefreshDevices() override {}  // plugged by Unplug and PlugIn only
+
+  // Failures to act out. A device fault other than None (a busy device, say) lets capture start
+  // but brings no frame, and DiagnoseStall reports it. A stall stops frames without an error.
+  void SetDeviceFault(TCameraFault fault) { deviceFault_ = fault; }
+  void SetStalled(bool stalled) { stalled_ = stalled; }
+  // The camera goes away (its settings with it) or comes back, as a plugged device does.
+  void Unplug();
+  void PlugIn();
 
   void SetFrameGenerator(FrameGenerator generator);
   // Manual mode: makes `frame` the latest frame and raises OnSampleBufferReady on this thread.
@@ -80,6 +90,10 @@ class SyntheticCamera final : public CameraComponent {
   std::atomic<bool> stop_{false};
   std::atomic<std::int64_t> framesProduced_{0};
   int startCount_ = 0;
+  std::atomic<TCameraFault> deviceFault_{TCameraFault::None};
+  std::atomic<bool> stalled_{false};
+  bool unplugged_ = false;
+  std::unique_ptr<QObject> context_;  // queued calls die with the camera
 };
 
 // A realistic webcam's list: several resolutions, some listed more than once.

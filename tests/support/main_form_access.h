@@ -55,6 +55,9 @@ struct TQuenvaleMainFormAccess {
   static QImage ShownPicture(TQuenvaleMainForm& f) {
     return f.ShownPicture();
   }
+  static void NoteCameraFrame(TQuenvaleMainForm& f, bool converted) {
+    f.NoteCameraFrame(converted);
+  }
   static void ProcessCameraFrame(TQuenvaleMainForm& f) {
     f.ProcessCameraFrame();
   }

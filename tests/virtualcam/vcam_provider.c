@@ -75,18 +75,78 @@ G_DECLARE_FINAL_TYPE(QuenvaleVcamProvider, quenvale_vcam_provider, QUENVALE, VCA
 
 struct _QuenvaleVcamProvider {
   GstDeviceProvider parent;
+  GThread* watcher;  // follows the control file's camera count while started
+  gboolean stopping;
+  GMutex lock;
+  GstDevice* devices[MAX_CAMERAS];
+  gint count;
 };
 
 G_DEFINE_TYPE(QuenvaleVcamProvider, quenvale_vcam_provider, GST_TYPE_DEVICE_PROVIDER)
 
-// QUENVALE_VCAM_COUNT: number of cameras, 1 when unset or not a number.
+// QUENVALE_VCAM_COUNT, or the control file's count: the cameras plugged in now.
 static gint camera_count(void) {
-  const gchar* text = g_getenv("QUENVALE_VCAM_COUNT");
-  if (!text || !*text) return 1;
-  gchar* end = NULL;
-  const gint64 count = g_ascii_strtoll(text, &end, 10);
-  if (*end != '\0') return 1;
-  return (gint)CLAMP(count, 0, MAX_CAMERAS);
+  VcamControl control;
+  quenvale_vcam_read_control(&control);
+  return CLAMP(control.count, 0, MAX_CAMERAS);
+}
+
+// Adds and removes cameras as the count changes, like plugging webcams in and out.
+static void follow_count(QuenvaleVcamProvider* self) {
+  const gint count = camera_count();
+
+  while (self->count < count) {
+    GstDevice* device = quenvale_vcam_device_new(self->count);
+    self->devices[self->count++] = gst_object_ref(device);
+    gst_device_provider_device_add(GST_DEVICE_PROVIDER(self), device);
+  }
+  while (self->count > count) {
+    GstDevice* device = self->devices[--self->count];
+    self->devices[self->count] = NULL;
+    gst_device_provider_device_remove(GST_DEVICE_PROVIDER(self), device);
+    gst_object_unref(device);
+  }
+}
+
+static gpointer watch_control(gpointer data) {
+  QuenvaleVcamProvider* self = data;
+  for (;;) {
+    g_mutex_lock(&self->lock);
+    const gboolean stopping = self->stopping;
+    if (!stopping) follow_count(self);
+    g_mutex_unlock(&self->lock);
+    if (stopping) return NULL;
+    g_usleep(100000);
+  }
+}
+
+static gboolean quenvale_vcam_provider_start(GstDeviceProvider* provider) {
+  QuenvaleVcamProvider* self = QUENVALE_VCAM_PROVIDER(provider);
+  g_mutex_lock(&self->lock);
+  self->stopping = FALSE;
+  follow_count(self);
+  g_mutex_unlock(&self->lock);
+  // Only a test that plugs cameras in and out needs the watcher.
+  if (g_getenv("QUENVALE_VCAM_CONTROL"))
+    self->watcher = g_thread_new("quenvale-vcam-watch", watch_control, self);
+  return TRUE;
+}
+
+static void quenvale_vcam_provider_stop(GstDeviceProvider* provider) {
+  QuenvaleVcamProvider* self = QUENVALE_VCAM_PROVIDER(provider);
+  g_mutex_lock(&self->lock);
+  self->stopping = TRUE;
+  g_mutex_unlock(&self->lock);
+  if (self->watcher) g_thread_join(self->watcher);
+  self->watcher = NULL;
+  g_mutex_lock(&self->lock);
+  while (self->count > 0) {
+    GstDevice* device = self->devices[--self->count];
+    self->devices[self->count] = NULL;
+    gst_device_provider_device_remove(provider, device);
+    gst_object_unref(device);
+  }
+  g_mutex_unlock(&self->lock);
 }
 
 static GList* quenvale_vcam_provider_probe(GstDeviceProvider* provider) {
@@ -101,13 +161,15 @@ static GList* quenvale_vcam_provider_probe(GstDeviceProvider* provider) {
 static void quenvale_vcam_provider_class_init(QuenvaleVcamProviderClass* klass) {
   GstDeviceProviderClass* provider_class = GST_DEVICE_PROVIDER_CLASS(klass);
   provider_class->probe = quenvale_vcam_provider_probe;
+  provider_class->start = quenvale_vcam_provider_start;
+  provider_class->stop = quenvale_vcam_provider_stop;
   gst_device_provider_class_set_static_metadata(provider_class, "Quenvale virtual cameras",
                                                 "Video/Source", "Lists Quenvale's test cameras",
                                                 "Quenvale developers");
 }
 
 static void quenvale_vcam_provider_init(QuenvaleVcamProvider* self) {
-  (void)self;
+  g_mutex_init(&self->lock);
 }
 
 // ---- Plugin ----

@@ -1,7 +1,11 @@
 #include "vcam_src.h"
 
+#include <glib/gstdio.h>
 #include <gst/video/video.h>
 #include <stdio.h>
+#include <stdlib.h>
+
+#include <jpeglib.h>  // after stdio.h, which it needs
 
 GST_DEBUG_CATEGORY_STATIC(vcam_src_debug);
 #define GST_CAT_DEFAULT vcam_src_debug
@@ -19,39 +23,63 @@ struct _QuenvaleVcamSrc {
   guint8* background;  // one pre-drawn frame in the negotiated layout
   guint64 frames;
   GstClockTime first_pts;
+  gboolean jpeg;        // the frames go out JPEG-compressed; info is their 4:4:4 drawing
+  gboolean unlocking;   // a stalled create() gives up
+  gint64 control_read;  // monotonic time the control file was last read
+  VcamControl control;
+  gint64 stats_start;  // monotonic time of the first frame, for QUENVALE_VCAM_STATS
 };
 
 G_DEFINE_TYPE(QuenvaleVcamSrc, quenvale_vcam_src, GST_TYPE_PUSH_SRC)
 
 typedef struct {
-  gint width, height;
-} VcamSize;
+  const gchar* format;  // NULL: image/jpeg
+  gint width, height, fps;
+} VcamMode;
 
-static const VcamSize kSizes[] = {
-    {1920, 1080}, {1280, 720}, {800, 600}, {640, 480}, {320, 240},
+static const VcamMode kDefaultModes[] = {
+    {"YUY2", 1920, 1080, 30}, {"NV12", 1920, 1080, 15}, {"YUY2", 1280, 720, 30},
+    {"NV12", 1280, 720, 15},  {"YUY2", 800, 600, 30},   {"NV12", 800, 600, 15},
+    {"YUY2", 640, 480, 30},   {"NV12", 640, 480, 15},   {"YUY2", 320, 240, 30},
+    {"NV12", 320, 240, 15},
 };
 
-typedef struct {
-  const gchar* format;
-  gint fps;
-} VcamPixelFormat;
+// A typical webcam: 1080p at 30 fps only as MJPEG; raw YUYV is slow at large sizes.
+static const VcamMode kWebcamModes[] = {
+    {NULL, 1920, 1080, 30},  {NULL, 1280, 720, 30},   {NULL, 640, 480, 30},
+    {"YUY2", 1920, 1080, 5}, {"YUY2", 1280, 720, 10}, {"YUY2", 640, 480, 30},
+};
 
-static const VcamPixelFormat kPixelFormats[] = {{"YUY2", 30}, {"NV12", 15}};
+static void append_modes(GstCaps* caps, const VcamMode* modes, gsize count) {
+  for (gsize i = 0; i < count; ++i) {
+    GstStructure* s = modes[i].format ? gst_structure_new("video/x-raw", "format", G_TYPE_STRING,
+                                                          modes[i].format, NULL)
+                                      : gst_structure_new_empty("image/jpeg");
+    gst_structure_set(s, "width", G_TYPE_INT, modes[i].width, "height", G_TYPE_INT, modes[i].height,
+                      "framerate", GST_TYPE_FRACTION, modes[i].fps, 1, "pixel-aspect-ratio",
+                      GST_TYPE_FRACTION, 1, 1, NULL);
+    gst_caps_append_structure(caps, s);
+  }
+}
 
-// QUENVALE_VCAM_SIZES: the sizes offered instead of the usual ones, as "WxH,WxH"; sizes up to
-// 3840 x 2160 with even sides, the rest is ignored. Used by the whole-program benchmark.
-static gsize sizes_from_environment(VcamSize* sizes, gsize capacity) {
+static gboolean webcam_profile(void) {
+  return g_strcmp0(g_getenv("QUENVALE_VCAM_PROFILE"), "webcam") == 0;
+}
+
+// QUENVALE_VCAM_SIZES: the sizes offered instead of the usual ones, as "WxH,WxH", each as YUY2 at
+// 30 fps and NV12 at 15; sizes up to 3840 x 2160 with even sides, the rest is ignored. Used by the
+// whole-program benchmark.
+static gsize modes_from_environment(VcamMode* modes, gsize capacity) {
   const gchar* text = g_getenv("QUENVALE_VCAM_SIZES");
   if (!text) return 0;
   gchar** items = g_strsplit(text, ",", -1);
   gsize count = 0;
-  for (gchar** item = items; *item && count < capacity; ++item) {
+  for (gchar** item = items; *item && count + 2 <= capacity; ++item) {
     gint width = 0, height = 0;
     if (sscanf(*item, "%dx%d", &width, &height) == 2 && width > 0 && height > 0 && width <= 3840 &&
         height <= 2160 && width % 2 == 0 && height % 2 == 0) {
-      sizes[count].width = width;
-      sizes[count].height = height;
-      ++count;
+      modes[count++] = (VcamMode){"YUY2", width, height, 30};
+      modes[count++] = (VcamMode){"NV12", width, height, 15};
     }
   }
   g_strfreev(items);
@@ -59,22 +87,64 @@ static gsize sizes_from_environment(VcamSize* sizes, gsize capacity) {
 }
 
 GstCaps* quenvale_vcam_caps(void) {
-  VcamSize chosen[8];
-  gsize count = sizes_from_environment(chosen, G_N_ELEMENTS(chosen));
-  const VcamSize* sizes = count > 0 ? chosen : kSizes;
-  if (count == 0) count = G_N_ELEMENTS(kSizes);
+  VcamMode chosen[16];
+  const gsize count = modes_from_environment(chosen, G_N_ELEMENTS(chosen));
   GstCaps* caps = gst_caps_new_empty();
-  for (gsize s = 0; s < count; ++s) {
-    for (gsize f = 0; f < G_N_ELEMENTS(kPixelFormats); ++f) {
-      gst_caps_append_structure(
-          caps,
-          gst_structure_new("video/x-raw", "format", G_TYPE_STRING, kPixelFormats[f].format,
-                            "width", G_TYPE_INT, sizes[s].width, "height", G_TYPE_INT,
-                            sizes[s].height, "framerate", GST_TYPE_FRACTION, kPixelFormats[f].fps,
-                            1, "pixel-aspect-ratio", GST_TYPE_FRACTION, 1, 1, NULL));
-    }
-  }
+  if (count > 0)
+    append_modes(caps, chosen, count);
+  else if (webcam_profile())
+    append_modes(caps, kWebcamModes, G_N_ELEMENTS(kWebcamModes));
+  else
+    append_modes(caps, kDefaultModes, G_N_ELEMENTS(kDefaultModes));
   return caps;
+}
+
+// Whatever a source may be asked for, whichever profile or sizes the registry was built under.
+static GstCaps* template_caps(void) {
+  return gst_caps_from_string(
+      "video/x-raw, format=(string){ YUY2, NV12 }, width=(int)[ 2, 3840 ], "
+      "height=(int)[ 2, 2160 ], framerate=(fraction)[ 1/1, 60/1 ], "
+      "pixel-aspect-ratio=(fraction)1/1; "
+      "image/jpeg, width=(int)[ 2, 3840 ], height=(int)[ 2, 2160 ], "
+      "framerate=(fraction)[ 1/1, 60/1 ], pixel-aspect-ratio=(fraction)1/1");
+}
+
+void quenvale_vcam_read_control(VcamControl* control) {
+  control->count = 1;
+  control->busy = FALSE;
+  control->stall = FALSE;
+  const gchar* text = g_getenv("QUENVALE_VCAM_COUNT");
+  if (text && *text) {
+    gchar* end = NULL;
+    const gint64 count = g_ascii_strtoll(text, &end, 10);
+    if (*end == '\0') control->count = (gint)CLAMP(count, 0, 8);
+  }
+  const gchar* path = g_getenv("QUENVALE_VCAM_CONTROL");
+  gchar* contents = NULL;
+  if (!path || !g_file_get_contents(path, &contents, NULL, NULL)) return;
+  gchar** lines = g_strsplit(contents, "\n", -1);
+  for (gchar** line = lines; *line; ++line) {
+    gchar** kv = g_strsplit(g_strstrip(*line), "=", 2);
+    if (kv[0] && kv[1]) {
+      const gint value = (gint)g_ascii_strtoll(kv[1], NULL, 10);
+      if (g_strcmp0(kv[0], "count") == 0) control->count = CLAMP(value, 0, 8);
+      if (g_strcmp0(kv[0], "busy") == 0) control->busy = value != 0;
+      if (g_strcmp0(kv[0], "stall") == 0) control->stall = value != 0;
+    }
+    g_strfreev(kv);
+  }
+  g_strfreev(lines);
+  g_free(contents);
+}
+
+// The control as of at most 100 ms ago.
+static const VcamControl* current_control(QuenvaleVcamSrc* self) {
+  const gint64 now = g_get_monotonic_time();
+  if (self->control_read == 0 || now - self->control_read >= 100000) {
+    quenvale_vcam_read_control(&self->control);
+    self->control_read = now;
+  }
+  return &self->control;
 }
 
 // Background tint (U, V) of each camera, so that the cameras look different.
@@ -83,7 +153,12 @@ static const guint8 kTints[][2] = {{160, 110}, {96, 170}, {90, 90}, {170, 160}};
 static void put_pixel(GstVideoFrame* frame, gint x, gint y, guint8 luma, guint8 u, guint8 v) {
   guint8* plane0 = GST_VIDEO_FRAME_PLANE_DATA(frame, 0);
   const gint stride0 = GST_VIDEO_FRAME_PLANE_STRIDE(frame, 0);
-  if (GST_VIDEO_FRAME_FORMAT(frame) == GST_VIDEO_FORMAT_YUY2) {
+  if (GST_VIDEO_FRAME_FORMAT(frame) == GST_VIDEO_FORMAT_v308) {
+    guint8* p = plane0 + (gsize)y * stride0 + 3 * x;
+    p[0] = luma;
+    p[1] = u;
+    p[2] = v;
+  } else if (GST_VIDEO_FRAME_FORMAT(frame) == GST_VIDEO_FORMAT_YUY2) {
     guint8* pair = plane0 + (gsize)y * stride0 + 4 * (x / 2);
     pair[x % 2 == 0 ? 0 : 2] = luma;
     pair[1] = u;
@@ -141,9 +216,23 @@ static void draw_square(GstVideoFrame* frame, GstClockTime time) {
 static gboolean quenvale_vcam_src_set_caps(GstBaseSrc* base, GstCaps* caps) {
   QuenvaleVcamSrc* self = QUENVALE_VCAM_SRC(base);
   GstVideoInfo info;
-  if (!gst_video_info_from_caps(&info, caps)) return FALSE;
-  const GstVideoFormat format = GST_VIDEO_INFO_FORMAT(&info);
-  if (format != GST_VIDEO_FORMAT_YUY2 && format != GST_VIDEO_FORMAT_NV12) return FALSE;
+  const GstStructure* s = gst_caps_get_structure(caps, 0);
+  const gboolean jpeg = gst_structure_has_name(s, "image/jpeg");
+  if (jpeg) {
+    // Drawn as packed 4:4:4 Y'CbCr, the layout libjpeg takes as it is.
+    gint width = 0, height = 0, fps_n = 0, fps_d = 1;
+    if (!gst_structure_get_int(s, "width", &width) ||
+        !gst_structure_get_int(s, "height", &height) ||
+        !gst_structure_get_fraction(s, "framerate", &fps_n, &fps_d))
+      return FALSE;
+    gst_video_info_set_format(&info, GST_VIDEO_FORMAT_v308, width, height);
+    GST_VIDEO_INFO_FPS_N(&info) = fps_n;
+    GST_VIDEO_INFO_FPS_D(&info) = fps_d;
+  } else {
+    if (!gst_video_info_from_caps(&info, caps)) return FALSE;
+    const GstVideoFormat format = GST_VIDEO_INFO_FORMAT(&info);
+    if (format != GST_VIDEO_FORMAT_YUY2 && format != GST_VIDEO_FORMAT_NV12) return FALSE;
+  }
   if (GST_VIDEO_INFO_FPS_N(&info) <= 0) return FALSE;
 
   GST_OBJECT_LOCK(self);
@@ -170,6 +259,7 @@ static gboolean quenvale_vcam_src_set_caps(GstBaseSrc* base, GstCaps* caps) {
   g_free(self->background);
   self->background = background;
   self->info = info;
+  self->jpeg = jpeg;
   GST_DEBUG_OBJECT(self, "camera %d streams %" GST_PTR_FORMAT, camera, caps);
   return TRUE;
 }
@@ -178,7 +268,100 @@ static gboolean quenvale_vcam_src_start(GstBaseSrc* base) {
   QuenvaleVcamSrc* self = QUENVALE_VCAM_SRC(base);
   self->frames = 0;
   self->first_pts = GST_CLOCK_TIME_NONE;
+  self->control_read = 0;
+  self->stats_start = 0;
+  const VcamControl* control = current_control(self);
+  GST_OBJECT_LOCK(self);
+  const gint camera = self->camera;
+  GST_OBJECT_UNLOCK(self);
+  if (camera >= control->count) {
+    GST_ELEMENT_ERROR(self, RESOURCE, NOT_FOUND, ("Camera %d is not plugged in", camera), (NULL));
+    return FALSE;
+  }
+  if (control->busy) {
+    GST_ELEMENT_ERROR(self, RESOURCE, BUSY, ("Device is busy"), (NULL));
+    return FALSE;
+  }
   return TRUE;
+}
+
+// The modes of the profile in use; the pad template holds those of every profile.
+static GstCaps* quenvale_vcam_src_get_caps(GstBaseSrc* base, GstCaps* filter) {
+  (void)base;
+  GstCaps* caps = quenvale_vcam_caps();
+  if (!filter) return caps;
+  GstCaps* both = gst_caps_intersect_full(filter, caps, GST_CAPS_INTERSECT_FIRST);
+  gst_caps_unref(caps);
+  return both;
+}
+
+static gboolean quenvale_vcam_src_unlock(GstBaseSrc* base) {
+  QuenvaleVcamSrc* self = QUENVALE_VCAM_SRC(base);
+  GST_OBJECT_LOCK(self);
+  self->unlocking = TRUE;
+  GST_OBJECT_UNLOCK(self);
+  return TRUE;
+}
+
+static gboolean quenvale_vcam_src_unlock_stop(GstBaseSrc* base) {
+  QuenvaleVcamSrc* self = QUENVALE_VCAM_SRC(base);
+  GST_OBJECT_LOCK(self);
+  self->unlocking = FALSE;
+  GST_OBJECT_UNLOCK(self);
+  return TRUE;
+}
+
+static gboolean is_unlocking(QuenvaleVcamSrc* self) {
+  GST_OBJECT_LOCK(self);
+  const gboolean unlocking = self->unlocking;
+  GST_OBJECT_UNLOCK(self);
+  return unlocking;
+}
+
+// Compresses a packed 4:4:4 Y'CbCr frame to a JPEG buffer, like a webcam's MJPEG stream.
+static GstBuffer* compress_jpeg(const GstVideoInfo* info, const guint8* pixels) {
+  struct jpeg_compress_struct cinfo;
+  struct jpeg_error_mgr jerr;
+  cinfo.err = jpeg_std_error(&jerr);
+  jpeg_create_compress(&cinfo);
+  unsigned char* out = NULL;
+  unsigned long size = 0;
+  jpeg_mem_dest(&cinfo, &out, &size);
+  cinfo.image_width = (JDIMENSION)GST_VIDEO_INFO_WIDTH(info);
+  cinfo.image_height = (JDIMENSION)GST_VIDEO_INFO_HEIGHT(info);
+  cinfo.input_components = 3;
+  cinfo.in_color_space = JCS_YCbCr;
+  jpeg_set_defaults(&cinfo);
+  jpeg_set_quality(&cinfo, 80, TRUE);
+  cinfo.dct_method = JDCT_IFAST;
+  jpeg_start_compress(&cinfo, TRUE);
+  const gint stride = GST_VIDEO_INFO_PLANE_STRIDE(info, 0);
+  while (cinfo.next_scanline < cinfo.image_height) {
+    JSAMPROW row = (JSAMPROW)(pixels + (gsize)cinfo.next_scanline * stride);
+    jpeg_write_scanlines(&cinfo, &row, 1);
+  }
+  jpeg_finish_compress(&cinfo);
+  jpeg_destroy_compress(&cinfo);
+  return gst_buffer_new_wrapped_full(0, out, size, 0, size, out, free);
+}
+
+// QUENVALE_VCAM_STATS: what is streamed and how fast, for tests to read.
+static void write_stats(QuenvaleVcamSrc* self) {
+  const gchar* path = g_getenv("QUENVALE_VCAM_STATS");
+  if (!path) return;
+  const gint64 now = g_get_monotonic_time();
+  if (self->stats_start == 0) self->stats_start = now;
+  if (self->frames % 15 != 0) return;
+  gchar* text = g_strdup_printf(
+      "media=%s\nwidth=%d\nheight=%d\nframes=%" G_GUINT64_FORMAT "\nmicroseconds=%" G_GINT64_FORMAT
+      "\n",
+      self->jpeg ? "image/jpeg" : gst_video_format_to_string(GST_VIDEO_INFO_FORMAT(&self->info)),
+      GST_VIDEO_INFO_WIDTH(&self->info), GST_VIDEO_INFO_HEIGHT(&self->info), self->frames,
+      now - self->stats_start);
+  gchar* temporary = g_strconcat(path, ".new", NULL);
+  if (g_file_set_contents(temporary, text, -1, NULL)) g_rename(temporary, path);
+  g_free(temporary);
+  g_free(text);
 }
 
 static gboolean quenvale_vcam_src_stop(GstBaseSrc* base) {
@@ -203,6 +386,24 @@ static GstFlowReturn quenvale_vcam_src_create(GstPushSrc* push, GstBuffer** out)
   QuenvaleVcamSrc* self = QUENVALE_VCAM_SRC(push);
   if (!self->background) return GST_FLOW_NOT_NEGOTIATED;
 
+  // Unplugged: the device is gone, as a real one fails its next read.
+  GST_OBJECT_LOCK(self);
+  const gint camera = self->camera;
+  GST_OBJECT_UNLOCK(self);
+  if (camera >= current_control(self)->count) {
+    GST_ELEMENT_ERROR(self, RESOURCE, READ, ("Camera %d was unplugged", camera), (NULL));
+    return GST_FLOW_ERROR;
+  }
+  // Stalled: nothing comes, and nothing says why.
+  if (current_control(self)->stall) {
+    while (current_control(self)->stall) {
+      if (is_unlocking(self)) return GST_FLOW_FLUSHING;
+      g_usleep(20000);
+    }
+    self->first_pts = GST_CLOCK_TIME_NONE;  // resume at the current time, not with a burst
+    self->frames = 0;
+  }
+
   const gsize size = GST_VIDEO_INFO_SIZE(&self->info);
   GstBuffer* buffer = gst_buffer_new_allocate(NULL, size, NULL);
   if (!buffer) return GST_FLOW_ERROR;
@@ -222,6 +423,17 @@ static GstFlowReturn quenvale_vcam_src_create(GstPushSrc* push, GstBuffer** out)
   }
   draw_square(&frame, self->first_pts + offset);
   gst_video_frame_unmap(&frame);
+  if (self->jpeg) {
+    GstMapInfo map;
+    if (!gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+      gst_buffer_unref(buffer);
+      return GST_FLOW_ERROR;
+    }
+    GstBuffer* compressed = compress_jpeg(&self->info, map.data);
+    gst_buffer_unmap(buffer, &map);
+    gst_buffer_unref(buffer);
+    buffer = compressed;
+  }
 
   GST_BUFFER_PTS(buffer) = self->first_pts + offset;
   GST_BUFFER_DTS(buffer) = GST_CLOCK_TIME_NONE;
@@ -229,6 +441,7 @@ static GstFlowReturn quenvale_vcam_src_create(GstPushSrc* push, GstBuffer** out)
   GST_BUFFER_OFFSET(buffer) = self->frames;
   GST_BUFFER_OFFSET_END(buffer) = self->frames + 1;
   ++self->frames;
+  write_stats(self);
   *out = buffer;
   return GST_FLOW_OK;
 }
@@ -299,7 +512,7 @@ static void quenvale_vcam_src_class_init(QuenvaleVcamSrcClass* klass) {
       g_param_spec_int("camera", "Camera", "Index of the virtual camera, selects its look", 0, 63,
                        0, G_PARAM_READWRITE | G_PARAM_STATIC_STRINGS));
 
-  GstCaps* caps = quenvale_vcam_caps();
+  GstCaps* caps = template_caps();
   gst_element_class_add_pad_template(
       element_class, gst_pad_template_new("src", GST_PAD_SRC, GST_PAD_ALWAYS, caps));
   gst_caps_unref(caps);
@@ -310,6 +523,9 @@ static void quenvale_vcam_src_class_init(QuenvaleVcamSrcClass* klass) {
   base_class->set_caps = quenvale_vcam_src_set_caps;
   base_class->start = quenvale_vcam_src_start;
   base_class->stop = quenvale_vcam_src_stop;
+  base_class->get_caps = quenvale_vcam_src_get_caps;
+  base_class->unlock = quenvale_vcam_src_unlock;
+  base_class->unlock_stop = quenvale_vcam_src_unlock_stop;
   base_class->get_times = quenvale_vcam_src_get_times;
   base_class->query = quenvale_vcam_src_query;
   push_class->create = quenvale_vcam_src_create;

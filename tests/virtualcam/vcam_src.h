@@ -11,8 +11,20 @@ G_BEGIN_DECLS
 #define QUENVALE_TYPE_VCAM_SRC (quenvale_vcam_src_get_type())
 G_DECLARE_FINAL_TYPE(QuenvaleVcamSrc, quenvale_vcam_src, QUENVALE, VCAM_SRC, GstPushSrc)
 
-// Every camera offers the same fixed list of capture formats, largest first.
+// Every camera offers the same fixed list of capture formats, largest first: the default list,
+// or with QUENVALE_VCAM_PROFILE=webcam a typical webcam's (MJPEG fast, raw YUYV slow).
 GstCaps* quenvale_vcam_caps(void);
+
+// What a test acts out, read from the file named by QUENVALE_VCAM_CONTROL (lines of key=value,
+// re-read while running): count, cameras plugged in (default QUENVALE_VCAM_COUNT); busy=1,
+// held by another program (a source refuses to start); stall=1, streams send nothing and
+// report no error.
+typedef struct {
+  gint count;
+  gboolean busy;
+  gboolean stall;
+} VcamControl;
+void quenvale_vcam_read_control(VcamControl* control);
 
 G_END_DECLS
 

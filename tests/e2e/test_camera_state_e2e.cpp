@@ -1,0 +1,249 @@
+// A camera that stops delivering, as a user meets it, on virtual cameras that act it out.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+
+#include "e2e/picture.h"
+#include "e2e/x11_session.h"
+
+namespace {
+
+using namespace picture;
+
+constexpr QPointF kCameraIcon{0.5, 0.4};
+constexpr QPointF kSettingsIcon{0.7, 0.4};
+constexpr QPointF kEyeIcon{0.4, 0.6};
+
+// The callout's dark ground and its light text.
+bool CalloutGround(QRgb p) {
+  return qRed(p) >= 26 && qRed(p) <= 52 && qGreen(p) >= 30 && qGreen(p) <= 56 && qBlue(p) >= 36 &&
+         qBlue(p) <= 62 && qBlue(p) > qRed(p);
+}
+bool CalloutInk(QRgb p) {
+  return qRed(p) > 200 && qGreen(p) > 190 && qBlue(p) > 150;
+}
+
+class CameraStateE2E : public ::testing::Test {
+ protected:
+  // Starts the program; `control` is the virtual cameras' control file at start.
+  void Launch(const QString& control, const QString& profile = {}) {
+    ASSERT_TRUE(dir_.isValid());
+    WriteControl(control);
+    QProcessEnvironment env;
+    env.insert("QUENVALE_VCAM_CONTROL", dir_.filePath("control"));
+    env.insert("QUENVALE_VCAM_STATS", dir_.filePath("stats"));
+    if (!profile.isEmpty()) env.insert("QUENVALE_VCAM_PROFILE", profile);
+    ASSERT_TRUE(session_.Start(env));
+    ASSERT_FALSE(session_.WaitForWindow().isEmpty()) << session_.Output().toStdString();
+    X11Session::Pause(600);                         // the press guard after start
+    offIcon_ = Shot().copy(IconRect(kCameraIcon));  // the program starts with camera_off
+  }
+  void WriteControl(const QString& text) {
+    QFile f(dir_.filePath("control"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text.toUtf8());
+  }
+  QString Stats() {
+    QFile f(dir_.filePath("stats"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+  }
+  static qint64 StatOf(const QString& stats, const QString& key) {
+    for (const QString& line : stats.split('\n'))
+      if (line.startsWith(key + "=")) return line.mid(key.size() + 1).toLongLong();
+    return -1;
+  }
+  QPoint At(QPointF fraction) {
+    const QRect g = session_.Geometry();
+    return g.topLeft() + QPoint(int(g.width() * fraction.x()), int(g.height() * fraction.y()));
+  }
+  void ClickIcon(QPointF icon) {
+    const QPoint p = At(icon);
+    session_.Click(p.x(), p.y());
+    X11Session::Pause(650);
+  }
+  void TapPicture() {
+    const QPoint p = At({0.08, 0.92});
+    session_.Click(p.x(), p.y());
+    X11Session::Pause(300);
+  }
+  QRect IconRect(QPointF icon) {
+    const QRect g = session_.Geometry();
+    const int side = int(std::max(g.width(), g.height()) * 0.08 * 1.4);
+    const QPoint c(int(g.width() * icon.x()), int(g.height() * icon.y()));
+    return QRect(c - QPoint(side / 2, side / 2), QSize(side, side));
+  }
+  QImage Shot() { return session_.WindowShot(); }
+
+  // The camera icon looks as it did at start ("camera_off"), allowing the whole-pixel snap of
+  // a press; "camera_on" differs along its bar.
+  bool CameraIconIsOff(const QImage& shot) {
+    const QImage now = shot.copy(IconRect(kCameraIcon));
+    long changed = 0;
+    for (int y = 1; y < now.height() - 1; ++y)
+      for (int x = 1; x < now.width() - 1; ++x) {
+        int best = 255;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx)
+            best = std::min(best,
+                            std::abs(Luma(now.pixel(x, y)) - Luma(offIcon_.pixel(x + dx, y + dy))));
+        if (best > 60) ++changed;
+      }
+    return changed < now.width() * now.height() / 50;
+  }
+  // The callout above the camera icon, with readable light text on its dark ground.
+  bool CalloutShown(const QImage& shot) {
+    const QRect above(0, 0, shot.width(), IconRect(kCameraIcon).top() + 8);
+    return Fraction(shot, above, CalloutGround) > 0.03 && Fraction(shot, above, CalloutInk) > 0.002;
+  }
+  // Nothing of the picture is left: black beside the callout and the icon.
+  bool PictureCleared(const QImage& shot) {
+    const QRect below(0, IconRect(kCameraIcon).bottom(), shot.width(),
+                      shot.height() - IconRect(kCameraIcon).bottom());
+    return Fraction(shot, below, Dark) > 0.95;  // the eye and about icons may show there
+  }
+  bool PictureLive(const QImage& shot) {  // human view: the camera picture fills the window
+    return Fraction(shot, QRect(0, 0, shot.width(), shot.height()), Dark) < 0.6;
+  }
+  // Polls the screen until `test` holds, up to timeoutMs; the last shot is kept in shot_.
+  bool WaitFor(const std::function<bool(const QImage&)>& test, int timeoutMs) {
+    QElapsedTimer t;
+    t.start();
+    do {
+      shot_ = Shot();
+      if (test(shot_)) return true;
+      X11Session::Pause(200);
+    } while (t.elapsed() < timeoutMs);
+    return false;
+  }
+  // What the person sees of a camera that is not delivering.
+  void ExpectFaultShown(const char* screenshot, int withinMs) {
+    const bool shown = WaitFor(
+        [this](const QImage& s) { return CalloutShown(s) && CameraIconIsOff(s); }, withinMs);
+    shot_.save(screenshot);
+    EXPECT_TRUE(shown) << "callout and camera_off within " << withinMs << " ms: " << screenshot;
+    EXPECT_TRUE(CameraIconIsOff(shot_));
+    EXPECT_TRUE(CalloutShown(shot_));
+    EXPECT_TRUE(PictureCleared(shot_)) << "no frozen picture";
+  }
+  void StartInHumanView() {
+    ClickIcon(kCameraIcon);
+    TapPicture();
+    ClickIcon(kEyeIcon);
+    const bool live = WaitFor([this](const QImage& s) { return PictureLive(s); }, 5000);
+    if (!live) shot_.save("e2e-state-not-started.png");
+    ASSERT_TRUE(live) << "the camera picture appears";
+  }
+  void ExpectCleanExit() {
+    session_.Key("Escape");
+    int code = -1;
+    ASSERT_TRUE(session_.WaitForExit(10000, &code)) << "the program did not end";
+    EXPECT_EQ(code, 0);
+  }
+
+  QTemporaryDir dir_;
+  X11Session session_;
+  QImage offIcon_;
+  QImage shot_;
+};
+
+TEST_F(CameraStateE2E, ABusyCameraSaysSoAndRunsWithAClickOnceFreed) {
+  Launch("count=1\nbusy=1\n");
+  ClickIcon(kCameraIcon);
+  // 3 s without a frame, then the device is asked why.
+  ExpectFaultShown("e2e-state-busy.png", 7000);
+
+  WriteControl("count=1\n");
+  ClickIcon(kCameraIcon);
+  TapPicture();
+  ClickIcon(kEyeIcon);
+  EXPECT_TRUE(WaitFor([this](const QImage& s) { return PictureLive(s); }, 5000));
+  EXPECT_FALSE(CalloutShown(shot_));
+  ExpectCleanExit();
+}
+
+TEST_F(CameraStateE2E, AnUnpluggedCameraClearsThePictureAndComesBackWithAClick) {
+  Launch("count=1\n");
+  StartInHumanView();
+  WriteControl("count=0\n");
+  ExpectFaultShown("e2e-state-unplugged.png", 3000);
+
+  WriteControl("count=1\n");
+  X11Session::Pause(1500);
+  ClickIcon(kCameraIcon);
+  EXPECT_TRUE(WaitFor([this](const QImage& s) { return PictureLive(s); }, 5000))
+      << "the returning camera starts with one click";
+  ExpectCleanExit();
+}
+
+TEST_F(CameraStateE2E, AStreamThatStopsSilentlyIsNotShownAsAStillScene) {
+  Launch("count=1\n");
+  StartInHumanView();
+  WriteControl("count=1\nstall=1\n");
+  // 2 s, one restart, 3 s more.
+  ExpectFaultShown("e2e-state-stalled.png", 8000);
+
+  WriteControl("count=1\n");
+  ClickIcon(kCameraIcon);
+  EXPECT_TRUE(WaitFor([this](const QImage& s) { return PictureLive(s); }, 5000));
+  ExpectCleanExit();
+}
+
+TEST_F(CameraStateE2E, ACameraPluggedInAfterStartIsUsableWithoutARestart) {
+  Launch("count=0\n");
+  ClickIcon(kCameraIcon);
+  ExpectFaultShown("e2e-state-no-camera.png", 2000);
+
+  WriteControl("count=1\n");
+  X11Session::Pause(1500);
+  StartInHumanView();
+  EXPECT_FALSE(CalloutShown(shot_));
+  ExpectCleanExit();
+}
+
+TEST_F(CameraStateE2E, AWebcamAt1080pStreamsMjpegAt30Fps) {
+  Launch("count=1\n", "webcam");
+  StartInHumanView();
+  TapPicture();
+  ClickIcon(kSettingsIcon);
+  const QRect g = session_.Geometry();
+  // The right end of the track bar is the largest resolution, 1920 x 1080; then OK.
+  session_.Click(g.left() + g.width() / 2 + 135, g.top() + g.height() / 2);
+  X11Session::Pause(300);
+
+  session_.Click(g.left() + g.width() / 2, g.top() + g.height() / 2 + 37);
+  // A first 1080p pipeline may stall in Qt's renderer; the watchdog's restart then brings it.
+  QElapsedTimer t;
+  t.start();
+  while (!Stats().contains("media=image/jpeg") && t.elapsed() < 12000) X11Session::Pause(200);
+  X11Session::Pause(1000);
+  const QString first = Stats();
+  EXPECT_EQ(StatOf(first, "width"), 1920);
+  EXPECT_EQ(StatOf(first, "height"), 1080);
+  EXPECT_TRUE(first.contains("media=image/jpeg")) << first.toStdString();
+  X11Session::Pause(2000);
+  const QString second = Stats();
+  const double frames = double(StatOf(second, "frames") - StatOf(first, "frames"));
+  const double seconds =
+      double(StatOf(second, "microseconds") - StatOf(first, "microseconds")) / 1e6;
+  ASSERT_GT(seconds, 1.0);
+  EXPECT_GT(frames / seconds, 25.0) << "the 30 fps MJPEG mode, not the 5 fps YUYV one";
+
+  // On screen: a live 16:9 picture, letterboxed, and the square moving across it.
+  const QImage a = Shot();
+  X11Session::Pause(300);
+  const QImage b = Shot();
+  a.save("e2e-state-mjpeg-1080p.png");
+  const QRect topBar(0, 5, a.width(), 45);
+  EXPECT_GT(Fraction(a, topBar, Black), 0.95) << "16:9 frames leave bars at the top";
+  EXPECT_TRUE(PictureLive(a));
+  const QRect middle(0, a.height() / 2 - 30, a.width(), 60);
+  EXPECT_NE(a.copy(middle), b.copy(middle)) << "the picture moves";
+  EXPECT_FALSE(CalloutShown(a));
+  ExpectCleanExit();
+}
+
+}  // namespace

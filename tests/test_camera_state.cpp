@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "support/main_form_fixture.h"
+
+namespace {
+
+using Verdict = FrameWatchdog::Verdict;
+
+// ---- The watchdog alone, on a driven clock ----
+
+struct WatchdogStep {
+  const char* name;
+  bool frameFirst;      // one frame right after the start
+  std::int64_t waitMs;  // then this long without frames
+  Verdict expected;
+};
+
+void PrintTo(const WatchdogStep& s, std::ostream* os) {
+  *os << s.name;
+}
+
+class WatchdogTiming : public ::testing::TestWithParam<WatchdogStep> {};
+
+TEST_P(WatchdogTiming, RestartsWhenFramesAreOverdue) {
+  ManualClock clock;
+  FrameWatchdog dog(clock);
+  dog.Start();
+  if (GetParam().frameFirst) dog.Frame();
+  clock.AdvanceMs(GetParam().waitMs);
+  EXPECT_EQ(dog.Check(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Watchdog, WatchdogTiming,
+    ::testing::Values(WatchdogStep{"FirstFrameStillDueAt2999Ms", false, 2999, Verdict::Fine},
+                      WatchdogStep{"NoFirstFrameIn3s", false, 3000, Verdict::Restart},
+                      WatchdogStep{"GapOf1999MsWhileRunning", true, 1999, Verdict::Fine},
+                      WatchdogStep{"GapOf2sWhileRunning", true, 2000, Verdict::Restart}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Watchdog, ASecondStallAfterTheRestartIsFinal) {
+  ManualClock clock;
+  FrameWatchdog dog(clock);
+  dog.Start();
+  clock.AdvanceMs(3000);
+  ASSERT_EQ(dog.Check(), Verdict::Restart);
+  dog.Restarted();
+  clock.AdvanceMs(2999);
+  EXPECT_EQ(dog.Check(), Verdict::Fine) << "the restart gets a full 3 s";
+  clock.AdvanceMs(1);
+  EXPECT_EQ(dog.Check(), Verdict::Stalled);
+  EXPECT_FALSE(dog.Watching());
+  clock.AdvanceMs(10000);
+  EXPECT_EQ(dog.Check(), Verdict::Fine) << "reported once";
+}
+
+TEST(Watchdog, FramesAfterARestartEarnTheNextStallARestartOfItsOwn) {
+  ManualClock clock;
+  FrameWatchdog dog(clock);
+  dog.Start();
+  dog.Frame();
+  clock.AdvanceMs(2000);
+  ASSERT_EQ(dog.Check(), Verdict::Restart);
+  dog.Restarted();
+  clock.AdvanceMs(500);
+  dog.Frame();
+  clock.AdvanceMs(2000);
+  EXPECT_EQ(dog.Check(), Verdict::Restart);
+}
+
+TEST(Watchdog, StoppedOrNeverStartedSaysNothing) {
+  ManualClock clock;
+  FrameWatchdog dog(clock);
+  clock.AdvanceMs(60000);
+  EXPECT_EQ(dog.Check(), Verdict::Fine);
+  dog.Start();
+  dog.Stop();
+  dog.Frame();
+  clock.AdvanceMs(60000);
+  EXPECT_EQ(dog.Check(), Verdict::Fine);
+}
+
+// ---- The window on a synthetic camera ----
+
+class CameraStateTest : public MainFormTest {
+ protected:
+  void SetUp() override {
+    MakeForm();
+    form().resize(640, 480);
+    A::SnakeVision(form()) = false;  // a solid frame shows as itself, not as black
+    PassDebounce();
+  }
+  void ClickCamera() {
+    TRectangle* icon = form().CameraIconRectangle;
+    icon->OnMouseDown(icon, Qt::LeftButton, {}, 1, 1);
+    clock_.AdvanceMs(50);
+    icon->OnMouseUp(icon, Qt::LeftButton, {}, 1, 1);
+    icon->OnClick(icon);
+    clock_.AdvanceMs(600);
+  }
+  void Deliver(TAlphaColor color = TAlphaColors::White) {
+    camera_->DeliverFrame(SolidFrame(640, 480, color));
+  }
+  // The watchdog's timer after `ms`, with queued replies handled.
+  void WaitMs(std::int64_t ms) {
+    clock_.AdvanceMs(ms);
+    form().CameraWatchdogTimerTimer();
+    QCoreApplication::processEvents();
+  }
+  bool IconShows(const char* name) {
+    TBitmap image;
+    form().ImageBook->FindImage(name, image);
+    return form().CameraIconRectangle->FillBitmap().ToImage() == image.ToImage();
+  }
+  bool OutputIsBlack() {
+    const QImage out = form().OutputBitmap().ToImage();
+    for (int y = 0; y < out.height(); y += 7)
+      for (int x = 0; x < out.width(); x += 7)
+        if ((out.pixel(x, y) & 0xFFFFFF) != 0) return false;
+    return true;
+  }
+  // What the person sees when the camera is not delivering.
+  void ExpectFaultShown(const char* text) {
+    EXPECT_FALSE(camera_->Active());
+    EXPECT_TRUE(IconShows("camera_off"));
+    EXPECT_TRUE(form().CameraIconRectangle->Visible());
+    EXPECT_EQ(form().CameraIconRectangle->Opacity(), 1.0f);
+    EXPECT_TRUE(OutputIsBlack()) << "no frozen frame";
+    EXPECT_TRUE(form().WarningCalloutRectangle->Visible());
+    EXPECT_EQ(form().WarningText->text(), QString::fromUtf8(text));
+  }
+  // The callout holds the whole text, inside the window.
+  void ExpectCalloutFitsItsText() {
+    const TCalloutRectangle* callout = form().WarningCalloutRectangle;
+    const QRect box(int(callout->X()), int(callout->Y()), int(callout->Width()),
+                    int(callout->Height()));
+    EXPECT_TRUE(form().rect().contains(box));
+    const QRect text =
+        QFontMetrics(form().WarningText->font()).boundingRect(form().WarningText->text());
+    EXPECT_GE(form().WarningText->width(), std::min(text.width(), box.width() - 8));
+    EXPECT_LT(callout->Width(), 600) << "sized to the text, not the window";
+  }
+};
+
+TEST_F(CameraStateTest, AStreamThatStopsIsRestartedOnceThenReported) {
+  ClickCamera();
+  Deliver();
+  ASSERT_FALSE(OutputIsBlack());
+  WaitMs(1999);
+  EXPECT_EQ(camera_->StartCount(), 1);
+  WaitMs(1);
+  EXPECT_EQ(camera_->StartCount(), 2) << "restarted by itself";
+  EXPECT_TRUE(camera_->Active());
+  EXPECT_FALSE(form().WarningCalloutRectangle->Visible());
+  WaitMs(3000);
+  ExpectFaultShown("The camera stopped sending pictures");
+  ExpectCalloutFitsItsText();
+}
+
+TEST_F(CameraStateTest, AStreamThatRecoversAfterTheRestartGoesOnUnannounced) {
+  ClickCamera();
+  Deliver();
+  WaitMs(2000);
+  Deliver();
+  WaitMs(1500);
+  Deliver();
+  WaitMs(1500);
+  EXPECT_TRUE(camera_->Active());
+  EXPECT_TRUE(IconShows("camera_on"));
+  EXPECT_FALSE(form().WarningCalloutRectangle->Visible());
+}
+
+TEST_F(CameraStateTest, ABusyDeviceIsNamedWithoutWaitingForARestart) {
+  camera_->SetDeviceFault(TCameraFault::InUse);
+  ClickCamera();
+  EXPECT_TRUE(IconShows("camera_on")) << "Qt says it runs";
+  WaitMs(3000);
+  ExpectFaultShown("The camera is in use by another program");
+  EXPECT_EQ(camera_->StartCount(), 1);
+
+  // Freed by the other program: one click and it runs again.
+  camera_->SetDeviceFault(TCameraFault::None);
+  ClickCamera();
+  Deliver();
+  EXPECT_TRUE(camera_->Active());
+  EXPECT_TRUE(IconShows("camera_on"));
+  EXPECT_FALSE(form().WarningCalloutRectangle->Visible());
+}
+
+TEST_F(CameraStateTest, ASilentDeviceThatWorksOnItsOwnIsRestarted) {
+  camera_->SetStalled(true);  // nothing from the start, but the device answers the diagnosis
+  ClickCamera();
+  WaitMs(3000);
+  EXPECT_TRUE(camera_->Active()) << "restarted after the diagnosis";
+  EXPECT_EQ(camera_->StartCount(), 2);
+  WaitMs(3000);
+  ExpectFaultShown("The camera stopped sending pictures");
+}
+
+TEST_F(CameraStateTest, FramesThatCannotBeConvertedAreReportedAsTheirFormat) {
+  ClickCamera();
+  for (int i = 0; i < 3; ++i) A::NoteCameraFrame(form(), false);
+  WaitMs(3000);
+  ExpectFaultShown("This camera's picture format is not supported");
+}
+
+TEST_F(CameraStateTest, AnUnplugClearsThePictureAndTheIconStaysInSight) {
+  ClickCamera();
+  Deliver();
+  camera_->Unplug();
+  ExpectFaultShown("The camera was disconnected");
+  // The icon row fades as usual, but not the camera icon.
+  for (int i = 0; i < 400; ++i) form().ButtonsVisibleTimerTimer();
+  EXPECT_TRUE(form().CameraIconRectangle->Visible());
+  EXPECT_EQ(form().CameraIconRectangle->Opacity(), 1.0f);
+  EXPECT_FALSE(form().SettingsIconRectangle->Visible());
+
+  ClickCamera();
+  EXPECT_FALSE(camera_->Active());
+  EXPECT_EQ(form().WarningText->text(), "No camera found");
+
+  camera_->PlugIn();
+  EXPECT_FALSE(A::CaptureSettings(form()).isEmpty());
+  ClickCamera();
+  Deliver();
+  EXPECT_TRUE(camera_->Active());
+  EXPECT_TRUE(IconShows("camera_on"));
+  EXPECT_FALSE(OutputIsBlack());
+}
+
+TEST_F(CameraStateTest, ACameraPluggedInLaterIsStartedWithOneClick) {
+  MakeForm(SyntheticCamera::Options{TypicalWebcamSettings(), {}, false, {}});
+  camera_->Unplug();
+  PassDebounce();
+  ClickCamera();
+  EXPECT_EQ(form().WarningText->text(), "No camera found");
+  ExpectFaultShown("No camera found");
+  camera_->PlugIn();
+  EXPECT_FALSE(form().WarningCalloutRectangle->Visible()) << "no longer true";
+  for (int i = 0; i < 400; ++i) form().ButtonsVisibleTimerTimer();
+  EXPECT_TRUE(form().CameraIconRectangle->Visible()) << "in sight until the camera runs";
+  EXPECT_EQ(A::LastResolutionIndex(form()), 3);
+  ClickCamera();
+  EXPECT_TRUE(camera_->Active());
+}
+
+TEST_F(CameraStateTest, TheSettingsPanelFollowsTheDevices) {
+  TRectangle* settings = form().SettingsIconRectangle;
+  settings->OnMouseDown(settings, Qt::LeftButton, {}, 1, 1);
+  clock_.AdvanceMs(50);
+  settings->OnMouseUp(settings, Qt::LeftButton, {}, 1, 1);
+  settings->OnClick(settings);
+  ASSERT_TRUE(form().CameraResolutionsLabel->isVisibleTo(&form()));
+  EXPECT_TRUE(form().CameraResolutionsTrackBar->isEnabled());
+  camera_->Unplug();
+  EXPECT_FALSE(form().CameraResolutionsTrackBar->isEnabled());
+  EXPECT_EQ(form().CameraResolutionsLabel->text(), "Camera not available");
+  camera_->PlugIn();
+  EXPECT_TRUE(form().CameraResolutionsTrackBar->isEnabled());
+  EXPECT_EQ(form().CameraResolutionsLabel->text(), "Camera width = 640, height = 480");
+}
+
+// A camera that records what the window had set when capture was stopped.
+class RecordingCamera final : public CameraComponent {
+ public:
+  explicit RecordingCamera(bool* callbackSetAtStop) : callbackSetAtStop_(callbackSetAtStop) {}
+  bool Active() const override { return active_; }
+  void SetActive(bool active) override {
+    if (!active && active_) *callbackSetAtStop_ = bool(OnSampleBufferReady);
+    active_ = active;
+  }
+  TCameraKind Kind() const override { return TCameraKind::Default; }
+  void SetKind(TCameraKind) override {}
+  TVideoCaptureSettingPriority CaptureSettingPriority() const override { return {}; }
+  void SetCaptureSettingPriority(TVideoCaptureSettingPriority) override {}
+  QVector<TVideoCaptureSetting> GetAvailableCaptureSettings() const override { return {}; }
+  TVideoCaptureSetting CaptureSetting() const override { return {}; }
+  void SetCaptureSetting(const TVideoCaptureSetting&) override {}
+  QSize LatestFrameSize() const override { return {}; }
+  bool SampleBufferToBitmap(TBitmap&, bool, bool, const FrameRowSink*) override { return false; }
+  void DiagnoseStall(std::function<void(TCameraFault)>) override {}
+  void RefreshDevices() override {}
+
+ private:
+  bool active_ = false;
+  bool* callbackSetAtStop_;
+};
+
+TEST(CameraStateWindow, TheDestructorStopsCaptureBeforeItDropsTheFrameCallback) {
+  bool callbackSetAtStop = false;
+  {
+    TQuenvaleMainFormServices services;
+    services.camera = std::make_unique<RecordingCamera>(&callbackSetAtStop);
+    services.screen = std::make_unique<FakeScreen>(std::make_shared<FakeScreen::State>());
+    TQuenvaleMainForm form(nullptr, std::move(services));
+    form.CameraComponent->SetActive(true);
+  }
+  EXPECT_TRUE(callbackSetAtStop)
+      << "a capture thread still running may call the callback until capture has stopped";
+}
+
+}  // namespace
