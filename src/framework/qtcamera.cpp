@@ -54,8 +54,12 @@ void QtCamera::NotifyActive(bool active) {
 }
 
 QVector<CameraDeviceInfo> QtCamera::ListCameras() {
+  // The same cameras the window will offer: only those really there. Asking GStreamer first also
+  // starts our device monitor before Qt's, so that cameras plugged in later are still heard of.
+  const QStringList there = CamerasThere();
   QVector<CameraDeviceInfo> infos;
-  for (const QCameraDevice& d : QMediaDevices::videoInputs()) infos.push_back(DeviceInfoOf(d));
+  for (const QCameraDevice& d : QMediaDevices::videoInputs())
+    if (there.contains(d.description())) infos.push_back(DeviceInfoOf(d));
   QVector<CameraDeviceInfo> distinct;
   for (int i : DistinctDeviceIndexes(infos)) distinct.push_back(infos[i]);
   return distinct;

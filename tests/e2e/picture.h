@@ -40,6 +40,19 @@ inline bool Yellow(QRgb p) {
   return qRed(p) > 170 && qGreen(p) > 150 && qBlue(p) < 110;
 }
 
+// The warning callout's dark ground and its light text.
+inline bool CalloutGround(QRgb p) {
+  return qRed(p) >= 26 && qRed(p) <= 52 && qGreen(p) >= 30 && qGreen(p) <= 56 && qBlue(p) >= 36 &&
+         qBlue(p) <= 62 && qBlue(p) > qRed(p);
+}
+inline bool CalloutInk(QRgb p) {
+  return qRed(p) > 200 && qGreen(p) > 190 && qBlue(p) > 150;
+}
+// The callout with readable text somewhere in `area`.
+inline bool CalloutIn(const QImage& shot, const QRect& area) {
+  return Fraction(shot, area, CalloutGround) > 0.03 && Fraction(shot, area, CalloutInk) > 0.002;
+}
+
 // Centre of the pixels for which `test` holds, or (-1, -1).
 inline QPoint Centroid(const QImage& image, const QRect& area,
                        const std::function<bool(QRgb)>& test) {

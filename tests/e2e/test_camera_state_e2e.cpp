@@ -18,15 +18,6 @@ constexpr QPointF kCameraIcon{0.5, 0.4};
 constexpr QPointF kSettingsIcon{0.7, 0.4};
 constexpr QPointF kEyeIcon{0.4, 0.6};
 
-// The callout's dark ground and its light text.
-bool CalloutGround(QRgb p) {
-  return qRed(p) >= 26 && qRed(p) <= 52 && qGreen(p) >= 30 && qGreen(p) <= 56 && qBlue(p) >= 36 &&
-         qBlue(p) <= 62 && qBlue(p) > qRed(p);
-}
-bool CalloutInk(QRgb p) {
-  return qRed(p) > 200 && qGreen(p) > 190 && qBlue(p) > 150;
-}
-
 class CameraStateE2E : public ::testing::Test {
  protected:
   // Starts the program; `control` is the virtual cameras' control file at start.
@@ -97,7 +88,7 @@ class CameraStateE2E : public ::testing::Test {
   // The callout above the camera icon, with readable light text on its dark ground.
   bool CalloutShown(const QImage& shot) {
     const QRect above(0, 0, shot.width(), IconRect(kCameraIcon).top() + 8);
-    return Fraction(shot, above, CalloutGround) > 0.03 && Fraction(shot, above, CalloutInk) > 0.002;
+    return CalloutIn(shot, above);
   }
   // Nothing of the picture is left: black beside the callout and the icon.
   bool PictureCleared(const QImage& shot) {

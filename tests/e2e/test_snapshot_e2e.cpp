@@ -87,10 +87,9 @@ TEST_F(KeysE2E, SSavesThePictureShownAtCaptureSizeAndTheCalloutSaysWhere) {
   X11Session::Pause(300);
   const QImage callout = Shot();
   callout.save("e2e-snapshot-callout.png");
-  const auto light = [](QRgb p) { return Luma(p) > 200; };
-  EXPECT_GT(Fraction(callout, QRect(220, 140, 200, 180), light), 0.5) << "the callout is up";
-  const auto ink = [](QRgb p) { return Luma(p) < 60; };
-  EXPECT_GT(Fraction(callout, QRect(220, 140, 200, 180), ink), 0.01) << "with words in it";
+  // The callout stands above the camera icon, whose top is near 0.4 of the window's height.
+  const QRect aboveIcon(0, 0, 640, 170);
+  EXPECT_TRUE(CalloutIn(callout, aboveIcon)) << "the callout is up, with words in it";
 
   // Human view: the plain picture, mirrored like the window shows it.
   session_.Key("v");
@@ -120,7 +119,7 @@ TEST_F(KeysE2E, SSavesThePictureShownAtCaptureSizeAndTheCalloutSaysWhere) {
   X11Session::Pause(500);
   EXPECT_EQ(Saved().size(), 2);
   const QImage refused = Shot();
-  EXPECT_GT(Fraction(refused, QRect(220, 140, 200, 180), light), 0.5);
+  EXPECT_TRUE(CalloutIn(refused, aboveIcon));
   refused.save("e2e-snapshot-refused.png");
 
   session_.Key("Escape");

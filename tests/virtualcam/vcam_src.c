@@ -99,14 +99,14 @@ GstCaps* quenvale_vcam_caps(void) {
   return caps;
 }
 
-// Whatever a source may be asked for, whichever profile or sizes the registry was built under.
+// Whatever a source may be asked for, whichever profile the registry was built under.
 static GstCaps* template_caps(void) {
-  return gst_caps_from_string(
-      "video/x-raw, format=(string){ YUY2, NV12 }, width=(int)[ 2, 3840 ], "
-      "height=(int)[ 2, 2160 ], framerate=(fraction)[ 1/1, 60/1 ], "
-      "pixel-aspect-ratio=(fraction)1/1; "
-      "image/jpeg, width=(int)[ 2, 3840 ], height=(int)[ 2, 2160 ], "
-      "framerate=(fraction)[ 1/1, 60/1 ], pixel-aspect-ratio=(fraction)1/1");
+  GstCaps* caps = gst_caps_new_empty();
+  append_modes(caps, kDefaultModes, G_N_ELEMENTS(kDefaultModes));
+  append_modes(caps, kWebcamModes, G_N_ELEMENTS(kWebcamModes));
+  VcamMode chosen[16];
+  append_modes(caps, chosen, modes_from_environment(chosen, G_N_ELEMENTS(chosen)));
+  return caps;
 }
 
 void quenvale_vcam_read_control(VcamControl* control) {
