@@ -1,6 +1,8 @@
 // Runs for real under QT_SCALE_FACTOR=2 (ctest: hidpi_scale_2); skipped at scale 1.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "support/main_form_fixture.h"
 
 namespace {
@@ -48,6 +50,29 @@ TEST_F(HiDpiTest, APictureAtItsOwnSizeInDevicePixelsShowsEveryPixel) {
     for (int x = 0; x < 1279; ++x) repeats += shot.pixel(x, y) == shot.pixel(x + 1, y);
   EXPECT_EQ(repeats, 0);
   EXPECT_EQ(shot.pixel(501, 201), frame.pixel(501, 81));
+}
+
+// Runs at every scale: icons are drawn for their size in device pixels, never upscaled.
+TEST_F(HiDpiTest, IconsAreDrawnAtTheirSizeOnScreen) {
+  MakeForm();
+  const double dpr = form().devicePixelRatioF();
+  TRectangle* icon = form().CameraIconRectangle;
+  for (const QSize window : {QSize(640, 480), QSize(1920, 1080), QSize(2560, 1440)}) {
+    form().resize(window);
+    const int pixels = int(std::ceil(icon->Width() * dpr));
+    const TBitmap& image = icon->FillBitmap();
+    EXPECT_EQ(image.Width(), std::max(128, pixels)) << window.width();
+    EXPECT_EQ(image.Height(), image.Width());
+    // A whole icon: the disc opaque in the middle, the corners outside it transparent.
+    EXPECT_EQ(AlphaOf(image.Pixel(image.Width() / 2, image.Height() / 2)), 255);
+    EXPECT_EQ(AlphaOf(image.Pixel(0, 0)), 0);
+  }
+  // The camera_back relation holds at any size: it is camera_front mirrored.
+  TBitmap front, back;
+  ASSERT_TRUE(form().ImageBook->FindImage(QStringLiteral("camera_front"), 300, front));
+  ASSERT_TRUE(form().ImageBook->FindImage(QStringLiteral("camera_back"), 300, back));
+  ASSERT_EQ(front.Width(), 300);
+  EXPECT_EQ(back.Image(), front.Image().mirrored(true, false));
 }
 
 }  // namespace

@@ -52,27 +52,44 @@ void MirrorLeftHalfOntoRight(QImage& image) {
   }
 }
 
+// The whole set drawn at `size`; see the class comment for the relations it keeps.
+QHash<QString, QImage> RenderSet(const QString& directory, int size) {
+  QHash<QString, QImage> images;
+  QImage frame = RenderFile(directory + QStringLiteral("/frame.svg"), size);
+  if (frame.isNull() || frame.format() != QImage::Format_ARGB32_Premultiplied) return images;
+  MirrorLeftHalfOntoRight(frame);
+  for (const QString& name : ImageBook::Names()) {
+    if (name == QLatin1String("camera_back")) continue;  // made from camera_front below
+    const QImage image = RenderFile(QStringLiteral("%1/%2.svg").arg(directory, name), size, frame);
+    if (!image.isNull()) images.insert(name, image);
+  }
+  const QImage front = images.value(QStringLiteral("camera_front"));
+  if (!front.isNull()) images.insert(QStringLiteral("camera_back"), front.mirrored(true, false));
+  return images;
+}
+
 }  // namespace
 
 ImageBook::ImageBook() : ImageBook(BuiltInIconDirectory()) {}
 
-ImageBook::ImageBook(const QString& directory) {
-  QImage frame = RenderFile(directory + QStringLiteral("/frame.svg"), kSize);
-  if (frame.isNull() || frame.format() != QImage::Format_ARGB32_Premultiplied) return;
-  MirrorLeftHalfOntoRight(frame);
-
-  for (const QString& name : Names()) {
-    if (name == QLatin1String("camera_back")) continue;  // made from camera_front below
-    const QImage image = RenderFile(QStringLiteral("%1/%2.svg").arg(directory, name), kSize, frame);
-    if (!image.isNull()) images_.insert(name, image);
-  }
-  const QImage front = images_.value(QStringLiteral("camera_front"));
-  if (!front.isNull()) images_.insert(QStringLiteral("camera_back"), front.mirrored(true, false));
-}
+ImageBook::ImageBook(const QString& directory)
+    : directory_(directory), images_(RenderSet(directory, kSize)) {}
 
 bool ImageBook::FindImage(const QString& name, TBitmap& out) const {
   const auto it = images_.constFind(name);
   if (it == images_.cend() || it->isNull()) return false;
+  out.Assign(*it);
+  return true;
+}
+
+bool ImageBook::FindImage(const QString& name, int pixels, TBitmap& out) const {
+  if (pixels <= kSize || !images_.contains(name)) return FindImage(name, out);
+  if (pixels != largeSize_) {
+    large_ = RenderSet(directory_, pixels);
+    largeSize_ = pixels;
+  }
+  const auto it = large_.constFind(name);
+  if (it == large_.cend() || it->isNull()) return FindImage(name, out);
   out.Assign(*it);
   return true;
 }

@@ -35,13 +35,20 @@ class ImageBook {
   // and returns true. Otherwise, and for an image whose drawing could not be rendered, `out` is
   // left as it was and the result is false. Names are matched exactly (case-sensitive).
   bool FindImage(const QString& name, TBitmap& out) const;
+  // The same image drawn for `pixels` x `pixels` device pixels, so that an icon shown larger than
+  // 128 pixels stays sharp: the 128 x 128 image up to that size, above it drawn afresh from the
+  // same artwork with the same relations. The latest size drawn is kept.
+  bool FindImage(const QString& name, int pixels, TBitmap& out) const;
 
   // The eight names in stored order: eye_snake, eye_human, camera_on, camera_off, settings,
   // about_icon, camera_front, camera_back.
   static QStringList Names();
 
  private:
+  QString directory_;
   QHash<QString, QImage> images_;
+  mutable int largeSize_ = 0;
+  mutable QHash<QString, QImage> large_;
 };
 
 // The pixel sizes held by ApplicationIcon(): 16, 24, 32, 48, 64, 96, 128, 192, 256.

@@ -1,6 +1,8 @@
 // The round icons over the picture: their table, set-up, layout, press rules, clicks and auto-hide.
 #include <QtGlobal>
 
+#include <cmath>
+
 #include "mainwindow/quenvale_main_form.h"
 
 namespace {
@@ -117,7 +119,11 @@ void TQuenvaleMainForm::SetUpIcons() {
 }
 
 void TQuenvaleMainForm::LoadIconImage(TRectangle* icon, const QString& name) {
-  ImageBook->FindImage(name, icon->FillBitmap());
+  // Drawn for the icon's size on screen in device pixels, so that it is never upscaled.
+  IconImageNames[icon] = name;
+  const int pixels =
+      int(std::ceil(std::max(icon->Width(), icon->Height()) * icon->devicePixelRatioF()));
+  ImageBook->FindImage(name, pixels, icon->FillBitmap());
 }
 
 void TQuenvaleMainForm::SetIconsHitTest(TRectangle* keep, bool hitTest) {
@@ -139,6 +145,8 @@ void TQuenvaleMainForm::LayoutIcons() {
     icon.Rectangle->SetPosition(box.X, box.Y);
     icon.Placement->SavedLeft = std::int32_t(box.X);
     icon.Placement->SavedTop = std::int32_t(box.Y);
+    const auto name = IconImageNames.constFind(icon.Rectangle);
+    if (name != IconImageNames.cend()) LoadIconImage(icon.Rectangle, *name);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QStringList>
 #include <QTimer>
 #include <QVector>
@@ -204,6 +205,7 @@ class TQuenvaleMainForm : public TForm {
   std::unique_ptr<Ui::TQuenvaleMainForm> ui_;
   std::unique_ptr<::CameraComponent> camera_;
   std::unique_ptr<::ImageBook> imageBook_;
+  QHash<const TRectangle*, QString> IconImageNames;  // the image each icon shows
   const Clock* clock_;
   ChoiceStore* choices_;
   QString snapshotFolder_;
