@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QGraphicsOpacityEffect>
 #include <QTest>
 
 #include <functional>
@@ -137,6 +138,23 @@ TEST_F(PanelsTest, SettingsColumnIsCentredWithTenPixelGaps) {
     EXPECT_EQ(ok.y(), bar.y() + 20 + 10);
     EXPECT_NEAR(ok.x() + ok.width() / 2.0, size.width() / 2.0, 1);
   }
+}
+
+TEST_F(PanelsTest, TheWarningTextFadesWithItsCallout) {
+  MakeForm();
+  A::ShowWarning(form(), QStringLiteral("The camera was disconnected"));
+  const auto textOpacity = [this] {
+    const auto* effect =
+        qobject_cast<QGraphicsOpacityEffect*>(form().WarningText->graphicsEffect());
+    return effect ? effect->opacity() : 1.0;
+  };
+  EXPECT_EQ(textOpacity(), 1.0);
+  for (int i = 0; i < 55; ++i) form().WarningTimerTimer();  // 50 held, then 5 fade steps
+  EXPECT_NEAR(form().WarningCalloutRectangle->Opacity(), 0.5, 1e-6);
+  EXPECT_NEAR(textOpacity(), 0.5, 1e-6);
+  // A new message shows at full strength again.
+  A::ShowWarning(form(), QStringLiteral("No camera found"));
+  EXPECT_EQ(textOpacity(), 1.0);
 }
 
 TEST_F(PanelsTest, TextSizesAfterConstruction) {

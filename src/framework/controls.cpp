@@ -1,5 +1,6 @@
 #include "framework/controls.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -33,6 +34,19 @@ void TRectangle::SetOpacity(float opacity) {
   const float clamped = std::isnan(opacity) ? 0.0f : std::clamp(opacity, 0.0f, 1.0f);
   if (clamped == opacity_) return;
   opacity_ = clamped;
+  // Children fade with the rectangle, as the callout's text with its bubble.
+  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (opacity_ >= 1.0f) {
+      child->setGraphicsEffect(nullptr);
+      continue;
+    }
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(child->graphicsEffect());
+    if (!effect) {
+      effect = new QGraphicsOpacityEffect(child);
+      child->setGraphicsEffect(effect);
+    }
+    effect->setOpacity(opacity_);
+  }
   update();
 }
 

@@ -35,7 +35,7 @@ class TRectangle : public QWidget {
   float ScaleY() const { return sy_; }
   void SetScale(float sx, float sy);
   float Opacity() const { return opacity_; }
-  void SetOpacity(float opacity);  // clamped to 0..1
+  void SetOpacity(float opacity);  // clamped to 0..1; child widgets fade with it
   bool HitTest() const { return hitTest_; }
   void SetHitTest(bool on);
   bool Visible() const { return !isHidden(); }
