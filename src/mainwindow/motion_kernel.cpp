@@ -56,6 +56,9 @@ __attribute__((target("avx2"))) void MotionAvx2(const std::uint32_t* c, const st
                                         _mm256_or_si256(_mm256_slli_epi32(g, 16), alpha));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(m + i), out);
   }
+  // The compiler leaves out vzeroupper before this tail call. With the upper halves of the vector
+  // registers left dirty, SSE code after it ran at half speed here, ours and the libraries'.
+  _mm256_zeroupper();
   MotionSse2(c + i, p + i, m + i, n - i);
 }
 #endif
