@@ -16,6 +16,7 @@
 #include "mainwindow/motion_kernel.h"
 #include "mainwindow/viewport_geometry.h"
 #include "pipeline/frame_pipeline.h"
+#include "pipeline/motion_shrink.h"
 
 extern "C" void* __libc_malloc(size_t);
 extern "C" void* __libc_calloc(size_t, size_t);
@@ -110,6 +111,41 @@ void BM_MotionPass(benchmark::State& state) {
   state.SetLabel(std::to_string(r.w) + "x" + std::to_string(r.h));
 }
 BENCHMARK(BM_MotionPass)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// The motion pass that also shrinks the picture by 3 (1080p into a 640 x 480 window), beside
+// the plain motion pass over the same frames in the same run.
+void BM_MotionPassShrunk(benchmark::State& state) {
+  const Resolution r = kResolutions[2];
+  const int factor = int(state.range(0));
+  const size_t n = size_t(r.w) * r.h;
+  std::vector<std::uint32_t> cur(n), prev(n), out(n);
+  for (size_t i = 0; i < n; ++i) {
+    cur[i] = std::uint32_t(i * 2654435761u);
+    prev[i] = std::uint32_t(i * 40503u);
+  }
+  const double plain = MedianSeconds([&] {
+    MotionKernel(cur.data(), prev.data(), out.data(), int(n));
+    benchmark::DoNotOptimize(out.data());
+  });
+  MotionShrink shrink;
+  TBitmap shrunk;
+  const auto start = Clock::now();
+  for (auto _ : state) {
+    shrink.Begin(r.w, r.h, factor, shrunk);
+    for (int y = 0; y < r.h; ++y) {
+      const std::ptrdiff_t row = std::ptrdiff_t(y) * r.w;
+      MotionKernelSum(cur.data() + row, prev.data() + row, out.data() + row, shrink.RowSums(y),
+                      r.w);
+      shrink.EndRow(y);
+    }
+    benchmark::DoNotOptimize(out.data());
+  }
+  const double per =
+      std::chrono::duration<double>(Clock::now() - start).count() / double(state.iterations());
+  Report(state, per, plain, "x_plain_motion_pass");
+  state.SetLabel("1920x1080 shrunk by " + std::to_string(factor));
+}
+BENCHMARK(BM_MotionPassShrunk)->Arg(2)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
 
 // An I420 frame of a moving square, as a webcam delivers it.
 QVideoFrame I420Frame(int w, int h, int index) {

@@ -11,6 +11,14 @@ void MotionScalar(const std::uint32_t* c, const std::uint32_t* p, std::uint32_t*
   for (int i = 0; i < n; ++i) m[i] = MotionPixel(c[i], p[i]);
 }
 
+void MotionSumScalar(const std::uint32_t* c, const std::uint32_t* p, std::uint32_t* m,
+                     std::uint32_t* sums, int n) {
+  for (int i = 0; i < n; ++i) {
+    m[i] = MotionPixel(c[i], p[i]);
+    sums[i] += m[i] & 0xFF;
+  }
+}
+
 #ifdef QUENVALE_X86
 // Per 32-bit lane: absolute byte differences, the three colour bytes summed (at most 765), then
 // s / 3 as (s * 21846) >> 16, which is exact for s < 32768.
@@ -37,41 +45,91 @@ void MotionSse2(const std::uint32_t* c, const std::uint32_t* p, std::uint32_t* m
   MotionScalar(c + i, p + i, m + i, n - i);
 }
 
+void MotionSumSse2(const std::uint32_t* c, const std::uint32_t* p, std::uint32_t* m,
+                   std::uint32_t* sums, int n) {
+  int i = 0;
+  const __m128i lowByte = _mm_set1_epi32(0xFF);
+  for (; i + 4 <= n; i += 4) {
+    const __m128i vc = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i));
+    const __m128i vp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const __m128i out = Grey4(vc, vp);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(m + i), out);
+    __m128i* s = reinterpret_cast<__m128i*>(sums + i);
+    _mm_storeu_si128(s, _mm_add_epi32(_mm_loadu_si128(s), _mm_and_si128(out, lowByte)));
+  }
+  MotionSumScalar(c + i, p + i, m + i, sums + i, n - i);
+}
+
+// The grey level of 8 pixels, one per 32-bit lane.
+__attribute__((target("avx2"))) inline __m256i Level8(const std::uint32_t* c,
+                                                      const std::uint32_t* p) {
+  const __m256i lowByte = _mm256_set1_epi32(0xFF);
+  const __m256i vc = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(c));
+  const __m256i vp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  const __m256i d = _mm256_or_si256(_mm256_subs_epu8(vc, vp), _mm256_subs_epu8(vp, vc));
+  const __m256i sum =
+      _mm256_add_epi32(_mm256_add_epi32(_mm256_and_si256(d, lowByte),
+                                        _mm256_and_si256(_mm256_srli_epi32(d, 8), lowByte)),
+                       _mm256_and_si256(_mm256_srli_epi32(d, 16), lowByte));
+  return _mm256_mulhi_epu16(sum, _mm256_set1_epi32(21846));
+}
+
+__attribute__((target("avx2"))) inline __m256i GreyPixels8(__m256i g) {
+  return _mm256_or_si256(
+      _mm256_or_si256(g, _mm256_slli_epi32(g, 8)),
+      _mm256_or_si256(_mm256_slli_epi32(g, 16), _mm256_set1_epi32(int(0xFF000000u))));
+}
+
 __attribute__((target("avx2"))) void MotionAvx2(const std::uint32_t* c, const std::uint32_t* p,
                                                 std::uint32_t* m, int n) {
   int i = 0;
-  const __m256i lowByte = _mm256_set1_epi32(0xFF);
-  const __m256i third = _mm256_set1_epi32(21846);
-  const __m256i alpha = _mm256_set1_epi32(int(0xFF000000u));
   for (; i + 8 <= n; i += 8) {
-    const __m256i vc = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(c + i));
-    const __m256i vp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
-    const __m256i d = _mm256_or_si256(_mm256_subs_epu8(vc, vp), _mm256_subs_epu8(vp, vc));
-    const __m256i sum =
-        _mm256_add_epi32(_mm256_add_epi32(_mm256_and_si256(d, lowByte),
-                                          _mm256_and_si256(_mm256_srli_epi32(d, 8), lowByte)),
-                         _mm256_and_si256(_mm256_srli_epi32(d, 16), lowByte));
-    const __m256i g = _mm256_mulhi_epu16(sum, third);
-    const __m256i out = _mm256_or_si256(_mm256_or_si256(g, _mm256_slli_epi32(g, 8)),
-                                        _mm256_or_si256(_mm256_slli_epi32(g, 16), alpha));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(m + i), out);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(m + i), GreyPixels8(Level8(c + i, p + i)));
   }
   // The compiler leaves out vzeroupper before this tail call. With the upper halves of the vector
   // registers left dirty, SSE code after it ran at half speed here, ours and the libraries'.
   _mm256_zeroupper();
   MotionSse2(c + i, p + i, m + i, n - i);
 }
+
+__attribute__((target("avx2"))) void MotionSumAvx2(const std::uint32_t* c, const std::uint32_t* p,
+                                                   std::uint32_t* m, std::uint32_t* sums, int n) {
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i g = Level8(c + i, p + i);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(m + i), GreyPixels8(g));
+    __m256i* s = reinterpret_cast<__m256i*>(sums + i);
+    _mm256_storeu_si256(s, _mm256_add_epi32(_mm256_loadu_si256(s), g));
+  }
+  _mm256_zeroupper();
+  MotionSumSse2(c + i, p + i, m + i, sums + i, n - i);
+}
 #endif
 
 using Kernel = void (*)(const std::uint32_t*, const std::uint32_t*, std::uint32_t*, int);
+using SumKernel = void (*)(const std::uint32_t*, const std::uint32_t*, std::uint32_t*,
+                           std::uint32_t*, int);
+
+#ifdef QUENVALE_X86
+bool HasAvx2() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2");
+}
+#endif
 
 Kernel ChooseKernel() {
 #ifdef QUENVALE_X86
-  __builtin_cpu_init();
-  if (__builtin_cpu_supports("avx2")) return &MotionAvx2;
-  return &MotionSse2;
+  return HasAvx2() ? &MotionAvx2 : &MotionSse2;
 #else
   return &MotionScalar;
+#endif
+}
+
+SumKernel ChooseSumKernel() {
+#ifdef QUENVALE_X86
+  return HasAvx2() ? &MotionSumAvx2 : &MotionSumSse2;
+#else
+  return &MotionSumScalar;
 #endif
 }
 
@@ -81,4 +139,10 @@ void MotionKernel(const std::uint32_t* current, const std::uint32_t* previous,
                   std::uint32_t* motion, int n) {
   static const Kernel kernel = ChooseKernel();
   kernel(current, previous, motion, n);
+}
+
+void MotionKernelSum(const std::uint32_t* current, const std::uint32_t* previous,
+                     std::uint32_t* motion, std::uint32_t* sums, int n) {
+  static const SumKernel kernel = ChooseSumKernel();
+  kernel(current, previous, motion, sums, n);
 }

@@ -18,3 +18,8 @@ inline std::uint32_t MotionPixel(std::uint32_t current, std::uint32_t previous) 
 // MotionPixel over n pixels of 32-bit words, vectorised. `motion` may not alias the inputs.
 void MotionKernel(const std::uint32_t* current, const std::uint32_t* previous,
                   std::uint32_t* motion, int n);
+
+// MotionKernel that also adds each pixel's grey level to sums[i], for a picture shrunk while the
+// motion image is written.
+void MotionKernelSum(const std::uint32_t* current, const std::uint32_t* previous,
+                     std::uint32_t* motion, std::uint32_t* sums, int n);

@@ -14,14 +14,31 @@ QSize SizeOf(const TBitmap& b) {
 struct MotionRows {
   TBitmapData previous;
   TBitmapData motion;
+  MotionShrink* shrink = nullptr;
 };
 
-void MotionRow(void* context, int y, const std::uint32_t* current, int width) {
+// One motion row, its grey levels added to the shrunk picture when one is under way.
+void MotionRow(MotionShrink* shrink, int y, const std::uint32_t* current,
+               const std::uint32_t* previous, std::uint32_t* motion, int w) {
+  std::uint32_t* sums = shrink ? shrink->RowSums(y) : nullptr;
+  if (sums == nullptr) {
+    MotionKernel(current, previous, motion, w);
+    return;
+  }
+  MotionKernelSum(current, previous, motion, sums, w);
+  shrink->EndRow(y);
+}
+
+void MotionRowSink(void* context, int y, const std::uint32_t* current, int width) {
   const auto& rows = *static_cast<const MotionRows*>(context);
-  if (y >= rows.motion.Height || y >= rows.previous.Height) return;
+  if (y >= rows.motion.Height || y >= rows.previous.Height) {
+    if (rows.shrink) rows.shrink->Cancel();
+    return;
+  }
   const int w = std::min({width, rows.previous.Width, rows.motion.Width});
-  MotionKernel(current, reinterpret_cast<const std::uint32_t*>(rows.previous.GetScanline(y)),
-               reinterpret_cast<std::uint32_t*>(rows.motion.GetScanline(y)), w);
+  MotionRow(rows.shrink, y, current,
+            reinterpret_cast<const std::uint32_t*>(rows.previous.GetScanline(y)),
+            reinterpret_cast<std::uint32_t*>(rows.motion.GetScanline(y)), w);
 }
 
 }  // namespace
@@ -39,6 +56,7 @@ bool FramePipeline::TakeFrame(CameraComponent& camera) {
       !FirstFrame && frameSize == SizeOf(*PreviousBitmap) && frameSize == SizeOf(*MotionBitmap);
   const bool mirrored = seeded && FrontCameraSelected;
   motionDone_ = false;
+  shrink_.Cancel();
   const bool fuse = OnePass && seeded && SnakeVision &&
                     PreviousBitmap->PixelFormat() == TPixelFormat::RGB32 &&
                     MotionBitmap->PixelFormat() == TPixelFormat::RGB32;
@@ -65,9 +83,13 @@ bool FramePipeline::TakeFrameAndMotion(CameraComponent& camera, bool mirror) {
   const bool m = p && MotionBitmap->Map(TMapAccess::Write, rows.motion);
   bool ok;
   if (m) {
-    const FrameRowSink sink{&MotionRow, &rows};
+    const int w = std::min(rows.previous.Width, rows.motion.Width);
+    const int h = std::min(rows.previous.Height, rows.motion.Height);
+    if (shrink_.Begin(w, h, shrinkFactor_, shrunk_)) rows.shrink = &shrink_;
+    const FrameRowSink sink{&MotionRowSink, &rows};
     ok = camera.SampleBufferToBitmap(*CameraBitmap, true, mirror, &sink);
     motionDone_ = ok;
+    if (!ok) shrink_.Cancel();
   } else {
     ok = camera.SampleBufferToBitmap(*CameraBitmap, true, mirror);
   }
@@ -99,12 +121,14 @@ void FramePipeline::MotionPass() {
     const bool raw = current.PixelFormat == TPixelFormat::RGB32 &&
                      previous.PixelFormat == TPixelFormat::RGB32 &&
                      motion.PixelFormat == TPixelFormat::RGB32;
+    MotionShrink* shrink = raw && shrink_.Begin(w, h, shrinkFactor_, shrunk_) ? &shrink_ : nullptr;
+    if (!raw) shrink_.Cancel();
     for (int y = 0; y < h; ++y) {
       const auto* cr = reinterpret_cast<const std::uint32_t*>(current.GetScanline(y));
       const auto* pr = reinterpret_cast<const std::uint32_t*>(previous.GetScanline(y));
       auto* mr = reinterpret_cast<std::uint32_t*>(motion.GetScanline(y));
       if (raw) {
-        MotionKernel(cr, pr, mr, w);
+        MotionRow(shrink, y, cr, pr, mr, w);
         continue;
       }
       for (int x = 0; x < w; ++x) {
@@ -129,9 +153,18 @@ void FramePipeline::Paint(TBitmap& output, const TRectF& source, const TRectF& d
     ResizePending = false;
   }
   const TBitmap& picture = SnakeVision ? *MotionBitmap : *CameraBitmap;
-  canvas.DrawBitmap(picture, source, dest, 1.0f, false);
+  const int factor = SnakeVision ? MotionShrink::FactorFor(source, dest) : 0;
+  if (factor != 0 && ShrunkMotion() != nullptr && shrink_.Factor() == factor) {
+    const float k = float(factor);
+    canvas.DrawBitmap(shrunk_,
+                      TRectF{source.Left / k, source.Top / k, source.Right / k, source.Bottom / k},
+                      dest, 1.0f, false);
+  } else {
+    canvas.DrawBitmap(picture, source, dest, 1.0f, false);
+  }
   canvas.EndScene();
   shown_ = &picture;
+  shrinkFactor_ = factor;
 }
 
 void FramePipeline::FinishFrame() {
@@ -149,4 +182,8 @@ bool FramePipeline::ProcessFrame(CameraComponent& camera, TBitmap& output, const
 
 const TBitmap* FramePipeline::LastShownPicture() const {
   return shown_;
+}
+
+const TBitmap* FramePipeline::ShrunkMotion() const {
+  return shrink_.Complete() ? &shrunk_ : nullptr;
 }

@@ -5,6 +5,7 @@
 #include "framework/bitmap.h"
 #include "framework/camera.h"
 #include "framework/types.h"
+#include "pipeline/motion_shrink.h"
 
 // The road of one camera frame, without widgets: copy into CameraBitmap (mirrored for the front
 // camera), seeding, the motion image against the frame before, the paint into the output bitmap,
@@ -49,10 +50,18 @@ class FramePipeline {
   // before the first paint. Valid until the next frame is taken.
   const TBitmap* LastShownPicture() const;
 
+  // The motion image of the frame taken, shrunk by the whole factor that the last paint's
+  // rectangles asked for, or null when there is none. Paint draws it in place of the full image.
+  const TBitmap* ShrunkMotion() const;
+
  private:
   bool TakeFrameAndMotion(CameraComponent& camera, bool mirror);
   void Seed();
 
   bool motionDone_ = false;
   const TBitmap* shown_ = nullptr;
+  // The last paint's shrink factor, used for the next frame's motion rows.
+  int shrinkFactor_ = 0;
+  MotionShrink shrink_;
+  TBitmap shrunk_;
 };

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QRandomGenerator>
+
+#include <cmath>
+#include <limits>
+#include <ostream>
+
+#include "doubles/synthetic_camera.h"
+#include "mainwindow/motion_kernel.h"
+#include "mainwindow/viewport_geometry.h"
+#include "pipeline/frame_pipeline.h"
+#include "pipeline/motion_shrink.h"
+
+namespace {
+
+// Each block's mean grey level, rounded half up, from the motion image's blue bytes.
+QImage ReferenceShrink(const QImage& motion, int k) {
+  QImage out((motion.width() + k - 1) / k, (motion.height() + k - 1) / k, QImage::Format_RGB32);
+  for (int by = 0; by < out.height(); ++by) {
+    for (int bx = 0; bx < out.width(); ++bx) {
+      unsigned sum = 0, n = 0;
+      for (int y = by * k; y < std::min(motion.height(), by * k + k); ++y)
+        for (int x = bx * k; x < std::min(motion.width(), bx * k + k); ++x, ++n)
+          sum += qBlue(motion.pixel(x, y));
+      const unsigned level = (2 * sum + n) / (2 * n);
+      out.setPixel(bx, by, 0xFF000000u | level * 0x010101u);
+    }
+  }
+  return out;
+}
+
+QImage Noise(int w, int h, quint32 seed, int range) {
+  QImage image(w, h, QImage::Format_RGB32);
+  QRandomGenerator rng(seed);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      image.setPixel(x, y,
+                     qRgb(rng.bounded(range + 1), rng.bounded(range + 1), rng.bounded(range + 1)));
+  return image;
+}
+
+// ---- Shrinking the motion rows as they are written ----
+
+struct ShrinkCase {
+  const char* name;
+  int w, h, k;
+  int range;  // channel values drawn from 0..range; small ranges give many half-way means
+};
+
+void PrintTo(const ShrinkCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class MotionShrinkTest : public ::testing::TestWithParam<ShrinkCase> {};
+
+TEST_P(MotionShrinkTest, EachPixelIsItsBlocksRoundedMeanGrey) {
+  const ShrinkCase c = GetParam();
+  const QImage current = Noise(c.w, c.h, 1, c.range), previous = Noise(c.w, c.h, 2, c.range);
+  QImage motion(c.w, c.h, QImage::Format_RGB32);
+  MotionShrink shrink;
+  TBitmap out;
+  ASSERT_TRUE(shrink.Begin(c.w, c.h, c.k, out));
+  for (int y = 0; y < c.h; ++y) {
+    std::uint32_t* sums = shrink.RowSums(y);
+    ASSERT_NE(sums, nullptr);
+    MotionKernelSum(reinterpret_cast<const std::uint32_t*>(current.constScanLine(y)),
+                    reinterpret_cast<const std::uint32_t*>(previous.constScanLine(y)),
+                    reinterpret_cast<std::uint32_t*>(motion.scanLine(y)), sums, c.w);
+    EXPECT_EQ(shrink.Complete(), false);
+    shrink.EndRow(y);
+  }
+  ASSERT_TRUE(shrink.Complete());
+  for (int y = 0; y < c.h; ++y)
+    for (int x = 0; x < c.w; ++x)
+      ASSERT_EQ(motion.pixel(x, y), MotionPixel(current.pixel(x, y), previous.pixel(x, y)))
+          << x << "," << y;
+  EXPECT_EQ(out.Image(), ReferenceShrink(motion, c.k));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, MotionShrinkTest,
+    ::testing::Values(ShrinkCase{"Full_HD_by_3", 1920, 1080, 3, 255},
+                      ShrinkCase{"HD_by_2_near_black", 1280, 720, 2, 3},
+                      ShrinkCase{"Ragged_edges_by_4", 643, 481, 4, 255},
+                      ShrinkCase{"Ragged_edges_by_5_near_black", 101, 57, 5, 2},
+                      ShrinkCase{"Largest_factor", 70, 37, MotionShrink::kMaxFactor, 255},
+                      ShrinkCase{"Smaller_than_one_block", 3, 2, 4, 255}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MotionShrink, RowsOutOfOrderOrFactorsOutOfRangeGiveNoPicture) {
+  MotionShrink shrink;
+  TBitmap out;
+  EXPECT_FALSE(shrink.Begin(64, 48, 1, out));
+  EXPECT_FALSE(shrink.Begin(64, 48, MotionShrink::kMaxFactor + 1, out));
+  EXPECT_FALSE(shrink.Begin(0, 48, 2, out));
+
+  ASSERT_TRUE(shrink.Begin(8, 4, 2, out));
+  ASSERT_NE(shrink.RowSums(0), nullptr);
+  shrink.EndRow(0);
+  EXPECT_EQ(shrink.RowSums(2), nullptr);  // row 1 skipped
+  EXPECT_EQ(shrink.RowSums(1), nullptr);  // and the picture is given up
+  shrink.EndRow(1);
+  EXPECT_FALSE(shrink.Complete());
+}
+
+struct FactorCase {
+  const char* name;
+  TRectF source, dest;
+  int factor;
+};
+
+void PrintTo(const FactorCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ShrinkFactorTest : public ::testing::TestWithParam<FactorCase> {};
+
+TEST_P(ShrinkFactorTest, IsTheWholeFactorThatKeepsTheDestinationCovered) {
+  EXPECT_EQ(MotionShrink::FactorFor(GetParam().source, GetParam().dest), GetParam().factor);
+}
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Rectangles, ShrinkFactorTest,
+    ::testing::Values(FactorCase{"Full_HD_into_640x360", {0, 0, 1920, 1080}, {0, 60, 640, 420}, 3},
+                      FactorCase{"Full_HD_into_800x450", {0, 0, 1920, 1080}, {0, 0, 800, 450}, 2},
+                      FactorCase{"Narrow_side_decides", {0, 0, 1920, 1080}, {0, 0, 400, 540}, 2},
+                      FactorCase{"Own_size", {0, 0, 1280, 720}, {0, 0, 1280, 720}, 0},
+                      FactorCase{"Less_than_half", {0, 0, 1280, 720}, {0, 0, 700, 400}, 0},
+                      FactorCase{"Enlarged", {0, 0, 640, 480}, {0, 0, 1936, 1452}, 0},
+                      FactorCase{"Tiny_window_stops_at_the_largest",
+                                 {0, 0, 3840, 2160},
+                                 {0, 0, 64, 36},
+                                 MotionShrink::kMaxFactor},
+                      FactorCase{"Empty_destination", {0, 0, 640, 480}, {10, 10, 10, 10}, 0},
+                      FactorCase{"Not_a_number", {0, 0, 640, 480}, {0, 0, kNaN, 100}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- In the pipeline ----
+
+QImage Region(const TBitmap& b, const TRectF& r) {
+  return b.Image()
+      .copy(int(r.Left), int(r.Top), int(r.Width()), int(r.Height()))
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(FramePipelineShrink, AShrunkPictureIsDrawnFromTheMotionRowsBothWays) {
+  SyntheticCamera camera(SyntheticCamera::Options{TypicalWebcamSettings(), {}, false, {}});
+  camera.SetActive(true);
+  for (bool onePass : {true, false}) {
+    SCOPED_TRACE(onePass ? "one pass" : "separate passes");
+    FramePipeline pipeline;
+    pipeline.OnePass = onePass;
+    TBitmap output(640, 480);
+    const TRectF source{0, 0, 1920, 1080};
+    const TRectF dest = LetterboxRect(1920, 1080, 640, 480);
+    quint32 seed = 10;
+    const auto next = [&](const TRectF& d) {
+      camera.DeliverFrame(Noise(1920, 1080, seed++, 255));
+      return pipeline.ProcessFrame(camera, output, source, d);
+    };
+    ASSERT_TRUE(next(dest));
+    EXPECT_EQ(pipeline.ShrunkMotion(), nullptr);  // no paint yet to ask for a factor
+    ASSERT_TRUE(next(dest));
+    ASSERT_NE(pipeline.ShrunkMotion(), nullptr);
+    const QImage expected = ReferenceShrink(pipeline.MotionBitmap->Image(), 3);
+    EXPECT_EQ(pipeline.ShrunkMotion()->Image(), expected);
+    EXPECT_EQ(Region(output, dest), expected);  // drawn 1:1
+    EXPECT_EQ(pipeline.LastShownPicture(), pipeline.MotionBitmap.get());
+
+    // A larger destination asks for another factor: one frame drawn whole, then shrunk by 2.
+    const TRectF larger{0, 0, 800, 450};
+    output.SetSize(800, 450);
+    ASSERT_TRUE(next(larger));
+    ASSERT_TRUE(next(larger));
+    ASSERT_NE(pipeline.ShrunkMotion(), nullptr);
+    EXPECT_EQ(pipeline.ShrunkMotion()->Image(), ReferenceShrink(pipeline.MotionBitmap->Image(), 2));
+
+    // The human view has no shrunk motion picture.
+    pipeline.SnakeVision = false;
+    ASSERT_TRUE(next(larger));
+    EXPECT_EQ(pipeline.ShrunkMotion(), nullptr);
+  }
+}
+
+TEST(FramePipelineShrink, AThinMovingLineKeepsItsBrightnessAtEveryStep) {
+  // A one-pixel line moving a pixel per frame lights two motion columns. Shrunk by 3 they must
+  // give a row the same total at every step, or fine motion edges shimmer.
+  SyntheticCamera camera(SyntheticCamera::Options{TypicalWebcamSettings(), {}, false, {}});
+  camera.SetActive(true);
+  FramePipeline pipeline;
+  pipeline.FrontCameraSelected = false;
+  TBitmap output(640, 480);
+  const TRectF source{0, 0, 1920, 1080};
+  const TRectF dest = LetterboxRect(1920, 1080, 640, 480);
+  for (int step = 0; step < 8; ++step) {
+    QImage frame(1920, 1080, QImage::Format_RGB32);
+    frame.fill(Qt::black);
+    for (int y = 0; y < 1080; ++y) frame.setPixel(900 + step, y, 0xFFFFFFFFu);
+    camera.DeliverFrame(frame);
+    ASSERT_TRUE(pipeline.ProcessFrame(camera, output, source, dest));
+    if (step < 2) continue;  // the first frame is black, the second the first shrunk
+    const QImage row = Region(output, dest).copy(0, 180, 640, 1);
+    int total = 0, brightest = 0;
+    for (int x = 0; x < row.width(); ++x) {
+      total += qBlue(row.pixel(x, 0));
+      brightest = std::max(brightest, qBlue(row.pixel(x, 0)));
+    }
+    SCOPED_TRACE(step);
+    EXPECT_NEAR(total, 2 * 255 / 3, 1);
+    EXPECT_LE(brightest, 170);
+  }
+}
+
+}  // namespace
