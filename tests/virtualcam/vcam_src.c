@@ -21,6 +21,9 @@ struct _QuenvaleVcamSrc {
   gint camera;  // guarded by the object lock
   GstVideoInfo info;
   guint8* background;  // one pre-drawn frame in the negotiated layout
+  // Frames come from a pool of their own, as a webcam's driver hands out the same few buffers:
+  // freshly allocated frames would add page faults that a real camera does not cost.
+  GstBufferPool* pool;
   guint64 frames;
   GstClockTime first_pts;
   gboolean jpeg;        // the frames go out JPEG-compressed; info is their 4:4:4 drawing
@@ -213,6 +216,12 @@ static void draw_square(GstVideoFrame* frame, GstClockTime time) {
   }
 }
 
+static void release_pool(QuenvaleVcamSrc* self) {
+  if (!self->pool) return;
+  gst_buffer_pool_set_active(self->pool, FALSE);  // buffers still out are freed on return
+  gst_clear_object(&self->pool);
+}
+
 static gboolean quenvale_vcam_src_set_caps(GstBaseSrc* base, GstCaps* caps) {
   QuenvaleVcamSrc* self = QUENVALE_VCAM_SRC(base);
   GstVideoInfo info;
@@ -256,6 +265,18 @@ static gboolean quenvale_vcam_src_set_caps(GstBaseSrc* base, GstCaps* caps) {
                               GST_VIDEO_INFO_FPS_N(&self->info));
     self->frames = 0;
   }
+  GstBufferPool* pool = gst_buffer_pool_new();
+  GstStructure* config = gst_buffer_pool_get_config(pool);
+  GstCaps* pool_caps = gst_video_info_to_caps(&info);
+  gst_buffer_pool_config_set_params(config, pool_caps, (guint)GST_VIDEO_INFO_SIZE(&info), 2, 0);
+  gst_caps_unref(pool_caps);
+  if (!gst_buffer_pool_set_config(pool, config) || !gst_buffer_pool_set_active(pool, TRUE)) {
+    gst_object_unref(pool);
+    g_free(background);
+    return FALSE;
+  }
+  release_pool(self);
+  self->pool = pool;
   g_free(self->background);
   self->background = background;
   self->info = info;
@@ -366,6 +387,7 @@ static void write_stats(QuenvaleVcamSrc* self) {
 
 static gboolean quenvale_vcam_src_stop(GstBaseSrc* base) {
   QuenvaleVcamSrc* self = QUENVALE_VCAM_SRC(base);
+  release_pool(self);
   g_clear_pointer(&self->background, g_free);
   gst_video_info_init(&self->info);
   return TRUE;
@@ -384,7 +406,7 @@ static GstClockTime running_time_now(GstElement* element) {
 
 static GstFlowReturn quenvale_vcam_src_create(GstPushSrc* push, GstBuffer** out) {
   QuenvaleVcamSrc* self = QUENVALE_VCAM_SRC(push);
-  if (!self->background) return GST_FLOW_NOT_NEGOTIATED;
+  if (!self->background || !self->pool) return GST_FLOW_NOT_NEGOTIATED;
 
   // Unplugged: the device is gone, as a real one fails its next read.
   GST_OBJECT_LOCK(self);
@@ -405,8 +427,9 @@ static GstFlowReturn quenvale_vcam_src_create(GstPushSrc* push, GstBuffer** out)
   }
 
   const gsize size = GST_VIDEO_INFO_SIZE(&self->info);
-  GstBuffer* buffer = gst_buffer_new_allocate(NULL, size, NULL);
-  if (!buffer) return GST_FLOW_ERROR;
+  GstBuffer* buffer = NULL;
+  const GstFlowReturn acquired = gst_buffer_pool_acquire_buffer(self->pool, &buffer, NULL);
+  if (acquired != GST_FLOW_OK) return acquired;
   gst_buffer_fill(buffer, 0, self->background, size);
 
   if (!GST_CLOCK_TIME_IS_VALID(self->first_pts))
@@ -494,6 +517,7 @@ static void quenvale_vcam_src_get_property(GObject* object, guint id, GValue* va
 
 static void quenvale_vcam_src_finalize(GObject* object) {
   QuenvaleVcamSrc* self = QUENVALE_VCAM_SRC(object);
+  release_pool(self);
   g_free(self->background);
   G_OBJECT_CLASS(quenvale_vcam_src_parent_class)->finalize(object);
 }
