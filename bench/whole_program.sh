@@ -12,6 +12,10 @@
 #   gst     - GStreamer's videodiff (luma only) scaled to 640 wide into ximagesink
 #   program - Quenvale in its 640 x 480 window in snake view, camera started by a click
 # The ratio is (program - camera) / (gst - camera): what each view costs on top of the camera.
+# ROUNDS (default 3) runs the three that many times, one after the other, and prints the median
+# ratio, as the machine's other load moves single figures.
+# Run as root with perf installed, it also counts the frames the program shows per second (an
+# uprobe on FramePipeline::FinishFrame), to see that it keeps the camera's 30 fps.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUENVALE_BUILD:-$root/build}
@@ -20,10 +24,11 @@ if [ -z "${QUENVALE_IN_DESKTOP:-}" ]; then
 fi
 warmup=${WARMUP_SECONDS:-4}
 seconds=${MEASURE_SECONDS:-10}
+rounds=${ROUNDS:-3}
 sizes=("$@")
 [ ${#sizes[@]} -eq 0 ] && sizes=(1920x1080)
 
-program=${QUENVALE_PROGRAM:-$build/src/Quenvale}
+program=${QUENVALE_PROGRAM:-$build/src/quenvale}
 plugins="$build/tests/virtualcam/gst-plugins"
 for need in "$program" "$plugins"; do
   [ -e "$need" ] || { echo "missing $need: build first" >&2; exit 1; }
@@ -39,6 +44,17 @@ export QUENVALE_VCAM_COUNT=1
 hz=$(getconf CLK_TCK)
 
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+# The frames-shown probe, when perf and the rights for it are there.
+frames_event=""
+if [ "$(id -u)" = 0 ] && command -v perf >/dev/null; then
+  address=$(nm -C "$program" 2>/dev/null | awk '$3 == "FramePipeline::FinishFrame()" { print $1 }')
+  if [ -n "$address" ] &&
+    perf probe -q -x "$program" -a "quenvale_frame_shown=0x$address" >/dev/null 2>&1; then
+    frames_event=$(perf probe -l 2>/dev/null | awk '/quenvale_frame_shown/ { print $1; exit }')
+    trap 'perf probe -q -d "$frames_event" >/dev/null 2>&1; rm -rf "$scratch"' EXIT
+  fi
+fi
 
 # CPU seconds per second of process $1 over the measuring window; 0 if it died.
 measure() {
@@ -88,35 +104,63 @@ run_program() {
     /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
     /Width/ { w = $2 } /Height/ { h = $2 } END { print x + 0, y + 0, w + 0, h + 0 }')
   xdotool mousemove --sync $((x + w / 2)) $((y + h * 4 / 10)) click 1  # the camera icon
+  rm -f "$scratch/frames"
+  local counter=""
+  if [ -n "$frames_event" ]; then
+    (sleep "$warmup" && perf stat -x, -e "$frames_event" -p "$pid" -o "$scratch/frames" \
+      -- sleep "$seconds" >/dev/null 2>&1) &
+    counter=$!
+  fi
   cpu=$(measure "$pid")
+  [ -n "$counter" ] && wait "$counter" 2>/dev/null
   echo "window ${w}x${h}" >>"$scratch/program.log"
   stop "$pid"
   echo "$cpu"
 }
 
-printf '%-10s %8s %8s %8s %10s %10s %7s\n' size camera gst program gst-cam program-cam ratio
+printf '%-10s %8s %8s %8s %10s %10s %7s %5s\n' size camera gst program gst-cam program-cam ratio \
+  fps
 for size in "${sizes[@]}"; do
   export QUENVALE_VCAM_SIZES=$size
   width=${size%x*}
   height=${size#*x}
   caps="video/x-raw,format=YUY2,width=$width,height=$height,framerate=30/1"
-  camera=$(run_gst "$caps" "fakesink sync=true")
-  gst=$(run_gst "$caps" "videoconvert ! video/x-raw,format=I420 ! videodiff ! videoscale ! \
+  ratios=()
+  for round in $(seq "$rounds"); do
+    camera=$(run_gst "$caps" "fakesink sync=true")
+    gst=$(run_gst "$caps" "videoconvert ! video/x-raw,format=I420 ! videodiff ! videoscale ! \
 video/x-raw,width=640,height=$((640 * height / width)) ! videoconvert ! ximagesink sync=true")
-  # Qt 6.4's camera pipeline now and then stalls after its first frame: try again.
-  for _ in 1 2 3; do
-    prog=$(run_program)
-    awk -v c="$camera" -v p="$prog" 'BEGIN { exit !(p > c) }' && break
-    echo "  $size: the program's camera delivered no frames; trying again" >&2
+    # Qt 6.4's camera pipeline now and then stalls after its first frame: try again.
+    for _ in 1 2 3; do
+      prog=$(run_program)
+      awk -v c="$camera" -v p="$prog" 'BEGIN { exit !(p > c) }' && break
+      echo "  $size: the program's camera delivered no frames; trying again" >&2
+    done
+    fps=-
+    if [ -s "$scratch/frames" ]; then
+      fps=$(awk -F, -v s="$seconds" '$3 ~ /quenvale_frame_shown/ { printf "%.1f", $1 / s }' \
+        "$scratch/frames")
+    fi
+    line=$(awk -v s="$size" -v c="$camera" -v g="$gst" -v p="$prog" -v f="${fps:--}" 'BEGIN {
+      gv = g - c; pv = p - c
+      printf "%-10s %8.3f %8.3f %8.3f %10.3f %10.3f %7s %5s\n", s, c, g, p, gv, pv,
+             (gv > 0 && pv > 0) ? sprintf("%.2f", pv / gv) : "n/a", f
+    }')
+    echo "$line"
+    ratio=$(awk '{ print $7 }' <<<"$line")
+    [ "$ratio" != n/a ] && ratios+=("$ratio")
+    if awk -v c="$camera" -v p="$prog" 'BEGIN { exit !(p <= c) }'; then
+      echo "  the program used no more CPU than the camera alone: its figure is not valid" >&2
+      cat "$scratch/program.log" >&2
+    fi
   done
-  awk -v s="$size" -v c="$camera" -v g="$gst" -v p="$prog" 'BEGIN {
-    gv = g - c; pv = p - c
-    printf "%-10s %8.3f %8.3f %8.3f %10.3f %10.3f %7s\n", s, c, g, p, gv, pv,
-           (gv > 0 && pv > 0) ? sprintf("%.2f", pv / gv) : "n/a"
-  }'
-  if awk -v c="$camera" -v p="$prog" 'BEGIN { exit !(p <= c) }'; then
-    echo "  the program used no more CPU than the camera alone: its figure is not valid" >&2
-    cat "$scratch/program.log" >&2
+  if [ ${#ratios[@]} -gt 0 ]; then
+    printf '%s\n' "${ratios[@]}" | sort -n |
+      awk -v s="$size" '{ r[NR] = $1 } END {
+        m = NR % 2 ? r[(NR + 1) / 2] : (r[NR / 2] + r[NR / 2 + 1]) / 2
+        printf "%-10s median ratio %.2f of %d rounds (lowest %.2f, highest %.2f)\n", s, m, NR, r[1], r[NR]
+      }'
   fi
 done
-echo "CPU in cores (CPU seconds per second); ratio = (program - camera) / (gst - camera)"
+echo "CPU in cores (CPU seconds per second); ratio = (program - camera) / (gst - camera);"
+echo "fps: frames the program showed per second (- without perf and root)"
