@@ -51,6 +51,8 @@ struct Resolution {
 };
 constexpr Resolution kResolutions[] = {
     {640, 480, 640, 480}, {1280, 720, 1280, 720}, {1920, 1080, 1936, 1116}};
+// The whole frame also into the 640 x 480 window, where snake view shrinks the motion image by 3.
+constexpr Resolution kSmallWindow = {1920, 1080, 640, 480};
 
 // Median seconds of `fn` over a few runs.
 template <typename Fn>
@@ -170,7 +172,7 @@ QVideoFrame I420Frame(int w, int h, int index) {
 // The whole frame without a window: I420 conversion (and mirror), motion image in snake view,
 // paint into an output bitmap of the window's size, swap.
 void BM_ProcessCameraFrame(benchmark::State& state) {
-  const Resolution r = kResolutions[state.range(0)];
+  const Resolution r = state.range(0) < 3 ? kResolutions[state.range(0)] : kSmallWindow;
   const bool snake = state.range(1) != 0;
   const bool front = state.range(2) != 0;
   const size_t n = size_t(r.w) * r.h;
@@ -196,7 +198,8 @@ void BM_ProcessCameraFrame(benchmark::State& state) {
 
   const Baselines base = MeasureBaselines(n);
   gLargeAllocations = 0;
-  gLargeAllocationThreshold = n * 4 / 2;
+  // Half the smallest picture drawn: the shrunk motion image at 1080p in the small window.
+  gLargeAllocationThreshold = 640 * 360 * 4 / 2;
   long frameCount = 0;
   const auto start = Clock::now();
   for (auto _ : state) {
@@ -213,7 +216,7 @@ void BM_ProcessCameraFrame(benchmark::State& state) {
                  std::to_string(output.Width()) + "x" + std::to_string(output.Height()));
 }
 BENCHMARK(BM_ProcessCameraFrame)
-    ->ArgsProduct({{0, 1, 2}, {1, 0}, {1, 0}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2, 3}, {1, 0}, {1, 0}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 // Camera frame to motion image: I420 conversion with mirror, then the motion pass over the whole
