@@ -6,20 +6,14 @@
 #include <QScreen>
 
 #include "e2e/picture.h"
+#include "e2e/window_test.h"
 #include "e2e/x11_session.h"
 
 namespace {
 
 using namespace picture;
 
-// Icon centres as fractions of the view.
-constexpr QPointF kSwitchIcon{0.3, 0.4};
-constexpr QPointF kCameraIcon{0.5, 0.4};
-constexpr QPointF kSettingsIcon{0.7, 0.4};
-constexpr QPointF kEyeIcon{0.4, 0.6};
-constexpr QPointF kAboutIcon{0.6, 0.6};
-
-class CameraE2E : public ::testing::Test {
+class CameraE2E : public WindowE2ETest {
  protected:
   void Launch(int cameras) {
     // The plugin path and registry of the virtual cameras come with the test's environment.
@@ -29,42 +23,11 @@ class CameraE2E : public ::testing::Test {
     ASSERT_FALSE(session_.WaitForWindow().isEmpty()) << session_.Output().toStdString();
     X11Session::Pause(600);  // the press guard after start
   }
-  QRect Window() { return session_.Geometry(); }
-  QPoint At(QPointF fraction) {
-    const QRect g = Window();
-    return g.topLeft() + QPoint(int(g.width() * fraction.x()), int(g.height() * fraction.y()));
-  }
-  // Icon presses less than half a second apart are ignored: leave room.
-  void ClickIcon(QPointF icon) {
-    const QPoint p = At(icon);
-    session_.Click(p.x(), p.y());
-    X11Session::Pause(650);
-  }
-  void TapPicture() {
-    const QPoint p = At({0.08, 0.92});
-    session_.Click(p.x(), p.y());
-    X11Session::Pause(300);
-  }
-  // Rectangle of an icon in window coordinates, with a margin.
-  QRect IconRect(QPointF icon) {
-    const QRect g = Window();
-    const int side = int(std::max(g.width(), g.height()) * 0.08 * 1.4);
-    const QPoint c(int(g.width() * icon.x()), int(g.height() * icon.y()));
-    return QRect(c - QPoint(side / 2, side / 2), QSize(side, side));
-  }
   bool IconShown(const QImage& shot, QPointF icon) {
     // The icons' cream disc.
     const auto cream = [](QRgb p) { return qRed(p) > 235 && qGreen(p) > 225 && qBlue(p) > 200; };
     return Fraction(shot, IconRect(icon).adjusted(8, 8, -8, -8), cream) > 0.2;
   }
-  QImage Shot() { return session_.WindowShot(); }
-  void ExpectCleanExit(int timeoutMs = 10000) {
-    int code = -1;
-    ASSERT_TRUE(session_.WaitForExit(timeoutMs, &code)) << "the program did not end";
-    EXPECT_EQ(code, 0);
-  }
-
-  X11Session session_;
 };
 
 TEST_F(CameraE2E, StartsCentredWithOnlyTheCameraIconAndTheCameraOff) {

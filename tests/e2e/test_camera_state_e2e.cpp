@@ -8,17 +8,14 @@
 #include <functional>
 
 #include "e2e/picture.h"
+#include "e2e/window_test.h"
 #include "e2e/x11_session.h"
 
 namespace {
 
 using namespace picture;
 
-constexpr QPointF kCameraIcon{0.5, 0.4};
-constexpr QPointF kSettingsIcon{0.7, 0.4};
-constexpr QPointF kEyeIcon{0.4, 0.6};
-
-class CameraStateE2E : public ::testing::Test {
+class CameraStateE2E : public WindowE2ETest {
  protected:
   // Starts the program; `control` is the virtual cameras' control file at start.
   void Launch(const QString& control, const QString& profile = {}) {
@@ -47,28 +44,6 @@ class CameraStateE2E : public ::testing::Test {
       if (line.startsWith(key + "=")) return line.mid(key.size() + 1).toLongLong();
     return -1;
   }
-  QPoint At(QPointF fraction) {
-    const QRect g = session_.Geometry();
-    return g.topLeft() + QPoint(int(g.width() * fraction.x()), int(g.height() * fraction.y()));
-  }
-  void ClickIcon(QPointF icon) {
-    const QPoint p = At(icon);
-    session_.Click(p.x(), p.y());
-    X11Session::Pause(650);
-  }
-  void TapPicture() {
-    const QPoint p = At({0.08, 0.92});
-    session_.Click(p.x(), p.y());
-    X11Session::Pause(300);
-  }
-  QRect IconRect(QPointF icon) {
-    const QRect g = session_.Geometry();
-    const int side = int(std::max(g.width(), g.height()) * 0.08 * 1.4);
-    const QPoint c(int(g.width() * icon.x()), int(g.height() * icon.y()));
-    return QRect(c - QPoint(side / 2, side / 2), QSize(side, side));
-  }
-  QImage Shot() { return session_.WindowShot(); }
-
   // The camera icon looks as it did at start ("camera_off"), allowing the whole-pixel snap of
   // a press; "camera_on" differs along its bar.
   bool CameraIconIsOff(const QImage& shot) {
@@ -128,15 +103,12 @@ class CameraStateE2E : public ::testing::Test {
     if (!live) shot_.save("e2e-state-not-started.png");
     ASSERT_TRUE(live) << "the camera picture appears";
   }
-  void ExpectCleanExit() {
+  void EscapeEndsCleanly() {
     session_.Key("Escape");
-    int code = -1;
-    ASSERT_TRUE(session_.WaitForExit(10000, &code)) << "the program did not end";
-    EXPECT_EQ(code, 0);
+    ExpectCleanExit();
   }
 
   QTemporaryDir dir_;
-  X11Session session_;
   QImage offIcon_;
   QImage shot_;
 };
@@ -153,7 +125,7 @@ TEST_F(CameraStateE2E, ABusyCameraSaysSoAndRunsWithAClickOnceFreed) {
   ClickIcon(kEyeIcon);
   EXPECT_TRUE(WaitFor([this](const QImage& s) { return PictureLive(s); }, 5000));
   EXPECT_FALSE(CalloutShown(shot_));
-  ExpectCleanExit();
+  EscapeEndsCleanly();
 }
 
 TEST_F(CameraStateE2E, AnUnpluggedCameraClearsThePictureAndComesBackWithAClick) {
@@ -167,7 +139,7 @@ TEST_F(CameraStateE2E, AnUnpluggedCameraClearsThePictureAndComesBackWithAClick) 
   ClickIcon(kCameraIcon);
   EXPECT_TRUE(WaitFor([this](const QImage& s) { return PictureLive(s); }, 5000))
       << "the returning camera starts with one click";
-  ExpectCleanExit();
+  EscapeEndsCleanly();
 }
 
 TEST_F(CameraStateE2E, AStreamThatStopsSilentlyIsNotShownAsAStillScene) {
@@ -180,7 +152,7 @@ TEST_F(CameraStateE2E, AStreamThatStopsSilentlyIsNotShownAsAStillScene) {
   WriteControl("count=1\n");
   ClickIcon(kCameraIcon);
   EXPECT_TRUE(WaitFor([this](const QImage& s) { return PictureLive(s); }, 5000));
-  ExpectCleanExit();
+  EscapeEndsCleanly();
 }
 
 TEST_F(CameraStateE2E, ACameraPluggedInAfterStartIsUsableWithoutARestart) {
@@ -192,7 +164,7 @@ TEST_F(CameraStateE2E, ACameraPluggedInAfterStartIsUsableWithoutARestart) {
   X11Session::Pause(1500);
   StartInHumanView();
   EXPECT_FALSE(CalloutShown(shot_));
-  ExpectCleanExit();
+  EscapeEndsCleanly();
 }
 
 TEST_F(CameraStateE2E, AWebcamAt1080pStreamsMjpegAt30Fps) {
@@ -242,7 +214,7 @@ TEST_F(CameraStateE2E, AWebcamAt1080pStreamsMjpegAt30Fps) {
     before = after;
   }
   EXPECT_TRUE(moves) << "the picture moves";
-  ExpectCleanExit();
+  EscapeEndsCleanly();
 }
 
 }  // namespace

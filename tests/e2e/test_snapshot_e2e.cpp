@@ -8,13 +8,14 @@
 #include <QTemporaryDir>
 
 #include "e2e/picture.h"
+#include "e2e/window_test.h"
 #include "e2e/x11_session.h"
 
 namespace {
 
 using namespace picture;
 
-class KeysE2E : public ::testing::Test {
+class KeysE2E : public WindowE2ETest {
  protected:
   void SetUp() override {
     // Qt finds the Pictures folder through the XDG user dirs file.
@@ -46,15 +47,7 @@ class KeysE2E : public ::testing::Test {
     X11Session::Pause(200);  // written by then, not just created
     return QImage(QDir(Snapshots()).filePath(Saved()[n - 1])).convertToFormat(QImage::Format_RGB32);
   }
-  QImage Shot() { return session_.WindowShot(); }
-  void ExpectCleanExit() {
-    int code = -1;
-    ASSERT_TRUE(session_.WaitForExit(10000, &code)) << "the program did not end";
-    EXPECT_EQ(code, 0);
-  }
-
   QTemporaryDir home_;
-  X11Session session_;
 };
 
 TEST_F(KeysE2E, SSavesThePictureShownAtCaptureSizeAndTheCalloutSaysWhere) {
