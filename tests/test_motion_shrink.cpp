@@ -58,25 +58,35 @@ class MotionShrinkTest : public ::testing::TestWithParam<ShrinkCase> {};
 TEST_P(MotionShrinkTest, EachPixelIsItsBlocksRoundedMeanGrey) {
   const ShrinkCase c = GetParam();
   const QImage current = Noise(c.w, c.h, 1, c.range), previous = Noise(c.w, c.h, 2, c.range);
+  // With `motion`, its rows are written too; without, only the grey levels are added.
+  const auto shrinkRows = [&](TBitmap& out, QImage* motion) {
+    MotionShrink shrink;
+    ASSERT_TRUE(shrink.Begin(c.w, c.h, c.k, out));
+    for (int y = 0; y < c.h; ++y) {
+      std::uint32_t* sums = shrink.RowSums(y);
+      ASSERT_NE(sums, nullptr);
+      const auto* cr = reinterpret_cast<const std::uint32_t*>(current.constScanLine(y));
+      const auto* pr = reinterpret_cast<const std::uint32_t*>(previous.constScanLine(y));
+      if (motion)
+        MotionKernelSum(cr, pr, reinterpret_cast<std::uint32_t*>(motion->scanLine(y)), sums, c.w);
+      else
+        MotionLevelSum(cr, pr, sums, c.w);
+      EXPECT_EQ(shrink.Complete(), false);
+      shrink.EndRow(y);
+    }
+    ASSERT_TRUE(shrink.Complete());
+  };
   QImage motion(c.w, c.h, QImage::Format_RGB32);
-  MotionShrink shrink;
-  TBitmap out;
-  ASSERT_TRUE(shrink.Begin(c.w, c.h, c.k, out));
-  for (int y = 0; y < c.h; ++y) {
-    std::uint32_t* sums = shrink.RowSums(y);
-    ASSERT_NE(sums, nullptr);
-    MotionKernelSum(reinterpret_cast<const std::uint32_t*>(current.constScanLine(y)),
-                    reinterpret_cast<const std::uint32_t*>(previous.constScanLine(y)),
-                    reinterpret_cast<std::uint32_t*>(motion.scanLine(y)), sums, c.w);
-    EXPECT_EQ(shrink.Complete(), false);
-    shrink.EndRow(y);
-  }
-  ASSERT_TRUE(shrink.Complete());
+  TBitmap out, levelsOnly;
+  shrinkRows(out, &motion);
+  shrinkRows(levelsOnly, nullptr);
   for (int y = 0; y < c.h; ++y)
     for (int x = 0; x < c.w; ++x)
       ASSERT_EQ(motion.pixel(x, y), MotionPixel(current.pixel(x, y), previous.pixel(x, y)))
           << x << "," << y;
-  EXPECT_EQ(out.Image(), ReferenceShrink(motion, c.k));
+  const QImage expected = ReferenceShrink(motion, c.k);
+  EXPECT_EQ(out.Image(), expected);
+  EXPECT_EQ(levelsOnly.Image(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,6 +157,15 @@ QImage Region(const TBitmap& b, const TRectF& r) {
       .convertToFormat(QImage::Format_RGB32);
 }
 
+// The motion image of two noise frames, by the pixel rule.
+QImage ExpectedMotion(const QImage& current, const QImage& previous) {
+  QImage motion(current.size(), QImage::Format_RGB32);
+  for (int y = 0; y < current.height(); ++y)
+    for (int x = 0; x < current.width(); ++x)
+      motion.setPixel(x, y, MotionPixel(current.pixel(x, y), previous.pixel(x, y)));
+  return motion;
+}
+
 TEST(FramePipelineShrink, AShrunkPictureIsDrawnFromTheMotionRowsBothWays) {
   SyntheticCamera camera(SyntheticCamera::Options{TypicalWebcamSettings(), {}, false, {}});
   camera.SetActive(true);
@@ -154,30 +173,50 @@ TEST(FramePipelineShrink, AShrunkPictureIsDrawnFromTheMotionRowsBothWays) {
     SCOPED_TRACE(onePass ? "one pass" : "separate passes");
     FramePipeline pipeline;
     pipeline.OnePass = onePass;
+    pipeline.FrontCameraSelected = false;
     TBitmap output(640, 480);
     const TRectF source{0, 0, 1920, 1080};
     const TRectF dest = LetterboxRect(1920, 1080, 640, 480);
     quint32 seed = 10;
+    QImage previous, current;
+    const auto deliver = [&] {
+      previous = current;
+      current = Noise(1920, 1080, seed++, 255);
+      camera.DeliverFrame(current);
+    };
     const auto next = [&](const TRectF& d) {
-      camera.DeliverFrame(Noise(1920, 1080, seed++, 255));
+      deliver();
       return pipeline.ProcessFrame(camera, output, source, d);
     };
     ASSERT_TRUE(next(dest));
     EXPECT_EQ(pipeline.ShrunkMotion(), nullptr);  // no paint yet to ask for a factor
     ASSERT_TRUE(next(dest));
     ASSERT_NE(pipeline.ShrunkMotion(), nullptr);
-    const QImage expected = ReferenceShrink(pipeline.MotionBitmap->Image(), 3);
+    const QImage motion = ExpectedMotion(current, previous);
+    const QImage expected = ReferenceShrink(motion, 3);
     EXPECT_EQ(pipeline.ShrunkMotion()->Image(), expected);
     EXPECT_EQ(Region(output, dest), expected);  // drawn 1:1
-    EXPECT_EQ(pipeline.LastShownPicture(), pipeline.MotionBitmap.get());
+    // The full-size image, left for later, is still there to ask for after the frame ended.
+    ASSERT_EQ(pipeline.LastShownPicture(), pipeline.MotionBitmap.get());
+    EXPECT_EQ(pipeline.LastShownPicture()->Image(), motion);
+
+    // Asked for before the frame ends, and with the frames swapped: the same image.
+    deliver();
+    ASSERT_TRUE(pipeline.TakeFrame(camera));
+    pipeline.Paint(output, source, dest);
+    EXPECT_EQ(pipeline.Motion().Image(), ExpectedMotion(current, previous));
+    pipeline.FinishFrame();
+    EXPECT_EQ(pipeline.Motion().Image(), ExpectedMotion(current, previous));
 
     // A larger destination asks for another factor: one frame drawn whole, then shrunk by 2.
     const TRectF larger{0, 0, 800, 450};
     output.SetSize(800, 450);
     ASSERT_TRUE(next(larger));
+    EXPECT_EQ(pipeline.MotionBitmap->Image(), ExpectedMotion(current, previous));
     ASSERT_TRUE(next(larger));
     ASSERT_NE(pipeline.ShrunkMotion(), nullptr);
-    EXPECT_EQ(pipeline.ShrunkMotion()->Image(), ReferenceShrink(pipeline.MotionBitmap->Image(), 2));
+    EXPECT_EQ(pipeline.ShrunkMotion()->Image(),
+              ReferenceShrink(ExpectedMotion(current, previous), 2));
 
     // The human view has no shrunk motion picture.
     pipeline.SnakeVision = false;
@@ -186,13 +225,36 @@ TEST(FramePipelineShrink, AShrunkPictureIsDrawnFromTheMotionRowsBothWays) {
   }
 }
 
-TEST(FramePipelineShrink, AThinMovingLineKeepsItsBrightnessAtEveryStep) {
+// A running back camera's pipeline, its frames pushed by the test.
+class BackCameraPipeline : public ::testing::Test {
+ protected:
+  BackCameraPipeline() {
+    camera.SetActive(true);
+    pipeline.FrontCameraSelected = false;
+  }
+  SyntheticCamera camera{SyntheticCamera::Options{TypicalWebcamSettings(), {}, false, {}}};
+  FramePipeline pipeline;
+};
+
+TEST_F(BackCameraPipeline, AMotionImageLeftForLaterOutlivesAFrameThatCouldNotBeTaken) {
+  TBitmap output(320, 240);
+  const TRectF source{0, 0, 960, 540};
+  const TRectF dest = LetterboxRect(960, 540, 320, 240);
+  QImage frames[3];
+  for (quint32 i = 0; i < 3; ++i) {
+    frames[i] = Noise(960, 540, 40 + i, 255);
+    camera.DeliverFrame(frames[i]);
+    ASSERT_TRUE(pipeline.ProcessFrame(camera, output, source, dest));
+  }
+  ASSERT_NE(pipeline.ShrunkMotion(), nullptr);
+  camera.DeliverFrame(QVideoFrame());  // nothing to convert
+  EXPECT_FALSE(pipeline.TakeFrame(camera));
+  EXPECT_EQ(pipeline.Motion().Image(), ExpectedMotion(frames[2], frames[1]));
+}
+
+TEST_F(BackCameraPipeline, AThinMovingLineKeepsItsBrightnessAtEveryStep) {
   // A one-pixel line moving a pixel per frame lights two motion columns. Shrunk by 3 they must
   // give a row the same total at every step, or fine motion edges shimmer.
-  SyntheticCamera camera(SyntheticCamera::Options{TypicalWebcamSettings(), {}, false, {}});
-  camera.SetActive(true);
-  FramePipeline pipeline;
-  pipeline.FrontCameraSelected = false;
   TBitmap output(640, 480);
   const TRectF source{0, 0, 1920, 1080};
   const TRectF dest = LetterboxRect(1920, 1080, 640, 480);

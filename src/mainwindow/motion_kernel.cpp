@@ -11,11 +11,14 @@ void MotionScalar(const std::uint32_t* c, const std::uint32_t* p, std::uint32_t*
   for (int i = 0; i < n; ++i) m[i] = MotionPixel(c[i], p[i]);
 }
 
+// Store: write the motion pixels to m as well; otherwise m is not touched and may be null.
+template <bool Store>
 void MotionSumScalar(const std::uint32_t* c, const std::uint32_t* p, std::uint32_t* m,
                      std::uint32_t* sums, int n) {
   for (int i = 0; i < n; ++i) {
-    m[i] = MotionPixel(c[i], p[i]);
-    sums[i] += m[i] & 0xFF;
+    const std::uint32_t pixel = MotionPixel(c[i], p[i]);
+    if constexpr (Store) m[i] = pixel;
+    sums[i] += pixel & 0xFF;
   }
 }
 
@@ -45,6 +48,7 @@ void MotionSse2(const std::uint32_t* c, const std::uint32_t* p, std::uint32_t* m
   MotionScalar(c + i, p + i, m + i, n - i);
 }
 
+template <bool Store>
 void MotionSumSse2(const std::uint32_t* c, const std::uint32_t* p, std::uint32_t* m,
                    std::uint32_t* sums, int n) {
   int i = 0;
@@ -53,11 +57,11 @@ void MotionSumSse2(const std::uint32_t* c, const std::uint32_t* p, std::uint32_t
     const __m128i vc = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i));
     const __m128i vp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
     const __m128i out = Grey4(vc, vp);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(m + i), out);
+    if constexpr (Store) _mm_storeu_si128(reinterpret_cast<__m128i*>(m + i), out);
     __m128i* s = reinterpret_cast<__m128i*>(sums + i);
     _mm_storeu_si128(s, _mm_add_epi32(_mm_loadu_si128(s), _mm_and_si128(out, lowByte)));
   }
-  MotionSumScalar(c + i, p + i, m + i, sums + i, n - i);
+  MotionSumScalar<Store>(c + i, p + i, Store ? m + i : m, sums + i, n - i);
 }
 
 // The grey level of 8 pixels, one per 32-bit lane.
@@ -92,17 +96,18 @@ __attribute__((target("avx2"))) void MotionAvx2(const std::uint32_t* c, const st
   MotionSse2(c + i, p + i, m + i, n - i);
 }
 
+template <bool Store>
 __attribute__((target("avx2"))) void MotionSumAvx2(const std::uint32_t* c, const std::uint32_t* p,
                                                    std::uint32_t* m, std::uint32_t* sums, int n) {
   int i = 0;
   for (; i + 8 <= n; i += 8) {
     const __m256i g = Level8(c + i, p + i);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(m + i), GreyPixels8(g));
+    if constexpr (Store) _mm256_storeu_si256(reinterpret_cast<__m256i*>(m + i), GreyPixels8(g));
     __m256i* s = reinterpret_cast<__m256i*>(sums + i);
     _mm256_storeu_si256(s, _mm256_add_epi32(_mm256_loadu_si256(s), g));
   }
   _mm256_zeroupper();
-  MotionSumSse2(c + i, p + i, m + i, sums + i, n - i);
+  MotionSumSse2<Store>(c + i, p + i, Store ? m + i : m, sums + i, n - i);
 }
 #endif
 
@@ -125,11 +130,12 @@ Kernel ChooseKernel() {
 #endif
 }
 
+template <bool Store>
 SumKernel ChooseSumKernel() {
 #ifdef QUENVALE_X86
-  return HasAvx2() ? &MotionSumAvx2 : &MotionSumSse2;
+  return HasAvx2() ? &MotionSumAvx2<Store> : &MotionSumSse2<Store>;
 #else
-  return &MotionSumScalar;
+  return &MotionSumScalar<Store>;
 #endif
 }
 
@@ -143,6 +149,12 @@ void MotionKernel(const std::uint32_t* current, const std::uint32_t* previous,
 
 void MotionKernelSum(const std::uint32_t* current, const std::uint32_t* previous,
                      std::uint32_t* motion, std::uint32_t* sums, int n) {
-  static const SumKernel kernel = ChooseSumKernel();
+  static const SumKernel kernel = ChooseSumKernel<true>();
   kernel(current, previous, motion, sums, n);
+}
+
+void MotionLevelSum(const std::uint32_t* current, const std::uint32_t* previous,
+                    std::uint32_t* sums, int n) {
+  static const SumKernel kernel = ChooseSumKernel<false>();
+  kernel(current, previous, nullptr, sums, n);
 }

@@ -23,3 +23,7 @@ void MotionKernel(const std::uint32_t* current, const std::uint32_t* previous,
 // motion image is written.
 void MotionKernelSum(const std::uint32_t* current, const std::uint32_t* previous,
                      std::uint32_t* motion, std::uint32_t* sums, int n);
+
+// MotionKernelSum without writing the motion pixels: only their grey levels are added to sums[i].
+void MotionLevelSum(const std::uint32_t* current, const std::uint32_t* previous,
+                    std::uint32_t* sums, int n);

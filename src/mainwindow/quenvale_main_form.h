@@ -121,7 +121,7 @@ class TQuenvaleMainForm : public TForm {
 
   // ---- Snapshot ----
   // The picture last drawn, at capture size and mirrored as shown; null before the first frame.
-  QImage ShownPicture() const;
+  QImage ShownPicture();
   void TakeSnapshot();
   void SnapshotDone(const SnapshotResult& result);
 

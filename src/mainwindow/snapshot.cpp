@@ -18,7 +18,7 @@ QString Breakable(const QString& path) {
 
 }  // namespace
 
-QImage TQuenvaleMainForm::ShownPicture() const {
+QImage TQuenvaleMainForm::ShownPicture() {
   // The picture of the view the last frame was drawn in, not of the view selected since.
   const TBitmap* shown = Pipeline.LastShownPicture();
   if (!shown || shown->IsEmpty()) return {};

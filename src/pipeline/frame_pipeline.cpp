@@ -10,35 +10,43 @@ QSize SizeOf(const TBitmap& b) {
   return QSize(b.Width(), b.Height());
 }
 
-// Where the fused pass writes: the previous frame's rows are read, the motion rows written.
-struct MotionRows {
+// Where the fused pass reads and writes: the previous frame's rows are read, the motion rows
+// written unless they are owed for later.
+struct FusedRows {
   TBitmapData previous;
-  TBitmapData motion;
+  TBitmapData motion;  // unmapped when the rows only go into the shrunk picture
+  int width = 0;
+  int height = 0;
   MotionShrink* shrink = nullptr;
 };
 
-// One motion row, its grey levels added to the shrunk picture when one is under way.
+// One motion row, its grey levels added to the shrunk picture when one is under way. Without a
+// `motion` row only the levels are taken.
 void MotionRow(MotionShrink* shrink, int y, const std::uint32_t* current,
                const std::uint32_t* previous, std::uint32_t* motion, int w) {
   std::uint32_t* sums = shrink ? shrink->RowSums(y) : nullptr;
   if (sums == nullptr) {
-    MotionKernel(current, previous, motion, w);
+    if (motion) MotionKernel(current, previous, motion, w);
     return;
   }
-  MotionKernelSum(current, previous, motion, sums, w);
+  if (motion)
+    MotionKernelSum(current, previous, motion, sums, w);
+  else
+    MotionLevelSum(current, previous, sums, w);
   shrink->EndRow(y);
 }
 
 void MotionRowSink(void* context, int y, const std::uint32_t* current, int width) {
-  const auto& rows = *static_cast<const MotionRows*>(context);
-  if (y >= rows.motion.Height || y >= rows.previous.Height) {
+  const auto& rows = *static_cast<const FusedRows*>(context);
+  if (y >= rows.height) {
     if (rows.shrink) rows.shrink->Cancel();
     return;
   }
-  const int w = std::min({width, rows.previous.Width, rows.motion.Width});
+  auto* motion =
+      rows.motion.Data ? reinterpret_cast<std::uint32_t*>(rows.motion.GetScanline(y)) : nullptr;
   MotionRow(rows.shrink, y, current,
-            reinterpret_cast<const std::uint32_t*>(rows.previous.GetScanline(y)),
-            reinterpret_cast<std::uint32_t*>(rows.motion.GetScanline(y)), w);
+            reinterpret_cast<const std::uint32_t*>(rows.previous.GetScanline(y)), motion,
+            std::min(width, rows.width));
 }
 
 }  // namespace
@@ -64,6 +72,9 @@ bool FramePipeline::TakeFrame(CameraComponent& camera) {
     if (!TakeFrameAndMotion(camera, mirrored)) return false;
   } else if (!camera.SampleBufferToBitmap(*CameraBitmap, true, mirrored)) {
     return false;
+  } else {
+    // A failed take wrote nothing, so a motion image owed until here could still be written.
+    motionOwed_ = false;
   }
   shown_ = nullptr;
 
@@ -71,27 +82,41 @@ bool FramePipeline::TakeFrame(CameraComponent& camera) {
   if (FirstFrame || size != SizeOf(*PreviousBitmap) || size != SizeOf(*MotionBitmap)) {
     Seed();
     motionDone_ = false;
+    motionOwed_ = false;
   }
   if (FrontCameraSelected && !mirrored) MirrorCameraFrame();
-  if (SnakeVision && !motionDone_) MotionPass();
+  if (SnakeVision && !motionDone_) MotionRows(true);
   return true;
 }
 
 bool FramePipeline::TakeFrameAndMotion(CameraComponent& camera, bool mirror) {
-  MotionRows rows;
+  FusedRows rows;
   const bool p = PreviousBitmap->Map(TMapAccess::Read, rows.previous);
-  const bool m = p && MotionBitmap->Map(TMapAccess::Write, rows.motion);
+  bool m = false;
+  if (p) {
+    rows.width = rows.previous.Width;
+    rows.height = rows.previous.Height;
+    if (shrink_.Begin(rows.width, rows.height, shrinkFactor_, shrunk_)) rows.shrink = &shrink_;
+    if (!rows.shrink) {
+      m = MotionBitmap->Map(TMapAccess::Write, rows.motion);
+      rows.width = std::min(rows.width, rows.motion.Width);
+      rows.height = std::min(rows.height, rows.motion.Height);
+    }
+  }
+  const bool sinking = rows.shrink || m;
   bool ok;
-  if (m) {
-    const int w = std::min(rows.previous.Width, rows.motion.Width);
-    const int h = std::min(rows.previous.Height, rows.motion.Height);
-    if (shrink_.Begin(w, h, shrinkFactor_, shrunk_)) rows.shrink = &shrink_;
+  if (sinking) {
     const FrameRowSink sink{&MotionRowSink, &rows};
     ok = camera.SampleBufferToBitmap(*CameraBitmap, true, mirror, &sink);
-    motionDone_ = ok;
-    if (!ok) shrink_.Cancel();
+    if (ok) {
+      motionDone_ = true;
+      motionOwed_ = rows.shrink != nullptr;
+    } else {
+      shrink_.Cancel();
+    }
   } else {
     ok = camera.SampleBufferToBitmap(*CameraBitmap, true, mirror);
+    if (ok) motionOwed_ = false;
   }
   if (p) PreviousBitmap->Unmap(rows.previous);
   if (m) MotionBitmap->Unmap(rows.motion);
@@ -106,13 +131,18 @@ void FramePipeline::Seed() {
 }
 
 void FramePipeline::MirrorCameraFrame() {
+  WriteDeferredMotion();
   CameraBitmap->FlipHorizontal();
 }
 
 void FramePipeline::MotionPass() {
+  MotionRows(false);
+}
+
+void FramePipeline::MotionRows(bool deferred) {
   TBitmapData current, previous, motion;
-  const bool c = CameraBitmap->Map(TMapAccess::ReadWrite, current);
-  const bool p = c && PreviousBitmap->Map(TMapAccess::ReadWrite, previous);
+  const bool c = CameraBitmap->Map(TMapAccess::Read, current);
+  const bool p = c && PreviousBitmap->Map(TMapAccess::Read, previous);
   const bool m = p && MotionBitmap->Map(TMapAccess::ReadWrite, motion);
   if (m) {
     // Seeding gave all three the frame's size; the bounds guard against anything else anyway.
@@ -123,12 +153,13 @@ void FramePipeline::MotionPass() {
                      motion.PixelFormat == TPixelFormat::RGB32;
     MotionShrink* shrink = raw && shrink_.Begin(w, h, shrinkFactor_, shrunk_) ? &shrink_ : nullptr;
     if (!raw) shrink_.Cancel();
+    const bool owe = deferred && shrink != nullptr;
     for (int y = 0; y < h; ++y) {
       const auto* cr = reinterpret_cast<const std::uint32_t*>(current.GetScanline(y));
       const auto* pr = reinterpret_cast<const std::uint32_t*>(previous.GetScanline(y));
       auto* mr = reinterpret_cast<std::uint32_t*>(motion.GetScanline(y));
       if (raw) {
-        MotionRow(shrink, y, cr, pr, mr, w);
+        MotionRow(shrink, y, cr, pr, owe ? nullptr : mr, w);
         continue;
       }
       for (int x = 0; x < w; ++x) {
@@ -138,10 +169,41 @@ void FramePipeline::MotionPass() {
       }
     }
     motionDone_ = true;
+    motionOwed_ = owe;
   }
   if (c) CameraBitmap->Unmap(current);
   if (p) PreviousBitmap->Unmap(previous);
   if (m) MotionBitmap->Unmap(motion);
+}
+
+void FramePipeline::WriteDeferredMotion() {
+  if (!motionOwed_) return;
+  motionOwed_ = false;
+  // The rule is symmetric, so it does not matter whether FinishFrame has swapped the two since.
+  TBitmap& current = *CameraBitmap;
+  TBitmap& previous = *PreviousBitmap;
+  TBitmapData c, p, m;
+  const bool cm = current.Map(TMapAccess::Read, c);
+  const bool pm = cm && previous.Map(TMapAccess::Read, p);
+  const bool mm = pm && MotionBitmap->Map(TMapAccess::Write, m);
+  // Owed only for RGB32 bitmaps of one size; anything else means they were replaced since.
+  if (mm && c.PixelFormat == TPixelFormat::RGB32 && p.PixelFormat == TPixelFormat::RGB32 &&
+      m.PixelFormat == TPixelFormat::RGB32 && c.Width == p.Width && c.Width == m.Width &&
+      c.Height == p.Height && c.Height == m.Height) {
+    for (int y = 0; y < c.Height; ++y) {
+      MotionKernel(reinterpret_cast<const std::uint32_t*>(c.GetScanline(y)),
+                   reinterpret_cast<const std::uint32_t*>(p.GetScanline(y)),
+                   reinterpret_cast<std::uint32_t*>(m.GetScanline(y)), c.Width);
+    }
+  }
+  if (cm) current.Unmap(c);
+  if (pm) previous.Unmap(p);
+  if (mm) MotionBitmap->Unmap(m);
+}
+
+const TBitmap& FramePipeline::Motion() {
+  WriteDeferredMotion();
+  return *MotionBitmap;
 }
 
 void FramePipeline::Paint(TBitmap& output, const TRectF& source, const TRectF& dest) {
@@ -152,7 +214,6 @@ void FramePipeline::Paint(TBitmap& output, const TRectF& source, const TRectF& d
     ClearOutputPending = false;
     ResizePending = false;
   }
-  const TBitmap& picture = SnakeVision ? *MotionBitmap : *CameraBitmap;
   const int factor = SnakeVision ? MotionShrink::FactorFor(source, dest) : 0;
   if (factor != 0 && ShrunkMotion() != nullptr && shrink_.Factor() == factor) {
     const float k = float(factor);
@@ -160,10 +221,10 @@ void FramePipeline::Paint(TBitmap& output, const TRectF& source, const TRectF& d
                       TRectF{source.Left / k, source.Top / k, source.Right / k, source.Bottom / k},
                       dest, 1.0f, false);
   } else {
-    canvas.DrawBitmap(picture, source, dest, 1.0f, false);
+    canvas.DrawBitmap(SnakeVision ? Motion() : *CameraBitmap, source, dest, 1.0f, false);
   }
   canvas.EndScene();
-  shown_ = &picture;
+  shown_ = SnakeVision ? MotionBitmap.get() : CameraBitmap.get();
   shrinkFactor_ = factor;
 }
 
@@ -180,7 +241,8 @@ bool FramePipeline::ProcessFrame(CameraComponent& camera, TBitmap& output, const
   return true;
 }
 
-const TBitmap* FramePipeline::LastShownPicture() const {
+const TBitmap* FramePipeline::LastShownPicture() {
+  if (shown_ != nullptr && shown_ == MotionBitmap.get()) WriteDeferredMotion();
   return shown_;
 }
 

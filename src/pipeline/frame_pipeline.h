@@ -11,20 +11,25 @@
 // camera), seeding, the motion image against the frame before, the paint into the output bitmap,
 // and CameraBitmap becoming PreviousBitmap. The window owns one and drives it from its frame
 // handler; tests and benchmarks drive it directly.
+//
+// When the motion image is drawn shrunk, a frame's pass only adds up the shrunk picture, and the
+// full-size MotionBitmap is written from the two frames when something asks for it (Motion(),
+// LastShownPicture(), a paint that cannot use the shrunk picture) before the next frame is taken.
 class FramePipeline {
  public:
   FramePipeline();
 
   std::unique_ptr<TBitmap> CameraBitmap;
   std::unique_ptr<TBitmap> PreviousBitmap;
+  // Read it through Motion(): between a shrunk frame's pass and the first use it is not written.
   std::unique_ptr<TBitmap> MotionBitmap;
   bool FirstFrame = true;
   bool FrontCameraSelected = true;
   bool SnakeVision = true;
   bool ClearOutputPending = true;
   bool ResizePending = false;
-  // In snake view, write each motion row right after its camera row is converted, instead of a
-  // second pass over the frame. Off in the program: it measured no faster than two passes.
+  // In snake view, take each motion row right after its camera row is converted, instead of a
+  // second pass over the frame. Off in the program: it measured slower than two passes.
   bool OnePass = false;
 
   // Copies the camera's latest frame into CameraBitmap, seeds the other two bitmaps when the frame
@@ -36,6 +41,8 @@ class FramePipeline {
   void MirrorCameraFrame();
   // The motion image of CameraBitmap against PreviousBitmap into MotionBitmap.
   void MotionPass();
+  // MotionBitmap, written first if the frame's pass left that for later.
+  const TBitmap& Motion();
   // Clears the output if a flag asks for it, then draws the picture of the current view from
   // `source` into `dest`.
   void Paint(TBitmap& output, const TRectF& source, const TRectF& dest);
@@ -48,7 +55,7 @@ class FramePipeline {
 
   // The picture painted last (the motion image or the camera picture, mirrored as shown), or null
   // before the first paint. Valid until the next frame is taken.
-  const TBitmap* LastShownPicture() const;
+  const TBitmap* LastShownPicture();
 
   // The motion image of the frame taken, shrunk by the whole factor that the last paint's
   // rectangles asked for, or null when there is none. Paint draws it in place of the full image.
@@ -57,8 +64,14 @@ class FramePipeline {
  private:
   bool TakeFrameAndMotion(CameraComponent& camera, bool mirror);
   void Seed();
+  // The motion rows; with `deferred`, only into the shrunk picture when one is under way.
+  void MotionRows(bool deferred);
+  // Writes MotionBitmap when a pass left it for later.
+  void WriteDeferredMotion();
 
   bool motionDone_ = false;
+  // MotionBitmap is owed for the frame taken, from CameraBitmap and PreviousBitmap.
+  bool motionOwed_ = false;
   const TBitmap* shown_ = nullptr;
   // The last paint's shrink factor, used for the next frame's motion rows.
   int shrinkFactor_ = 0;
