@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -22,34 +23,59 @@ inline std::uint32_t Grey(std::uint32_t level) {
   return 0xFF000000u | level * 0x010101u;
 }
 
-// Sums of `count` blocks of k, each column's sum cleared for the next block row as it is read
-// (measured cheaper than a memset of the row afterwards). With K fixed the compiler unrolls the
-// inner loop; K = 0 takes k as it comes.
+// Each whole block's rounded mean from the row of column sums, written as grey pixels, then the
+// column sums cleared for the next block row. With K fixed the compiler unrolls the block and
+// vectorises the row; K = 0 takes k as it comes.
 template <int K>
-void TakeBlockSums(std::uint32_t* sums, std::uint32_t* blocks, int count, int k) {
+inline __attribute__((always_inline)) void EmitBlocks(std::uint32_t* sums, std::uint32_t* out,
+                                                      int count, int k, RoundedMean mean) {
   if constexpr (K > 0) k = K;
-  for (int x = 0; x < count; ++x, sums += k) {
+  for (int x = 0; x < count; ++x) {
     std::uint32_t s = 0;
-    for (int i = 0; i < k; ++i) {
-      s += sums[i];
-      sums[i] = 0;
-    }
-    blocks[x] = s;
+    for (int i = 0; i < k; ++i) s += sums[k * x + i];
+    out[x] = Grey(mean(s));
+  }
+  std::memset(sums, 0, sizeof(std::uint32_t) * std::size_t(k) * std::size_t(count));
+}
+
+// Inlined into each caller, so that the loops are compiled for that caller's instruction set.
+inline __attribute__((always_inline)) void EmitBlocksAnyK(std::uint32_t* sums, std::uint32_t* out,
+                                                          int count, int k, RoundedMean mean) {
+  switch (k) {
+    case 2:
+      return EmitBlocks<2>(sums, out, count, k, mean);
+    case 3:
+      return EmitBlocks<3>(sums, out, count, k, mean);
+    case 4:
+      return EmitBlocks<4>(sums, out, count, k, mean);
+    default:
+      return EmitBlocks<0>(sums, out, count, k, mean);
   }
 }
 
-void TakeBlockSums(std::uint32_t* sums, std::uint32_t* blocks, int count, int k) {
-  switch (k) {
-    case 2:
-      return TakeBlockSums<2>(sums, blocks, count, k);
-    case 3:
-      return TakeBlockSums<3>(sums, blocks, count, k);
-    case 4:
-      return TakeBlockSums<4>(sums, blocks, count, k);
-    default:
-      return TakeBlockSums<0>(sums, blocks, count, k);
-  }
+void EmitBlocksDefault(std::uint32_t* sums, std::uint32_t* out, int count, int k,
+                       RoundedMean mean) {
+  EmitBlocksAnyK(sums, out, count, k, mean);
 }
+
+using EmitBlocksFn = void (*)(std::uint32_t*, std::uint32_t*, int, int, RoundedMean);
+
+#if defined(__x86_64__) || defined(__i386__)
+// The same loops at twice the width where the CPU has AVX2: about half the time at 1080p by 3.
+__attribute__((target("avx2"))) void EmitBlocksAvx2(std::uint32_t* sums, std::uint32_t* out,
+                                                    int count, int k, RoundedMean mean) {
+  EmitBlocksAnyK(sums, out, count, k, mean);
+}
+
+EmitBlocksFn ChooseEmitBlocks() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") ? &EmitBlocksAvx2 : &EmitBlocksDefault;
+}
+#else
+EmitBlocksFn ChooseEmitBlocks() {
+  return &EmitBlocksDefault;
+}
+#endif
 
 }  // namespace
 
@@ -68,7 +94,6 @@ bool MotionShrink::Begin(int width, int height, int factor, TBitmap& out) {
   out.Reshape((width + factor - 1) / factor, (height + factor - 1) / factor, TPixelFormat::RGB32);
   if (out.IsEmpty()) return false;
   sums_.assign(std::size_t(width), 0);
-  blocks_.resize(std::size_t(width / factor));
   out_ = &out;
   width_ = width;
   height_ = height;
@@ -107,14 +132,13 @@ void MotionShrink::EmitRow(int outY, int rows) {
   }
   auto* out = reinterpret_cast<std::uint32_t*>(data.GetScanline(outY));
   const int whole = width_ / factor_;
-  TakeBlockSums(sums_.data(), blocks_.data(), whole, factor_);
-  const RoundedMean mean(std::uint32_t(factor_ * rows));
-  for (int x = 0; x < whole; ++x) out[x] = Grey(mean(blocks_[std::size_t(x)]));
+  static const EmitBlocksFn emitBlocks = ChooseEmitBlocks();
+  emitBlocks(sums_.data(), out, whole, factor_, RoundedMean(std::uint32_t(factor_ * rows)));
   const int rest = width_ - whole * factor_;
   if (rest > 0) {
-    std::uint32_t blockSum = 0;
-    TakeBlockSums(sums_.data() + whole * factor_, &blockSum, 1, rest);
-    out[whole] = Grey(RoundedMean(std::uint32_t(rest * rows))(blockSum));
+    // The narrower last block, of `rest` columns.
+    EmitBlocksDefault(sums_.data() + whole * factor_, out + whole, 1, rest,
+                      RoundedMean(std::uint32_t(rest * rows)));
   }
   out_->Unmap(data);
 }

@@ -40,6 +40,5 @@ class MotionShrink {
   int height_ = 0;
   int factor_ = 0;
   int next_ = 0;
-  std::vector<std::uint32_t> sums_;    // per column, the levels of the block row so far
-  std::vector<std::uint32_t> blocks_;  // per whole block of the row, their sum
+  std::vector<std::uint32_t> sums_;  // per column, the levels of the block row so far
 };
