@@ -7,7 +7,8 @@
 #
 # Runs on a private X server with a window manager. Each subject runs alone for MEASURE_SECONDS
 # (default 10) after WARMUP_SECONDS (default 4); its CPU time (user + system, all threads) comes
-# from /proc/PID/stat. The subjects, each on the virtual camera at the given size, 30 fps, YUY2:
+# from /proc/PID/stat. TOGETHER=1 runs the three at the same time over one window instead, so
+# that load from elsewhere on a shared machine weighs on all three alike. The subjects, each on the virtual camera at the given size, 30 fps, YUY2:
 #   camera  - the camera alone into fakesink: the cost of producing the frames
 #   gst     - GStreamer's videodiff (luma only) scaled to 640 wide into ximagesink
 #   program - Quenvale in its 640 x 480 window in snake view, camera started by a click
@@ -25,6 +26,7 @@ fi
 warmup=${WARMUP_SECONDS:-4}
 seconds=${MEASURE_SECONDS:-10}
 rounds=${ROUNDS:-3}
+together=${TOGETHER:-0}
 sizes=("$@")
 [ ${#sizes[@]} -eq 0 ] && sizes=(1920x1080)
 
@@ -56,35 +58,38 @@ if [ "$(id -u)" = 0 ] && command -v perf >/dev/null; then
   fi
 fi
 
-# CPU seconds per second of process $1 over the measuring window; 0 if it died.
+# CPU seconds per second of each process named over one measuring window, in the order given; 0
+# for one that died.
 measure() {
-  local pid=$1 start end
+  local pid start=() end=() i
   sleep "$warmup"
-  kill -0 "$pid" 2>/dev/null || { echo 0; return; }
-  start=$(ticks "$pid")
+  for pid in "$@"; do start+=("$(ticks "$pid" 2>/dev/null || echo -)")
+  done
   sleep "$seconds"
-  kill -0 "$pid" 2>/dev/null || { echo 0; return; }
-  end=$(ticks "$pid")
-  awk -v a="$start" -v b="$end" -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.4f", (b - a) / hz / s }'
+  for pid in "$@"; do end+=("$(ticks "$pid" 2>/dev/null || echo -)")
+  done
+  for i in "${!start[@]}"; do
+    awk -v a="${start[$i]}" -v b="${end[$i]}" -v hz="$hz" -v s="$seconds" \
+      'BEGIN { printf "%.4f\n", (a == "-" || b == "-") ? 0 : (b - a) / hz / s }'
+  done
 }
 
 stop() {
-  kill "$1" 2>/dev/null || true
-  wait "$1" 2>/dev/null || true
+  kill "$@" 2>/dev/null || true
+  wait "$@" 2>/dev/null || true
 }
 
-run_gst() {  # pipeline after the camera's caps
-  local caps=$1 rest=$2 pid cpu
+started=""
+start_gst() {  # name, pipeline after the camera's caps; sets started
+  local name=$1 caps=$2 rest=$3
   # shellcheck disable=SC2086
-  gst-launch-1.0 -q quenvalevcamsrc camera=0 ! "$caps" ! $rest >"$scratch/gst.log" 2>&1 &
-  pid=$!
-  cpu=$(measure "$pid")
-  stop "$pid"
-  echo "$cpu"
+  gst-launch-1.0 -q quenvalevcamsrc camera=0 ! "$caps" ! $rest >"$scratch/$name.log" 2>&1 &
+  started=$!
 }
 
-run_program() {
-  local pid window="" cpu x y w h
+start_program() {  # sets started, or leaves it empty when no window came
+  local pid window="" x y w h
+  started=""
   QT_QPA_PLATFORM=xcb "$program" >"$scratch/program.log" 2>&1 &
   pid=$!
   for _ in $(seq 100); do
@@ -94,7 +99,6 @@ run_program() {
   done
   if [ -z "${window:-}" ]; then
     stop "$pid"
-    echo 0
     return
   fi
   xdotool windowfocus --sync "$window" 2>/dev/null || true
@@ -104,18 +108,55 @@ run_program() {
     /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
     /Width/ { w = $2 } /Height/ { h = $2 } END { print x + 0, y + 0, w + 0, h + 0 }')
   xdotool mousemove --sync $((x + w / 2)) $((y + h * 4 / 10)) click 1  # the camera icon
-  rm -f "$scratch/frames"
-  local counter=""
-  if [ -n "$frames_event" ]; then
-    (sleep "$warmup" && perf stat -x, -e "$frames_event" -p "$pid" -o "$scratch/frames" \
-      -- sleep "$seconds" >/dev/null 2>&1) &
-    counter=$!
-  fi
-  cpu=$(measure "$pid")
-  [ -n "$counter" ] && wait "$counter" 2>/dev/null
   echo "window ${w}x${h}" >>"$scratch/program.log"
+  started=$pid
+}
+
+# Counts the program's frames over the measuring window, in the background; sets counter.
+counter=""
+count_frames() {
+  counter=""
+  rm -f "$scratch/frames"
+  [ -n "$frames_event" ] || return 0
+  (sleep "$warmup" && perf stat -x, -e "$frames_event" -p "$1" -o "$scratch/frames" \
+    -- sleep "$seconds" >/dev/null 2>&1) &
+  counter=$!
+}
+
+run_gst() {  # name, caps, pipeline: prints its CPU when run alone
+  local pid
+  start_gst "$@"
+  pid=$started
+  measure "$pid"
   stop "$pid"
-  echo "$cpu"
+}
+
+run_program() {  # prints its CPU when run alone, 0 without a window
+  local pid
+  start_program
+  [ -n "$started" ] || { echo 0; return; }
+  pid=$started
+  count_frames "$pid"
+  measure "$pid"
+  [ -n "$counter" ] && wait "$counter" 2>/dev/null
+  stop "$pid"
+}
+
+# All three at once over the same window, so that the machine's other load weighs on each alike.
+run_together() {  # caps, gst pipeline: prints camera, gst and program CPU, one per line
+  local program_pid camera_pid gst_pid
+  start_program
+  [ -n "$started" ] || { printf '0\n0\n0\n'; return; }
+  program_pid=$started
+  start_gst camera "$1" "fakesink sync=true"
+  camera_pid=$started
+  start_gst gst "$1" "$2"
+  gst_pid=$started
+  xdotool windowraise "$(xdotool search --onlyvisible --name '^Quenvale$' | tail -1)" 2>/dev/null || true
+  count_frames "$program_pid"
+  measure "$camera_pid" "$gst_pid" "$program_pid"
+  [ -n "$counter" ] && wait "$counter" 2>/dev/null
+  stop "$program_pid" "$camera_pid" "$gst_pid"
 }
 
 printf '%-10s %8s %8s %8s %10s %10s %7s %5s\n' size camera gst program gst-cam program-cam ratio \
@@ -126,13 +167,22 @@ for size in "${sizes[@]}"; do
   height=${size#*x}
   caps="video/x-raw,format=YUY2,width=$width,height=$height,framerate=30/1"
   ratios=()
+  view="videoconvert ! video/x-raw,format=I420 ! videodiff ! videoscale ! \
+video/x-raw,width=640,height=$((640 * height / width)) ! videoconvert ! ximagesink sync=true"
   for round in $(seq "$rounds"); do
-    camera=$(run_gst "$caps" "fakesink sync=true")
-    gst=$(run_gst "$caps" "videoconvert ! video/x-raw,format=I420 ! videodiff ! videoscale ! \
-video/x-raw,width=640,height=$((640 * height / width)) ! videoconvert ! ximagesink sync=true")
     # Qt 6.4's camera pipeline now and then stalls after its first frame: try again.
     for _ in 1 2 3; do
-      prog=$(run_program)
+      if [ "$together" = 1 ]; then
+        results=$(run_together "$caps" "$view")
+        camera=$(sed -n 1p <<<"$results")
+        gst=$(sed -n 2p <<<"$results")
+        prog=$(sed -n 3p <<<"$results")
+      else
+        camera=$(run_gst camera "$caps" "fakesink sync=true")
+        # shellcheck disable=SC2086
+        gst=$(run_gst gst "$caps" "$view")
+        prog=$(run_program)
+      fi
       awk -v c="$camera" -v p="$prog" 'BEGIN { exit !(p > c) }' && break
       echo "  $size: the program's camera delivered no frames; trying again" >&2
     done
