@@ -68,14 +68,14 @@ bool FramePipeline::TakeFrame(CameraComponent& camera) {
   const bool fuse = OnePass && seeded && SnakeVision &&
                     PreviousBitmap->PixelFormat() == TPixelFormat::RGB32 &&
                     MotionBitmap->PixelFormat() == TPixelFormat::RGB32;
+  bool owed = false;
   if (fuse) {
-    if (!TakeFrameAndMotion(camera, mirrored)) return false;
+    if (!TakeFrameAndMotion(camera, mirrored, owed)) return false;
   } else if (!camera.SampleBufferToBitmap(*CameraBitmap, true, mirrored)) {
     return false;
-  } else {
-    // A failed take wrote nothing, so a motion image owed until here could still be written.
-    motionOwed_ = false;
   }
+  // Only now: a failed take wrote nothing, so a motion image owed until then can still be written.
+  motionOwed_ = owed;
   shown_ = nullptr;
 
   const QSize size = SizeOf(*CameraBitmap);
@@ -85,11 +85,11 @@ bool FramePipeline::TakeFrame(CameraComponent& camera) {
     motionOwed_ = false;
   }
   if (FrontCameraSelected && !mirrored) MirrorCameraFrame();
-  if (SnakeVision && !motionDone_) MotionRows(true);
+  if (SnakeVision && !motionDone_) MotionRows(shrinkFactor_, true);
   return true;
 }
 
-bool FramePipeline::TakeFrameAndMotion(CameraComponent& camera, bool mirror) {
+bool FramePipeline::TakeFrameAndMotion(CameraComponent& camera, bool mirror, bool& owed) {
   FusedRows rows;
   const bool p = PreviousBitmap->Map(TMapAccess::Read, rows.previous);
   bool m = false;
@@ -108,15 +108,11 @@ bool FramePipeline::TakeFrameAndMotion(CameraComponent& camera, bool mirror) {
   if (sinking) {
     const FrameRowSink sink{&MotionRowSink, &rows};
     ok = camera.SampleBufferToBitmap(*CameraBitmap, true, mirror, &sink);
-    if (ok) {
-      motionDone_ = true;
-      motionOwed_ = rows.shrink != nullptr;
-    } else {
-      shrink_.Cancel();
-    }
+    motionDone_ = ok;
+    owed = ok && rows.shrink != nullptr;
+    if (!ok) shrink_.Cancel();
   } else {
     ok = camera.SampleBufferToBitmap(*CameraBitmap, true, mirror);
-    if (ok) motionOwed_ = false;
   }
   if (p) PreviousBitmap->Unmap(rows.previous);
   if (m) MotionBitmap->Unmap(rows.motion);
@@ -136,10 +132,10 @@ void FramePipeline::MirrorCameraFrame() {
 }
 
 void FramePipeline::MotionPass() {
-  MotionRows(false);
+  MotionRows(shrinkFactor_, false);
 }
 
-void FramePipeline::MotionRows(bool deferred) {
+void FramePipeline::MotionRows(int shrinkFactor, bool deferred) {
   TBitmapData current, previous, motion;
   const bool c = CameraBitmap->Map(TMapAccess::Read, current);
   const bool p = c && PreviousBitmap->Map(TMapAccess::Read, previous);
@@ -151,7 +147,8 @@ void FramePipeline::MotionRows(bool deferred) {
     const bool raw = current.PixelFormat == TPixelFormat::RGB32 &&
                      previous.PixelFormat == TPixelFormat::RGB32 &&
                      motion.PixelFormat == TPixelFormat::RGB32;
-    MotionShrink* shrink = raw && shrink_.Begin(w, h, shrinkFactor_, shrunk_) ? &shrink_ : nullptr;
+    MotionShrink* shrink =
+        raw && shrinkFactor != 0 && shrink_.Begin(w, h, shrinkFactor, shrunk_) ? &shrink_ : nullptr;
     if (!raw) shrink_.Cancel();
     const bool owe = deferred && shrink != nullptr;
     for (int y = 0; y < h; ++y) {
@@ -177,28 +174,9 @@ void FramePipeline::MotionRows(bool deferred) {
 }
 
 void FramePipeline::WriteDeferredMotion() {
-  if (!motionOwed_) return;
-  motionOwed_ = false;
-  // The rule is symmetric, so it does not matter whether FinishFrame has swapped the two since.
-  TBitmap& current = *CameraBitmap;
-  TBitmap& previous = *PreviousBitmap;
-  TBitmapData c, p, m;
-  const bool cm = current.Map(TMapAccess::Read, c);
-  const bool pm = cm && previous.Map(TMapAccess::Read, p);
-  const bool mm = pm && MotionBitmap->Map(TMapAccess::Write, m);
-  // Owed only for RGB32 bitmaps of one size; anything else means they were replaced since.
-  if (mm && c.PixelFormat == TPixelFormat::RGB32 && p.PixelFormat == TPixelFormat::RGB32 &&
-      m.PixelFormat == TPixelFormat::RGB32 && c.Width == p.Width && c.Width == m.Width &&
-      c.Height == p.Height && c.Height == m.Height) {
-    for (int y = 0; y < c.Height; ++y) {
-      MotionKernel(reinterpret_cast<const std::uint32_t*>(c.GetScanline(y)),
-                   reinterpret_cast<const std::uint32_t*>(p.GetScanline(y)),
-                   reinterpret_cast<std::uint32_t*>(m.GetScanline(y)), c.Width);
-    }
-  }
-  if (cm) current.Unmap(c);
-  if (pm) previous.Unmap(p);
-  if (mm) MotionBitmap->Unmap(m);
+  // Both frames are still there until the next one is taken. The rule is symmetric, so it does not
+  // matter whether FinishFrame has swapped them since. The shrunk picture is left as it is.
+  if (motionOwed_) MotionRows(0, false);
 }
 
 const TBitmap& FramePipeline::Motion() {
@@ -242,7 +220,7 @@ bool FramePipeline::ProcessFrame(CameraComponent& camera, TBitmap& output, const
 }
 
 const TBitmap* FramePipeline::LastShownPicture() {
-  if (shown_ != nullptr && shown_ == MotionBitmap.get()) WriteDeferredMotion();
+  if (shown_ == MotionBitmap.get()) WriteDeferredMotion();
   return shown_;
 }
 

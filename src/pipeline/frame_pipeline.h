@@ -62,10 +62,13 @@ class FramePipeline {
   const TBitmap* ShrunkMotion() const;
 
  private:
-  bool TakeFrameAndMotion(CameraComponent& camera, bool mirror);
+  // The take with the motion rows riding along; `owed` tells whether they only went into the
+  // shrunk picture.
+  bool TakeFrameAndMotion(CameraComponent& camera, bool mirror, bool& owed);
   void Seed();
-  // The motion rows; with `deferred`, only into the shrunk picture when one is under way.
-  void MotionRows(bool deferred);
+  // The motion rows, also shrunk by `shrinkFactor` when it is one MotionShrink takes (0: not);
+  // with `deferred`, only into the shrunk picture when one is under way.
+  void MotionRows(int shrinkFactor, bool deferred);
   // Writes MotionBitmap when a pass left it for later.
   void WriteDeferredMotion();
 
