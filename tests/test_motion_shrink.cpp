@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <string>
+#include <utility>
 
 #include "doubles/synthetic_camera.h"
 #include "mainwindow/motion_kernel.h"
@@ -169,11 +171,13 @@ QImage ExpectedMotion(const QImage& current, const QImage& previous) {
 TEST(FramePipelineShrink, AShrunkPictureIsDrawnFromTheMotionRowsBothWays) {
   SyntheticCamera camera(SyntheticCamera::Options{TypicalWebcamSettings(), {}, false, {}});
   camera.SetActive(true);
-  for (bool onePass : {true, false}) {
-    SCOPED_TRACE(onePass ? "one pass" : "separate passes");
+  for (const auto& [onePass, front] : {std::pair{true, true}, std::pair{true, false},
+                                       std::pair{false, true}, std::pair{false, false}}) {
+    SCOPED_TRACE(std::string(onePass ? "one pass" : "separate passes") +
+                 (front ? ", front camera" : ", back camera"));
     FramePipeline pipeline;
     pipeline.OnePass = onePass;
-    pipeline.FrontCameraSelected = false;
+    pipeline.FrontCameraSelected = front;
     TBitmap output(640, 480);
     const TRectF source{0, 0, 1920, 1080};
     const TRectF dest = LetterboxRect(1920, 1080, 640, 480);
@@ -184,6 +188,11 @@ TEST(FramePipelineShrink, AShrunkPictureIsDrawnFromTheMotionRowsBothWays) {
       current = Noise(1920, 1080, seed++, 255);
       camera.DeliverFrame(current);
     };
+    // The front camera's frames, and so their motion image, are mirrored.
+    const auto expectedMotion = [&] {
+      const QImage motion = ExpectedMotion(current, previous);
+      return front ? motion.mirrored(true, false) : motion;
+    };
     const auto next = [&](const TRectF& d) {
       deliver();
       return pipeline.ProcessFrame(camera, output, source, d);
@@ -192,7 +201,7 @@ TEST(FramePipelineShrink, AShrunkPictureIsDrawnFromTheMotionRowsBothWays) {
     EXPECT_EQ(pipeline.ShrunkMotion(), nullptr);  // no paint yet to ask for a factor
     ASSERT_TRUE(next(dest));
     ASSERT_NE(pipeline.ShrunkMotion(), nullptr);
-    const QImage motion = ExpectedMotion(current, previous);
+    const QImage motion = expectedMotion();
     const QImage expected = ReferenceShrink(motion, 3);
     EXPECT_EQ(pipeline.ShrunkMotion()->Image(), expected);
     EXPECT_EQ(Region(output, dest), expected);  // drawn 1:1
@@ -204,19 +213,18 @@ TEST(FramePipelineShrink, AShrunkPictureIsDrawnFromTheMotionRowsBothWays) {
     deliver();
     ASSERT_TRUE(pipeline.TakeFrame(camera));
     pipeline.Paint(output, source, dest);
-    EXPECT_EQ(pipeline.Motion().Image(), ExpectedMotion(current, previous));
+    EXPECT_EQ(pipeline.Motion().Image(), expectedMotion());
     pipeline.FinishFrame();
-    EXPECT_EQ(pipeline.Motion().Image(), ExpectedMotion(current, previous));
+    EXPECT_EQ(pipeline.Motion().Image(), expectedMotion());
 
     // A larger destination asks for another factor: one frame drawn whole, then shrunk by 2.
     const TRectF larger{0, 0, 800, 450};
     output.SetSize(800, 450);
     ASSERT_TRUE(next(larger));
-    EXPECT_EQ(pipeline.MotionBitmap->Image(), ExpectedMotion(current, previous));
+    EXPECT_EQ(pipeline.MotionBitmap->Image(), expectedMotion());
     ASSERT_TRUE(next(larger));
     ASSERT_NE(pipeline.ShrunkMotion(), nullptr);
-    EXPECT_EQ(pipeline.ShrunkMotion()->Image(),
-              ReferenceShrink(ExpectedMotion(current, previous), 2));
+    EXPECT_EQ(pipeline.ShrunkMotion()->Image(), ReferenceShrink(expectedMotion(), 2));
 
     // The human view has no shrunk motion picture.
     pipeline.SnakeVision = false;
