@@ -206,11 +206,15 @@ TEST_F(KeysE2E, TheThirdCameraInHumanViewAtStartAndItsResolutionIsRemembered) {
 }
 
 TEST_F(KeysE2E, FullscreenAtStartAndEnterLeavesIt) {
+  // The window manager can take longer than a second when the machine is busy.
+  const auto settleAt = [&](const QSize& size) {
+    for (int i = 0; i < 200 && session_.Geometry().size() != size; ++i) X11Session::Pause(50);
+  };
   ASSERT_TRUE(Run(1, {"--fullscreen"}));
-  X11Session::Pause(1000);
+  settleAt(QSize(1920, 1080));
   EXPECT_EQ(session_.Geometry().size(), QSize(1920, 1080));
   session_.Key("Return");
-  X11Session::Pause(1000);
+  settleAt(QSize(640, 480));
   EXPECT_EQ(session_.Geometry().size(), QSize(640, 480));
   session_.Key("Escape");
   ExpectCleanExit();
