@@ -30,4 +30,30 @@ TEST(CanvasDrawBitmap, AtItsOwnSizeCopiesEveryPixel) {
   }
 }
 
+// The frame loops rely on pixels starting on a cache line, and the buffers behind that must
+// behave as Qt's own: copies detach, and a copy outlives the bitmap it came from.
+TEST(BitmapPixels, StartOnACacheLineAndBehaveAsQtImages) {
+  const auto aligned = [](const TBitmap& b) {
+    return reinterpret_cast<std::uintptr_t>(b.Image().constBits()) % 64 == 0;
+  };
+  for (const QSize size : {QSize(1920, 1080), QSize(1, 1), QSize(641, 479)}) {
+    SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+    TBitmap fresh(size.width(), size.height(), TPixelFormat::RGB32);
+    EXPECT_TRUE(aligned(fresh));
+    EXPECT_EQ(fresh.Pixel(size.width() - 1, size.height() - 1), TAlphaColors::Black);
+    TBitmap reshaped;
+    reshaped.Assign(fresh);
+    EXPECT_TRUE(aligned(reshaped));
+  }
+  QImage copy;
+  {
+    TBitmap b(8, 4, TPixelFormat::RGB32);
+    b.SetPixel(3, 2, MakeColor(10, 20, 30));
+    copy = b.Image();
+    b.SetPixel(3, 2, MakeColor(40, 50, 60));  // detaches from the copy
+    EXPECT_EQ(b.Pixel(3, 2), MakeColor(40, 50, 60));
+  }
+  EXPECT_EQ(copy.pixel(3, 2), MakeColor(10, 20, 30));
+}
+
 }  // namespace

@@ -4,8 +4,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <utility>
+
+namespace {
+
+// Pixels on a cache-line boundary. Qt's own buffers come from malloc, which puts a large block
+// 16 bytes past a page start, so every other 32-byte access of the frame loops would straddle two
+// cache lines; at 1080p that costs about a tenth of a frame pass.
+QImage NewImage(int width, int height, QImage::Format format) {
+  constexpr qsizetype kAlign = 64;
+  const qsizetype bytesPerLine = qsizetype(width) * 4;
+  if (height > (std::numeric_limits<qsizetype>::max() - kAlign) / bytesPerLine)
+    return QImage(width, height, format);  // too large: Qt refuses it itself
+  const qsizetype bytes = (bytesPerLine * height + kAlign - 1) / kAlign * kAlign;
+  void* data = std::aligned_alloc(std::size_t(kAlign), std::size_t(bytes));
+  if (data == nullptr) return QImage(width, height, format);
+  return QImage(
+      static_cast<uchar*>(data), width, height, bytesPerLine, format, [](void* p) { std::free(p); },
+      data);
+}
+
+}  // namespace
 
 QImage::Format ToQImageFormat(TPixelFormat format) {
   switch (format) {
@@ -173,7 +195,7 @@ void TBitmap::Allocate(int width, int height, TPixelFormat format) {
     image_ = QImage();
     return;
   }
-  image_ = QImage(width, height, ToQImageFormat(format));
+  image_ = NewImage(width, height, ToQImageFormat(format));
   // Qt leaves new pixels uninitialised.
   image_.fill(format == TPixelFormat::RGB32 ? TAlphaColors::Black : TAlphaColors::Null);
 }
@@ -189,7 +211,7 @@ void TBitmap::Reshape(int width, int height, TPixelFormat format) {
   Q_ASSERT(!canvas_ || !canvas_->InScene());
   format_ = format;
   ++generation_;
-  image_ = (width > 0 && height > 0) ? QImage(width, height, ToQImageFormat(format)) : QImage();
+  image_ = (width > 0 && height > 0) ? NewImage(width, height, ToQImageFormat(format)) : QImage();
 }
 
 void TBitmap::Assign(const TBitmap& source) {
