@@ -60,10 +60,11 @@ class MotionShrinkTest : public ::testing::TestWithParam<ShrinkCase> {};
 TEST_P(MotionShrinkTest, EachPixelIsItsBlocksRoundedMeanGrey) {
   const ShrinkCase c = GetParam();
   const QImage current = Noise(c.w, c.h, 1, c.range), previous = Noise(c.w, c.h, 2, c.range);
-  // With `motion`, its rows are written too; without, only the grey levels are added.
-  const auto shrinkRows = [&](TBitmap& out, QImage* motion) {
+  // With `motion`, its rows are written too; without, only the grey levels are added. With
+  // `mirror`, the picture is of the rows' mirror image.
+  const auto shrinkRows = [&](TBitmap& out, QImage* motion, bool mirror) {
     MotionShrink shrink;
-    ASSERT_TRUE(shrink.Begin(c.w, c.h, c.k, out));
+    ASSERT_TRUE(shrink.Begin(c.w, c.h, c.k, out, mirror));
     for (int y = 0; y < c.h; ++y) {
       std::uint32_t* sums = shrink.RowSums(y);
       ASSERT_NE(sums, nullptr);
@@ -79,9 +80,10 @@ TEST_P(MotionShrinkTest, EachPixelIsItsBlocksRoundedMeanGrey) {
     ASSERT_TRUE(shrink.Complete());
   };
   QImage motion(c.w, c.h, QImage::Format_RGB32);
-  TBitmap out, levelsOnly;
-  shrinkRows(out, &motion);
-  shrinkRows(levelsOnly, nullptr);
+  TBitmap out, levelsOnly, mirrored;
+  shrinkRows(out, &motion, false);
+  shrinkRows(levelsOnly, nullptr, false);
+  shrinkRows(mirrored, nullptr, true);
   for (int y = 0; y < c.h; ++y)
     for (int x = 0; x < c.w; ++x)
       ASSERT_EQ(motion.pixel(x, y), MotionPixel(current.pixel(x, y), previous.pixel(x, y)))
@@ -89,6 +91,7 @@ TEST_P(MotionShrinkTest, EachPixelIsItsBlocksRoundedMeanGrey) {
   const QImage expected = ReferenceShrink(motion, c.k);
   EXPECT_EQ(out.Image(), expected);
   EXPECT_EQ(levelsOnly.Image(), expected);
+  EXPECT_EQ(mirrored.Image(), ReferenceShrink(motion.mirrored(true, false), c.k));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -231,6 +234,109 @@ TEST(FramePipelineShrink, AShrunkPictureIsDrawnFromTheMotionRowsBothWays) {
     ASSERT_TRUE(next(larger));
     EXPECT_EQ(pipeline.ShrunkMotion(), nullptr);
   }
+}
+
+// A front camera's frames are kept unmirrored while only the shrunk motion picture is drawn, and
+// mirrored again for anything else. Whatever the order of views, sizes and cameras, what is shown
+// must be what mirroring every frame gives.
+struct ViewStep {
+  bool front, snake, shrunk;
+  bool look;  // ask for the full picture shown, which writes a motion image left for later
+  int w = 970, h = 541;
+};
+
+void PrintTo(const ViewStep& s, std::ostream* os) {
+  *os << s.w << "x" << s.h << (s.front ? " front" : " back") << (s.snake ? " snake" : " human")
+      << (s.shrunk ? " shrunk" : " whole") << (s.look ? " look" : "");
+}
+
+TEST(FramePipelineShrink, FramesKeptUnmirroredShowWhatMirroredFramesWould) {
+  const ViewStep steps[] = {{true, true, true, true},
+                            {true, true, true, false},
+                            {true, true, true, false},
+                            {true, true, false, true},
+                            {true, true, false, false},
+                            {true, true, true, false},
+                            {true, false, true, true},
+                            {true, true, true, true},
+                            {true, true, true, false},
+                            {false, true, true, true},
+                            {false, true, true, false},
+                            {true, true, true, false},
+                            {true, true, true, true},
+                            {true, true, true, false, 661, 373},
+                            {true, true, true, false, 661, 373},
+                            {true, true, true, true, 661, 373},
+                            {true, false, false, true, 661, 373}};
+  SyntheticCamera camera(SyntheticCamera::Options{TypicalWebcamSettings(), {}, false, {}});
+  camera.SetActive(true);
+  for (bool onePass : {false, true}) {
+    SCOPED_TRACE(onePass ? "one pass" : "separate passes");
+    FramePipeline pipeline;
+    pipeline.OnePass = onePass;
+    // Each frame as shown: seeded unmirrored, mirrored for the front camera.
+    QImage previous, motion;
+    TBitmap output(970, 541);
+    quint32 seed = 70;
+    int shrunkSeen = 0;
+    for (const ViewStep& step : steps) {
+      SCOPED_TRACE(::testing::PrintToString(step));
+      QImage frame = Noise(step.w, step.h, seed++, 255);
+      camera.DeliverFrame(frame);
+      pipeline.FrontCameraSelected = step.front;
+      pipeline.SnakeVision = step.snake;
+      const TRectF source{0, 0, float(step.w), float(step.h)};
+      const TRectF dest = step.shrunk ? LetterboxRect(step.w, step.h, 320, 240) : source;
+      ASSERT_TRUE(pipeline.ProcessFrame(camera, output, source, dest));
+
+      if (previous.size() != frame.size()) previous = motion = frame;
+      if (step.front) frame = frame.mirrored(true, false);
+      if (step.snake) motion = ExpectedMotion(frame, previous);
+      previous = frame;
+
+      // The frame after a new size is still shrunk by the factor the last paint asked for.
+      const int factor = MotionShrink::FactorFor(source, dest);
+      const TBitmap* shrunk = pipeline.ShrunkMotion();
+      if (step.snake && factor != 0 && shrunk != nullptr &&
+          shrunk->Width() == (step.w + factor - 1) / factor) {
+        ASSERT_EQ(shrunk->Image(), ReferenceShrink(motion, factor));
+        ++shrunkSeen;
+      }
+      if (step.look) {
+        ASSERT_NE(pipeline.LastShownPicture(), nullptr);
+        ASSERT_EQ(pipeline.LastShownPicture()->Image(), step.snake ? motion : frame);
+      }
+    }
+    EXPECT_EQ(shrunkSeen, 9);  // the steps after a shrunk paint of the same size
+  }
+}
+
+TEST(FramePipelineShrink, AViewSwitchedBetweenTakeAndPaintShowsTheMirroredPicture) {
+  SyntheticCamera camera(SyntheticCamera::Options{TypicalWebcamSettings(), {}, false, {}});
+  camera.SetActive(true);
+  FramePipeline pipeline;
+  TBitmap output(970, 541);
+  const TRectF whole{0, 0, 970, 541};
+  const TRectF shrunk = LetterboxRect(970, 541, 320, 240);
+  QImage frames[5];
+  for (quint32 i = 0; i < 5; ++i) frames[i] = Noise(970, 541, 90 + i, 255);
+  for (int i = 0; i < 3; ++i) {  // the third frame is kept unmirrored
+    camera.DeliverFrame(frames[i]);
+    ASSERT_TRUE(pipeline.ProcessFrame(camera, output, whole, shrunk));
+  }
+  camera.DeliverFrame(frames[3]);
+  ASSERT_TRUE(pipeline.TakeFrame(camera));
+  pipeline.SnakeVision = false;
+  pipeline.Paint(output, whole, whole);
+  pipeline.FinishFrame();
+  const QImage shown = frames[3].mirrored(true, false);
+  EXPECT_EQ(Region(output, whole), shown);
+  EXPECT_EQ(pipeline.LastShownPicture()->Image(), shown);
+  // The next motion image is against that frame as it was shown.
+  pipeline.SnakeVision = true;
+  camera.DeliverFrame(frames[4]);
+  ASSERT_TRUE(pipeline.ProcessFrame(camera, output, whole, whole));
+  EXPECT_EQ(pipeline.Motion().Image(), ExpectedMotion(frames[4].mirrored(true, false), shown));
 }
 
 // A running back camera's pipeline, its frames pushed by the test.

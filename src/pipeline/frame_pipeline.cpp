@@ -1,6 +1,7 @@
 #include "pipeline/frame_pipeline.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "mainwindow/motion_kernel.h"
 
@@ -58,11 +59,20 @@ FramePipeline::FramePipeline()
 
 bool FramePipeline::TakeFrame(CameraComponent& camera) {
   // A frame that needs no seeding is copied and mirrored in one pass: nothing reads it
-  // unmirrored.
+  // unmirrored. When only the shrunk motion picture is drawn, it is not mirrored at all: the
+  // motion of two unmirrored frames is the same, mirrored, and the shrunk picture is cheap to
+  // write right to left.
   const QSize frameSize = camera.LatestFrameSize();
   const bool seeded =
       !FirstFrame && frameSize == SizeOf(*PreviousBitmap) && frameSize == SizeOf(*MotionBitmap);
-  const bool mirrored = seeded && FrontCameraSelected;
+  const bool unmirrored = seeded && FrontCameraSelected && SnakeVision && shrinkFactor_ != 0;
+  const bool mirrored = seeded && FrontCameraSelected && !unmirrored;
+  if (seeded && previousUnmirrored_ != unmirrored) {
+    // Both frames of a motion image alike: once when the view or its size changes.
+    WriteDeferredMotion();
+    PreviousBitmap->FlipHorizontal();
+    previousUnmirrored_ = unmirrored;
+  }
   motionDone_ = false;
   shrink_.Cancel();
   const bool fuse = OnePass && seeded && SnakeVision &&
@@ -76,6 +86,7 @@ bool FramePipeline::TakeFrame(CameraComponent& camera) {
   }
   // Only now: a failed take wrote nothing, so a motion image owed until then can still be written.
   motionOwed_ = owed;
+  cameraUnmirrored_ = unmirrored;
   shown_ = nullptr;
 
   const QSize size = SizeOf(*CameraBitmap);
@@ -84,7 +95,7 @@ bool FramePipeline::TakeFrame(CameraComponent& camera) {
     motionDone_ = false;
     motionOwed_ = false;
   }
-  if (FrontCameraSelected && !mirrored) MirrorCameraFrame();
+  if (FrontCameraSelected && !mirrored && !unmirrored) MirrorCameraFrame();
   if (SnakeVision && !motionDone_) MotionRows(shrinkFactor_, true);
   return true;
 }
@@ -96,7 +107,8 @@ bool FramePipeline::TakeFrameAndMotion(CameraComponent& camera, bool mirror, boo
   if (p) {
     rows.width = rows.previous.Width;
     rows.height = rows.previous.Height;
-    if (shrink_.Begin(rows.width, rows.height, shrinkFactor_, shrunk_)) rows.shrink = &shrink_;
+    if (shrink_.Begin(rows.width, rows.height, shrinkFactor_, shrunk_, previousUnmirrored_))
+      rows.shrink = &shrink_;
     if (!rows.shrink) {
       m = MotionBitmap->Map(TMapAccess::Write, rows.motion);
       rows.width = std::min(rows.width, rows.motion.Width);
@@ -116,6 +128,8 @@ bool FramePipeline::TakeFrameAndMotion(CameraComponent& camera, bool mirror, boo
   }
   if (p) PreviousBitmap->Unmap(rows.previous);
   if (m) MotionBitmap->Unmap(rows.motion);
+  // Rows of unmirrored frames written whole: the image is their mirror image.
+  if (ok && m && previousUnmirrored_) MotionBitmap->FlipHorizontal();
   return ok;
 }
 
@@ -123,6 +137,7 @@ void FramePipeline::Seed() {
   // Taken before the mirror: a front camera's first frame is compared with its unmirrored self.
   PreviousBitmap->Assign(*CameraBitmap);
   MotionBitmap->Assign(*CameraBitmap);
+  previousUnmirrored_ = false;
   FirstFrame = false;
 }
 
@@ -131,15 +146,29 @@ void FramePipeline::MirrorCameraFrame() {
   CameraBitmap->FlipHorizontal();
 }
 
+void FramePipeline::MirrorAsShown(const TBitmap* picture) {
+  if (picture == CameraBitmap.get() && cameraUnmirrored_) {
+    MirrorCameraFrame();
+    cameraUnmirrored_ = false;
+  } else if (picture == PreviousBitmap.get() && previousUnmirrored_) {
+    WriteDeferredMotion();
+    PreviousBitmap->FlipHorizontal();
+    previousUnmirrored_ = false;
+  }
+}
+
 void FramePipeline::MotionPass() {
   MotionRows(shrinkFactor_, false);
 }
 
 void FramePipeline::MotionRows(int shrinkFactor, bool deferred) {
+  if (cameraUnmirrored_ != previousUnmirrored_)
+    MirrorAsShown(cameraUnmirrored_ ? CameraBitmap.get() : PreviousBitmap.get());
   TBitmapData current, previous, motion;
   const bool c = CameraBitmap->Map(TMapAccess::Read, current);
   const bool p = c && PreviousBitmap->Map(TMapAccess::Read, previous);
   const bool m = p && MotionBitmap->Map(TMapAccess::ReadWrite, motion);
+  bool mirrorMotion = false;
   if (m) {
     // Seeding gave all three the frame's size; the bounds guard against anything else anyway.
     const int w = std::min({current.Width, previous.Width, motion.Width});
@@ -147,8 +176,11 @@ void FramePipeline::MotionRows(int shrinkFactor, bool deferred) {
     const bool raw = current.PixelFormat == TPixelFormat::RGB32 &&
                      previous.PixelFormat == TPixelFormat::RGB32 &&
                      motion.PixelFormat == TPixelFormat::RGB32;
+    // Unmirrored frames of the front camera give the motion image's mirror image.
+    const bool flip = cameraUnmirrored_ && previousUnmirrored_;
     MotionShrink* shrink =
-        raw && shrinkFactor != 0 && shrink_.Begin(w, h, shrinkFactor, shrunk_) ? &shrink_ : nullptr;
+        raw && shrinkFactor != 0 && shrink_.Begin(w, h, shrinkFactor, shrunk_, flip) ? &shrink_
+                                                                                     : nullptr;
     if (!raw) shrink_.Cancel();
     const bool owe = deferred && shrink != nullptr;
     for (int y = 0; y < h; ++y) {
@@ -167,10 +199,12 @@ void FramePipeline::MotionRows(int shrinkFactor, bool deferred) {
     }
     motionDone_ = true;
     motionOwed_ = owe;
+    mirrorMotion = flip && !owe;
   }
   if (c) CameraBitmap->Unmap(current);
   if (p) PreviousBitmap->Unmap(previous);
   if (m) MotionBitmap->Unmap(motion);
+  if (mirrorMotion) MotionBitmap->FlipHorizontal();
 }
 
 void FramePipeline::WriteDeferredMotion() {
@@ -199,6 +233,7 @@ void FramePipeline::Paint(TBitmap& output, const TRectF& source, const TRectF& d
                       TRectF{source.Left / k, source.Top / k, source.Right / k, source.Bottom / k},
                       dest, 1.0f, false);
   } else {
+    if (!SnakeVision) MirrorAsShown(CameraBitmap.get());
     canvas.DrawBitmap(SnakeVision ? Motion() : *CameraBitmap, source, dest, 1.0f, false);
   }
   canvas.EndScene();
@@ -208,6 +243,7 @@ void FramePipeline::Paint(TBitmap& output, const TRectF& source, const TRectF& d
 
 void FramePipeline::FinishFrame() {
   PreviousBitmap->Swap(*CameraBitmap);
+  std::swap(previousUnmirrored_, cameraUnmirrored_);
   if (shown_ == CameraBitmap.get()) shown_ = PreviousBitmap.get();
 }
 
@@ -220,7 +256,10 @@ bool FramePipeline::ProcessFrame(CameraComponent& camera, TBitmap& output, const
 }
 
 const TBitmap* FramePipeline::LastShownPicture() {
-  if (shown_ == MotionBitmap.get()) WriteDeferredMotion();
+  if (shown_ == MotionBitmap.get())
+    WriteDeferredMotion();
+  else
+    MirrorAsShown(shown_);
   return shown_;
 }
 

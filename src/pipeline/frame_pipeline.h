@@ -15,6 +15,8 @@
 // When the motion image is drawn shrunk, a frame's pass only adds up the shrunk picture, and the
 // full-size MotionBitmap is written from the two frames when something asks for it (Motion(),
 // LastShownPicture(), a paint that cannot use the shrunk picture) before the next frame is taken.
+// The front camera's frames are then kept unmirrored, and only the shrunk picture is mirrored:
+// read the frames as shown through LastShownPicture().
 class FramePipeline {
  public:
   FramePipeline();
@@ -71,10 +73,17 @@ class FramePipeline {
   void MotionRows(int shrinkFactor, bool deferred);
   // Writes MotionBitmap when a pass left it for later.
   void WriteDeferredMotion();
+  // Mirrors `picture`, CameraBitmap or PreviousBitmap, if it was kept unmirrored for the front
+  // camera.
+  void MirrorAsShown(const TBitmap* picture);
 
   bool motionDone_ = false;
   // MotionBitmap is owed for the frame taken, from CameraBitmap and PreviousBitmap.
   bool motionOwed_ = false;
+  // CameraBitmap, PreviousBitmap hold a front camera's frame unmirrored: in snake view with the
+  // motion picture drawn shrunk, whose shrink mirrors it instead.
+  bool cameraUnmirrored_ = false;
+  bool previousUnmirrored_ = false;
   const TBitmap* shown_ = nullptr;
   // The last paint's shrink factor, used for the next frame's motion rows.
   int shrinkFactor_ = 0;

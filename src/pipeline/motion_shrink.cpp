@@ -88,12 +88,14 @@ int MotionShrink::FactorFor(const TRectF& source, const TRectF& dest) {
   return int(std::min(std::floor(ratio), double(kMaxFactor)));
 }
 
-bool MotionShrink::Begin(int width, int height, int factor, TBitmap& out) {
+bool MotionShrink::Begin(int width, int height, int factor, TBitmap& out, bool mirror) {
   Cancel();
   if (factor < 2 || factor > kMaxFactor || width <= 0 || height <= 0) return false;
   out.Reshape((width + factor - 1) / factor, (height + factor - 1) / factor, TPixelFormat::RGB32);
   if (out.IsEmpty()) return false;
   sums_.assign(std::size_t(width), 0);
+  blocks_.resize(mirror ? std::size_t(width / factor) : 0);
+  mirror_ = mirror;
   out_ = &out;
   width_ = width;
   height_ = height;
@@ -132,13 +134,19 @@ void MotionShrink::EmitRow(int outY, int rows) {
   }
   auto* out = reinterpret_cast<std::uint32_t*>(data.GetScanline(outY));
   const int whole = width_ / factor_;
+  const int rest = width_ - whole * factor_;  // the columns of a narrower last block
   static const EmitBlocksFn emitBlocks = ChooseEmitBlocks();
-  emitBlocks(sums_.data(), out, whole, factor_, RoundedMean(std::uint32_t(factor_ * rows)));
-  const int rest = width_ - whole * factor_;
-  if (rest > 0) {
-    // The narrower last block, of `rest` columns.
-    EmitBlocksDefault(sums_.data() + whole * factor_, out + whole, 1, rest,
-                      RoundedMean(std::uint32_t(rest * rows)));
+  const RoundedMean wholeMean(std::uint32_t(factor_ * rows));
+  const RoundedMean restMean(std::uint32_t(std::max(rest, 1) * rows));
+  if (!mirror_) {
+    emitBlocks(sums_.data(), out, whole, factor_, wholeMean);
+    if (rest > 0) EmitBlocksDefault(sums_.data() + whole * factor_, out + whole, 1, rest, restMean);
+  } else {
+    // The rows come unmirrored: their first columns are the mirror image's narrower last block,
+    // and its whole blocks follow in reverse order.
+    if (rest > 0) EmitBlocksDefault(sums_.data(), out + whole, 1, rest, restMean);
+    emitBlocks(sums_.data() + rest, blocks_.data(), whole, factor_, wholeMean);
+    std::reverse_copy(blocks_.begin(), blocks_.begin() + whole, out);
   }
   out_->Unmap(data);
 }

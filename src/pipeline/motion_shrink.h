@@ -20,7 +20,9 @@ class MotionShrink {
 
   // Starts the rows of a width x height motion image, shrunk by `factor` (2 to kMaxFactor)
   // into `out`, which takes the shrunk size. False, and nothing started, for other factors.
-  bool Begin(int width, int height, int factor, TBitmap& out);
+  // With `mirror`, `out` is the shrunk mirror image of the rows: blocks count from their right
+  // edge.
+  bool Begin(int width, int height, int factor, TBitmap& out, bool mirror = false);
   // Row y's place for the grey levels (MotionKernelSum adds them), or null when nothing was
   // started or rows arrive out of order from the top.
   std::uint32_t* RowSums(int y);
@@ -40,5 +42,7 @@ class MotionShrink {
   int height_ = 0;
   int factor_ = 0;
   int next_ = 0;
-  std::vector<std::uint32_t> sums_;  // per column, the levels of the block row so far
+  bool mirror_ = false;
+  std::vector<std::uint32_t> sums_;    // per column, the levels of the block row so far
+  std::vector<std::uint32_t> blocks_;  // a mirrored row's whole blocks before they are reversed
 };
