@@ -64,17 +64,17 @@ void MotionSumSse2(const std::uint32_t* c, const std::uint32_t* p, std::uint32_t
   MotionSumScalar<Store>(c + i, p + i, Store ? m + i : m, sums + i, n - i);
 }
 
-// The grey level of 8 pixels, one per 32-bit lane.
+// The grey level of 8 pixels, one per 32-bit lane. The three changes are added by multiplies
+// with weights 1, 1, 1, 0 (alpha), two instructions instead of three masks, two shifts and two
+// adds.
 __attribute__((target("avx2"))) inline __m256i Level8(const std::uint32_t* c,
                                                       const std::uint32_t* p) {
-  const __m256i lowByte = _mm256_set1_epi32(0xFF);
   const __m256i vc = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(c));
   const __m256i vp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
   const __m256i d = _mm256_or_si256(_mm256_subs_epu8(vc, vp), _mm256_subs_epu8(vp, vc));
-  const __m256i sum =
-      _mm256_add_epi32(_mm256_add_epi32(_mm256_and_si256(d, lowByte),
-                                        _mm256_and_si256(_mm256_srli_epi32(d, 8), lowByte)),
-                       _mm256_and_si256(_mm256_srli_epi32(d, 16), lowByte));
+  // Blue + green and red in 16 bits (at most 510: no saturation), then their sum in 32.
+  const __m256i pairs = _mm256_maddubs_epi16(d, _mm256_set1_epi32(0x00010101));
+  const __m256i sum = _mm256_madd_epi16(pairs, _mm256_set1_epi16(1));
   return _mm256_mulhi_epu16(sum, _mm256_set1_epi32(21846));
 }
 
