@@ -244,8 +244,10 @@ AVX2_FN inline __m256i ReverseInLanes(__m256i p) {
 }
 
 // AVX2 unpacks work within 128-bit lanes: y0 holds luma << 8 of pixels x..x+7 and x+16..x+23,
-// y1 of x+8..x+15 and x+24..x+31; u and v hold the 16 chroma samples in order.
-template <bool Mirror>
+// y1 of x+8..x+15 and x+24..x+31; u and v hold the 16 chroma samples in order. With `Split`, the
+// order packed rows give without lane moves: y0 holds pixels x..x+15, y1 x+16..x+31, and u and
+// v the chroma samples 0-3, 8-11 | 4-7, 12-15.
+template <bool Mirror, bool Split = false>
 AVX2_FN inline void Emit32(__m256i y0, __m256i y1, __m256i u, __m256i v, const Avx2Coefficients& k,
                            std::uint32_t* row, int width, int x) {
   const __m256i half = _mm256_set1_epi16(128);
@@ -274,16 +276,30 @@ AVX2_FN inline void Emit32(__m256i y0, __m256i y1, __m256i u, __m256i v, const A
     const __m256i r0 = ReverseInLanes(p0), r1 = ReverseInLanes(p1);
     const __m256i r2 = ReverseInLanes(p2), r3 = ReverseInLanes(p3);
     auto* d = reinterpret_cast<__m256i*>(row + width - x - 32);
-    _mm256_storeu_si256(d, _mm256_permute2x128_si256(r3, r2, 0x31));
-    _mm256_storeu_si256(d + 1, _mm256_permute2x128_si256(r1, r0, 0x31));
-    _mm256_storeu_si256(d + 2, _mm256_permute2x128_si256(r3, r2, 0x20));
-    _mm256_storeu_si256(d + 3, _mm256_permute2x128_si256(r1, r0, 0x20));
+    if constexpr (Split) {  // p0-p3 hold pixels 0-3 | 8-11, 4-7 | 12-15, 16-19 | 24-27, ...
+      _mm256_storeu_si256(d, _mm256_permute2x128_si256(r3, r2, 0x31));
+      _mm256_storeu_si256(d + 1, _mm256_permute2x128_si256(r3, r2, 0x20));
+      _mm256_storeu_si256(d + 2, _mm256_permute2x128_si256(r1, r0, 0x31));
+      _mm256_storeu_si256(d + 3, _mm256_permute2x128_si256(r1, r0, 0x20));
+    } else {
+      _mm256_storeu_si256(d, _mm256_permute2x128_si256(r3, r2, 0x31));
+      _mm256_storeu_si256(d + 1, _mm256_permute2x128_si256(r1, r0, 0x31));
+      _mm256_storeu_si256(d + 2, _mm256_permute2x128_si256(r3, r2, 0x20));
+      _mm256_storeu_si256(d + 3, _mm256_permute2x128_si256(r1, r0, 0x20));
+    }
   } else {
     auto* d = reinterpret_cast<__m256i*>(row + x);
-    _mm256_storeu_si256(d, _mm256_permute2x128_si256(p0, p1, 0x20));
-    _mm256_storeu_si256(d + 1, _mm256_permute2x128_si256(p2, p3, 0x20));
-    _mm256_storeu_si256(d + 2, _mm256_permute2x128_si256(p0, p1, 0x31));
-    _mm256_storeu_si256(d + 3, _mm256_permute2x128_si256(p2, p3, 0x31));
+    if constexpr (Split) {
+      _mm256_storeu_si256(d, _mm256_permute2x128_si256(p0, p1, 0x20));
+      _mm256_storeu_si256(d + 1, _mm256_permute2x128_si256(p0, p1, 0x31));
+      _mm256_storeu_si256(d + 2, _mm256_permute2x128_si256(p2, p3, 0x20));
+      _mm256_storeu_si256(d + 3, _mm256_permute2x128_si256(p2, p3, 0x31));
+    } else {
+      _mm256_storeu_si256(d, _mm256_permute2x128_si256(p0, p1, 0x20));
+      _mm256_storeu_si256(d + 1, _mm256_permute2x128_si256(p2, p3, 0x20));
+      _mm256_storeu_si256(d + 2, _mm256_permute2x128_si256(p0, p1, 0x31));
+      _mm256_storeu_si256(d + 3, _mm256_permute2x128_si256(p2, p3, 0x31));
+    }
   }
 }
 
@@ -314,15 +330,12 @@ AVX2_FN void RowPacked422Avx2(const std::uint8_t* src, std::uint32_t* row, int w
       uva = _mm256_and_si256(a, low);
       uvb = _mm256_and_si256(b, low);
     }
-    // Packing within lanes leaves the chroma quarters in the order 0 2 1 3.
-    const __m256i u = _mm256_permute4x64_epi64(
-        _mm256_packs_epi32(_mm256_and_si256(uva, lowWord), _mm256_and_si256(uvb, lowWord)),
-        _MM_SHUFFLE(3, 1, 2, 0));
-    const __m256i v = _mm256_permute4x64_epi64(
-        _mm256_packs_epi32(_mm256_srli_epi32(uva, 16), _mm256_srli_epi32(uvb, 16)),
-        _MM_SHUFFLE(3, 1, 2, 0));
-    Emit32<Mirror>(_mm256_permute2x128_si256(ya, yb, 0x20), _mm256_permute2x128_si256(ya, yb, 0x31),
-                   u, v, k, row, width, x);
+    // Packing within lanes leaves the chroma quarters in the order 0 2 1 3: each lane's samples
+    // are those of its own luma, so nothing crosses lanes until the pixels are stored.
+    const __m256i u =
+        _mm256_packs_epi32(_mm256_and_si256(uva, lowWord), _mm256_and_si256(uvb, lowWord));
+    const __m256i v = _mm256_packs_epi32(_mm256_srli_epi32(uva, 16), _mm256_srli_epi32(uvb, 16));
+    Emit32<Mirror, true>(ya, yb, u, v, k, row, width, x);
   }
   RowPacked422<LumaFirst, Mirror>(src, row, width, c, x);
 }
