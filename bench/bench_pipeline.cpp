@@ -21,13 +21,15 @@
 extern "C" void* __libc_malloc(size_t);
 extern "C" void* __libc_calloc(size_t, size_t);
 extern "C" void* __libc_realloc(void*, size_t);
+extern "C" void* __libc_memalign(size_t, size_t);
 
 namespace {
 std::atomic<size_t> gLargeAllocationThreshold{SIZE_MAX};
 std::atomic<long> gLargeAllocations{0};
 }  // namespace
 
-// Counts frame-sized heap allocations (QImage buffers come from malloc).
+// Counts frame-sized heap allocations (bitmaps' buffers come from aligned_alloc, Qt's from
+// malloc).
 extern "C" void* malloc(size_t n) {
   if (n >= gLargeAllocationThreshold.load(std::memory_order_relaxed)) ++gLargeAllocations;
   return __libc_malloc(n);
@@ -39,6 +41,10 @@ extern "C" void* calloc(size_t count, size_t n) {
 extern "C" void* realloc(void* p, size_t n) {
   if (n >= gLargeAllocationThreshold.load(std::memory_order_relaxed)) ++gLargeAllocations;
   return __libc_realloc(p, n);
+}
+extern "C" void* aligned_alloc(size_t alignment, size_t n) {
+  if (n >= gLargeAllocationThreshold.load(std::memory_order_relaxed)) ++gLargeAllocations;
+  return __libc_memalign(alignment, n);
 }
 
 namespace {
