@@ -23,48 +23,59 @@ inline std::uint32_t Grey(std::uint32_t level) {
   return 0xFF000000u | level * 0x010101u;
 }
 
-// Each whole block's rounded mean from the row of column sums, written as grey pixels, then the
-// column sums cleared for the next block row. With K fixed the compiler unrolls the block and
-// vectorises the row; K = 0 takes k as it comes.
-template <int K>
+// Each whole block's rounded mean from the row of column sums, written as grey pixels (right to
+// left with Reverse), then the column sums cleared for the next block row. With K fixed the
+// compiler unrolls the block and vectorises the row; K = 0 takes k as it comes.
+template <int K, bool Reverse>
 inline __attribute__((always_inline)) void EmitBlocks(std::uint32_t* sums, std::uint32_t* out,
                                                       int count, int k, RoundedMean mean) {
   if constexpr (K > 0) k = K;
   for (int x = 0; x < count; ++x) {
     std::uint32_t s = 0;
     for (int i = 0; i < k; ++i) s += sums[k * x + i];
-    out[x] = Grey(mean(s));
+    out[Reverse ? count - 1 - x : x] = Grey(mean(s));
   }
   std::memset(sums, 0, sizeof(std::uint32_t) * std::size_t(k) * std::size_t(count));
 }
 
-// Inlined into each caller, so that the loops are compiled for that caller's instruction set.
-inline __attribute__((always_inline)) void EmitBlocksAnyK(std::uint32_t* sums, std::uint32_t* out,
-                                                          int count, int k, RoundedMean mean) {
+template <bool Reverse>
+inline __attribute__((always_inline)) void EmitBlocksK(std::uint32_t* sums, std::uint32_t* out,
+                                                       int count, int k, RoundedMean mean) {
   switch (k) {
     case 2:
-      return EmitBlocks<2>(sums, out, count, k, mean);
+      return EmitBlocks<2, Reverse>(sums, out, count, k, mean);
     case 3:
-      return EmitBlocks<3>(sums, out, count, k, mean);
+      return EmitBlocks<3, Reverse>(sums, out, count, k, mean);
     case 4:
-      return EmitBlocks<4>(sums, out, count, k, mean);
+      return EmitBlocks<4, Reverse>(sums, out, count, k, mean);
     default:
-      return EmitBlocks<0>(sums, out, count, k, mean);
+      return EmitBlocks<0, Reverse>(sums, out, count, k, mean);
   }
 }
 
-void EmitBlocksDefault(std::uint32_t* sums, std::uint32_t* out, int count, int k,
-                       RoundedMean mean) {
-  EmitBlocksAnyK(sums, out, count, k, mean);
+// Inlined into each caller, so that the loops are compiled for that caller's instruction set.
+inline __attribute__((always_inline)) void EmitBlocksAnyK(std::uint32_t* sums, std::uint32_t* out,
+                                                          int count, int k, RoundedMean mean,
+                                                          bool reverse) {
+  if (reverse)
+    EmitBlocksK<true>(sums, out, count, k, mean);
+  else
+    EmitBlocksK<false>(sums, out, count, k, mean);
 }
 
-using EmitBlocksFn = void (*)(std::uint32_t*, std::uint32_t*, int, int, RoundedMean);
+void EmitBlocksDefault(std::uint32_t* sums, std::uint32_t* out, int count, int k, RoundedMean mean,
+                       bool reverse) {
+  EmitBlocksAnyK(sums, out, count, k, mean, reverse);
+}
+
+using EmitBlocksFn = void (*)(std::uint32_t*, std::uint32_t*, int, int, RoundedMean, bool);
 
 #if defined(__x86_64__) || defined(__i386__)
 // The same loops at twice the width where the CPU has AVX2: about half the time at 1080p by 3.
 __attribute__((target("avx2"))) void EmitBlocksAvx2(std::uint32_t* sums, std::uint32_t* out,
-                                                    int count, int k, RoundedMean mean) {
-  EmitBlocksAnyK(sums, out, count, k, mean);
+                                                    int count, int k, RoundedMean mean,
+                                                    bool reverse) {
+  EmitBlocksAnyK(sums, out, count, k, mean, reverse);
 }
 
 EmitBlocksFn ChooseEmitBlocks() {
@@ -94,7 +105,6 @@ bool MotionShrink::Begin(int width, int height, int factor, TBitmap& out, bool m
   out.Reshape((width + factor - 1) / factor, (height + factor - 1) / factor, TPixelFormat::RGB32);
   if (out.IsEmpty()) return false;
   sums_.assign(std::size_t(width), 0);
-  blocks_.resize(mirror ? std::size_t(width / factor) : 0);
   mirror_ = mirror;
   out_ = &out;
   width_ = width;
@@ -139,14 +149,14 @@ void MotionShrink::EmitRow(int outY, int rows) {
   const RoundedMean wholeMean(std::uint32_t(factor_ * rows));
   const RoundedMean restMean(std::uint32_t(std::max(rest, 1) * rows));
   if (!mirror_) {
-    emitBlocks(sums_.data(), out, whole, factor_, wholeMean);
-    if (rest > 0) EmitBlocksDefault(sums_.data() + whole * factor_, out + whole, 1, rest, restMean);
+    emitBlocks(sums_.data(), out, whole, factor_, wholeMean, false);
+    if (rest > 0)
+      EmitBlocksDefault(sums_.data() + whole * factor_, out + whole, 1, rest, restMean, false);
   } else {
     // The rows come unmirrored: their first columns are the mirror image's narrower last block,
     // and its whole blocks follow in reverse order.
-    if (rest > 0) EmitBlocksDefault(sums_.data(), out + whole, 1, rest, restMean);
-    emitBlocks(sums_.data() + rest, blocks_.data(), whole, factor_, wholeMean);
-    std::reverse_copy(blocks_.begin(), blocks_.begin() + whole, out);
+    if (rest > 0) EmitBlocksDefault(sums_.data(), out + whole, 1, rest, restMean, false);
+    emitBlocks(sums_.data() + rest, out, whole, factor_, wholeMean, true);
   }
   out_->Unmap(data);
 }

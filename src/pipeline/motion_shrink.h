@@ -43,6 +43,5 @@ class MotionShrink {
   int factor_ = 0;
   int next_ = 0;
   bool mirror_ = false;
-  std::vector<std::uint32_t> sums_;    // per column, the levels of the block row so far
-  std::vector<std::uint32_t> blocks_;  // a mirrored row's whole blocks before they are reversed
+  std::vector<std::uint32_t> sums_;  // per column, the levels of the block row so far
 };
