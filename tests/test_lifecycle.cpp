@@ -109,6 +109,16 @@ TEST_F(LifecycleTest, EnterTogglesFullScreenAndComesBackCentred) {
   EXPECT_EQ(form().Left(), (screen_->size.width() - outerW) / 2);
   EXPECT_EQ(form().Top(), (screen_->size.height() - outerH) / 2);
   EXPECT_EQ(A::CaptionHeight(form()), 0);
+
+  // A window manager that gets to the change of state late puts back a size of its own: the
+  // window asks for its own again, for a while, and then leaves sizing to the person.
+  const QSize windowed = form().size();
+  form().resize(windowed.width(), 1080);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form().size() == windowed; }, 1000));
+  QTest::qWait(2200);
+  form().resize(700, 400);
+  QTest::qWait(100);
+  EXPECT_EQ(form().size(), QSize(700, 400));
 }
 
 TEST_F(LifecycleTest, EnterWhileMaximisedWithBorderRestoresThenGoesFullScreen) {

@@ -16,8 +16,11 @@ TForm::TForm(QWidget* parent) : QWidget(parent), frameWatch_(new QTimer(this)) {
       centrePending_ = false;
       pendingFramePos_.reset();
       pendingSize_.reset();
+      heldSize_.reset();
       return;
     }
+    if (heldSize_ && WindowState() == TWindowState::wsNormal && size() != *heldSize_)
+      resize(*heldSize_);
     ApplyWhenFramed();
   });
 }
@@ -49,6 +52,16 @@ void TForm::SetHeight(int outerHeight) {
   ResizeClient(QSize(width(), std::max(1, outerHeight - m.top() - m.bottom())));
 }
 
+void TForm::SetSizeHeld(int outerWidth, int outerHeight) {
+  const QMargins m = FrameMargins();
+  const QSize size(std::max(1, outerWidth - m.left() - m.right()),
+                   std::max(1, outerHeight - m.top() - m.bottom()));
+  ResizeClient(size);
+  heldSize_ = size;
+  frameWatchTicks_ = 0;
+  frameWatch_->start();
+}
+
 void TForm::ResizeClient(QSize size) {
   resize(size);
   // Not framed yet: the window manager may still apply a geometry of its own (restoring from
@@ -76,7 +89,7 @@ void TForm::ApplyWhenFramed() {
   const QMargins frame = CurrentFrame(this);
   if (frame.isNull()) return;
   lastFrame_ = frame;
-  frameWatch_->stop();
+  if (!heldSize_) frameWatch_->stop();
   if (centrePending_) {
     centrePending_ = false;
     CenterOnScreen();

@@ -28,6 +28,9 @@ class TForm : public QWidget {
   int Height() const { return height() + FrameMargins().top() + FrameMargins().bottom(); }
   void SetWidth(int outerWidth);
   void SetHeight(int outerHeight);
+  // Both at once, held for two seconds: a window manager may put back a geometry of its own when
+  // it gets round to a change of state, as on leaving full screen, after the size was asked for.
+  void SetSizeHeld(int outerWidth, int outerHeight);
   int Left() const { return frameGeometry().left(); }
   int Top() const { return frameGeometry().top(); }
   void SetLeft(int left) { MoveFrame(QPoint(left, Top())); }
@@ -98,4 +101,5 @@ class TForm : public QWidget {
   QMargins lastFrame_;
   std::optional<QPoint> pendingFramePos_;  // applied once the frame is known
   std::optional<QSize> pendingSize_;       // likewise
+  std::optional<QSize> heldSize_;          // asked for again while the frame watch runs
 };

@@ -200,10 +200,11 @@ void TQuenvaleMainForm::FormKeyDown(QObject*, quint16& key, QChar&, Qt::Keyboard
 
 void TQuenvaleMainForm::ToggleFullScreen() {
   if (WindowState() == TWindowState::wsMaximized) {
-    SetBorderStyle(TFormBorderStyle::Sizeable);
+    // Normal before the border comes back: a change of border maps the window again, and mapped
+    // while still full screen, a busy window manager may keep it so.
     SetWindowState(TWindowState::wsNormal);
-    SetWidth(int(WindowedWidth));
-    SetHeight(int(WindowedHeight));
+    SetBorderStyle(TFormBorderStyle::Sizeable);
+    SetSizeHeld(int(WindowedWidth), int(WindowedHeight));
     if (ScreenService* screen = Screen()) {
       const QSize s = screen->ScreenSize();
       SetLeft((s.width() - Width()) / 2);
