@@ -42,16 +42,6 @@ QMargins TForm::FrameMargins() const {
   return lastFrame_;
 }
 
-void TForm::SetWidth(int outerWidth) {
-  const QMargins m = FrameMargins();
-  ResizeClient(QSize(std::max(1, outerWidth - m.left() - m.right()), height()));
-}
-
-void TForm::SetHeight(int outerHeight) {
-  const QMargins m = FrameMargins();
-  ResizeClient(QSize(width(), std::max(1, outerHeight - m.top() - m.bottom())));
-}
-
 void TForm::SetSizeHeld(int outerWidth, int outerHeight) {
   const QMargins m = FrameMargins();
   const QSize size(std::max(1, outerWidth - m.left() - m.right()),

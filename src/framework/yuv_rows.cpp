@@ -271,35 +271,24 @@ AVX2_FN inline void Emit32(__m256i y0, __m256i y1, __m256i u, __m256i v, const A
   const __m256i p1 = _mm256_unpackhi_epi16(bgLo, raLo);  // 4-7 | 20-23
   const __m256i p2 = _mm256_unpacklo_epi16(bgHi, raHi);  // 8-11 | 24-27
   const __m256i p3 = _mm256_unpackhi_epi16(bgHi, raHi);  // 12-15 | 28-31
+  // With Split, p0-p3 hold pixels 0-3 | 8-11, 4-7 | 12-15, 16-19 | 24-27, 20-23 | 28-31: the
+  // middle two 8-pixel groups change places.
+  constexpr int second = Split ? 2 : 1, third = Split ? 1 : 2;
   if constexpr (Mirror) {
     // Reversed within lanes, then the lanes put in reverse order by the lane selection.
     const __m256i r0 = ReverseInLanes(p0), r1 = ReverseInLanes(p1);
     const __m256i r2 = ReverseInLanes(p2), r3 = ReverseInLanes(p3);
     auto* d = reinterpret_cast<__m256i*>(row + width - x - 32);
-    if constexpr (Split) {  // p0-p3 hold pixels 0-3 | 8-11, 4-7 | 12-15, 16-19 | 24-27, ...
-      _mm256_storeu_si256(d, _mm256_permute2x128_si256(r3, r2, 0x31));
-      _mm256_storeu_si256(d + 1, _mm256_permute2x128_si256(r3, r2, 0x20));
-      _mm256_storeu_si256(d + 2, _mm256_permute2x128_si256(r1, r0, 0x31));
-      _mm256_storeu_si256(d + 3, _mm256_permute2x128_si256(r1, r0, 0x20));
-    } else {
-      _mm256_storeu_si256(d, _mm256_permute2x128_si256(r3, r2, 0x31));
-      _mm256_storeu_si256(d + 1, _mm256_permute2x128_si256(r1, r0, 0x31));
-      _mm256_storeu_si256(d + 2, _mm256_permute2x128_si256(r3, r2, 0x20));
-      _mm256_storeu_si256(d + 3, _mm256_permute2x128_si256(r1, r0, 0x20));
-    }
+    _mm256_storeu_si256(d, _mm256_permute2x128_si256(r3, r2, 0x31));
+    _mm256_storeu_si256(d + second, _mm256_permute2x128_si256(r1, r0, 0x31));
+    _mm256_storeu_si256(d + third, _mm256_permute2x128_si256(r3, r2, 0x20));
+    _mm256_storeu_si256(d + 3, _mm256_permute2x128_si256(r1, r0, 0x20));
   } else {
     auto* d = reinterpret_cast<__m256i*>(row + x);
-    if constexpr (Split) {
-      _mm256_storeu_si256(d, _mm256_permute2x128_si256(p0, p1, 0x20));
-      _mm256_storeu_si256(d + 1, _mm256_permute2x128_si256(p0, p1, 0x31));
-      _mm256_storeu_si256(d + 2, _mm256_permute2x128_si256(p2, p3, 0x20));
-      _mm256_storeu_si256(d + 3, _mm256_permute2x128_si256(p2, p3, 0x31));
-    } else {
-      _mm256_storeu_si256(d, _mm256_permute2x128_si256(p0, p1, 0x20));
-      _mm256_storeu_si256(d + 1, _mm256_permute2x128_si256(p2, p3, 0x20));
-      _mm256_storeu_si256(d + 2, _mm256_permute2x128_si256(p0, p1, 0x31));
-      _mm256_storeu_si256(d + 3, _mm256_permute2x128_si256(p2, p3, 0x31));
-    }
+    _mm256_storeu_si256(d, _mm256_permute2x128_si256(p0, p1, 0x20));
+    _mm256_storeu_si256(d + second, _mm256_permute2x128_si256(p2, p3, 0x20));
+    _mm256_storeu_si256(d + third, _mm256_permute2x128_si256(p0, p1, 0x31));
+    _mm256_storeu_si256(d + 3, _mm256_permute2x128_si256(p2, p3, 0x31));
   }
 }
 
