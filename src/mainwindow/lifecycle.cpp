@@ -200,10 +200,8 @@ void TQuenvaleMainForm::FormKeyDown(QObject*, quint16& key, QChar&, Qt::Keyboard
 
 void TQuenvaleMainForm::ToggleFullScreen() {
   if (WindowState() == TWindowState::wsMaximized) {
-    // Normal before the border comes back: a change of border maps the window again, and mapped
-    // while still full screen, a busy window manager may keep it so.
-    SetWindowState(TWindowState::wsNormal);
     SetBorderStyle(TFormBorderStyle::Sizeable);
+    SetWindowState(TWindowState::wsNormal);
     SetSizeHeld(int(WindowedWidth), int(WindowedHeight));
     if (ScreenService* screen = Screen()) {
       const QSize s = screen->ScreenSize();
