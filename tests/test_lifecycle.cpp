@@ -113,8 +113,11 @@ TEST_F(LifecycleTest, EnterTogglesFullScreenAndComesBackCentred) {
   // A window manager that gets to the change of state late puts back a size of its own: the
   // window asks for its own again, for a while, and then leaves sizing to the person.
   const QSize windowed = form().size();
+  const QPoint place = form().pos();
   form().resize(windowed.width(), 1080);
+  form().move(0, 0);
   EXPECT_TRUE(QTest::qWaitFor([&] { return form().size() == windowed; }, 1000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form().pos() == place; }, 1000));
   QTest::qWait(2200);
   form().resize(700, 400);
   QTest::qWait(100);

@@ -17,10 +17,13 @@ TForm::TForm(QWidget* parent) : QWidget(parent), frameWatch_(new QTimer(this)) {
       pendingFramePos_.reset();
       pendingSize_.reset();
       heldSize_.reset();
+      heldFramePos_.reset();
       return;
     }
-    if (heldSize_ && WindowState() == TWindowState::wsNormal && size() != *heldSize_)
-      resize(*heldSize_);
+    if (heldSize_ && WindowState() == TWindowState::wsNormal) {
+      if (size() != *heldSize_) resize(*heldSize_);
+      if (heldFramePos_ && pos() != *heldFramePos_) move(*heldFramePos_);
+    }
     ApplyWhenFramed();
   });
 }
@@ -67,6 +70,8 @@ void TForm::ResizeClient(QSize size) {
 
 void TForm::MoveFrame(QPoint framePos) {
   move(framePos);
+  // Placed while a size is held: the place is held with it.
+  if (heldSize_) heldFramePos_ = framePos;
   // Not framed yet: Qt placed the client there; place the frame once it exists.
   if (CurrentFrame(this).isNull() && !FrameMargins().isNull()) {
     pendingFramePos_ = framePos;

@@ -101,4 +101,5 @@ class TForm : public QWidget {
   std::optional<QPoint> pendingFramePos_;  // applied once the frame is known
   std::optional<QSize> pendingSize_;       // likewise
   std::optional<QSize> heldSize_;          // asked for again while the frame watch runs
+  std::optional<QPoint> heldFramePos_;     // likewise, when placed while the size is held
 };
