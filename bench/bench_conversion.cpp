@@ -5,19 +5,18 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QImage>
-#include <QVideoFrame>
+#include <gst/video/video.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <vector>
 
-#include "framework/frame_conversion.h"
+#include "camera/frame_conversion.h"
 
 namespace {
 
-using PF = QVideoFrameFormat::PixelFormat;
+using PF = FrameFormat;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kWidth = 1920;
@@ -30,12 +29,10 @@ void Fill(std::uint8_t* p, qsizetype n, std::uint32_t seed) {
   }
 }
 
-QVideoFrame MakeFrame(PF format) {
-  QVideoFrame frame(QVideoFrameFormat(QSize(kWidth, kHeight), format));
-  if (frame.map(QVideoFrame::WriteOnly)) {
-    for (int p = 0; p < frame.planeCount(); ++p) Fill(frame.bits(p), frame.mappedBytes(p), p + 1);
-    frame.unmap();
-  }
+CameraFrame MakeFrame(PF format) {
+  CameraFrame frame = CameraFrame::Allocate(format, kWidth, kHeight);
+  for (int p = 0; p < PlaneCount(format); ++p)
+    Fill(frame.Bits(p), frame.Stride(p) * PlaneRows(format, p, kHeight), std::uint32_t(p + 1));
   return frame;
 }
 
@@ -49,12 +46,11 @@ struct Planes {
   }
 };
 
-Planes PlanesOf(QVideoFrame frame) {
+Planes PlanesOf(const CameraFrame& frame) {
   Planes planes;
-  if (!frame.map(QVideoFrame::ReadOnly)) return planes;
-  for (int p = 0; p < frame.planeCount(); ++p)
-    planes.bytes.emplace_back(frame.bits(p), frame.bits(p) + frame.mappedBytes(p));
-  frame.unmap();
+  const FramePlanes& f = frame.Planes();
+  for (int p = 0; p < PlaneCount(f.format); ++p)
+    planes.bytes.emplace_back(f.data[p], f.data[p] + f.stride[p] * f.rows[p]);
   return planes;
 }
 
@@ -97,7 +93,7 @@ void RunBesideCopy(
 }
 
 void BM_FrameToBitmap(benchmark::State& state, PF format, bool mirror) {
-  const QVideoFrame frame = MakeFrame(format);
+  const CameraFrame frame = MakeFrame(format);
   const Planes planes = PlanesOf(frame);
   TBitmap bitmap;
   if (!ConvertFrameToBitmap(frame, bitmap, true, mirror)) {
@@ -109,49 +105,40 @@ void BM_FrameToBitmap(benchmark::State& state, PF format, bool mirror) {
   });
 }
 
-// Qt's own conversion of the same picture, for comparison. toImage() caches its result in the
-// frame, so every iteration converts a fresh frame, built outside the timed part.
-void BM_QtToImage(benchmark::State& state, PF format) {
-  const QVideoFrame frame = MakeFrame(format);
+// GStreamer's own converter (what videoconvert runs) into BGRx, for comparison, single-threaded
+// as videoconvert is by default.
+void BM_GstConverter(benchmark::State& state, PF format) {
+  if (!gst_is_initialized()) gst_init(nullptr, nullptr);
+  const CameraFrame frame = MakeFrame(format);
   const Planes planes = PlanesOf(frame);
-  QVideoFrame fresh;
-  auto refill = [&] {
-    fresh = QVideoFrame(frame.surfaceFormat());
-    if (!fresh.map(QVideoFrame::WriteOnly)) return;
-    for (int p = 0; p < fresh.planeCount(); ++p)
-      std::memcpy(fresh.bits(p), planes.bytes[std::size_t(p)].data(),
-                  std::min<std::size_t>(std::size_t(fresh.mappedBytes(p)),
-                                        planes.bytes[std::size_t(p)].size()));
-    fresh.unmap();
-  };
-  refill();
-  RunBesideCopy(
-      state, planes,
-      [&] {
-        QImage image = fresh.toImage();
-        benchmark::DoNotOptimize(image.constBits());
-      },
-      refill);
-}
-
-// The SSE2 rows alone, as CPUs without AVX2 run them, on the planes of a Qt frame.
-void BM_Sse2Planes(benchmark::State& state, PF format, bool mirror) {
-  QVideoFrame frame = MakeFrame(format);
-  const Planes planes = PlanesOf(frame);
-  FramePlanes src;
-  src.format = format;
-  src.width = kWidth;
-  src.height = kHeight;
-  if (!frame.map(QVideoFrame::ReadOnly)) {
-    state.SkipWithError("map failed");
+  GstVideoInfo in, out;
+  gst_video_info_set_format(&in, gst_video_format_from_string(GstFormatName(format)), kWidth,
+                            kHeight);
+  gst_video_info_set_format(&out, GST_VIDEO_FORMAT_BGRx, kWidth, kHeight);
+  GstVideoConverter* converter = gst_video_converter_new(&in, &out, nullptr);
+  GstBuffer* inBuffer = gst_buffer_new_allocate(nullptr, in.size, nullptr);
+  GstBuffer* outBuffer = gst_buffer_new_allocate(nullptr, out.size, nullptr);
+  GstVideoFrame src, dst;
+  if (!converter || !gst_video_frame_map(&src, &in, inBuffer, GST_MAP_READ) ||
+      !gst_video_frame_map(&dst, &out, outBuffer, GST_MAP_WRITE)) {
+    state.SkipWithError("GStreamer converter not available");
     return;
   }
-  for (int p = 0; p < int(planes.bytes.size()) && p < 3; ++p) {
+  RunBesideCopy(state, planes, [&] { gst_video_converter_frame(converter, &src, &dst); });
+  gst_video_frame_unmap(&src);
+  gst_video_frame_unmap(&dst);
+  gst_buffer_unref(inBuffer);
+  gst_buffer_unref(outBuffer);
+  gst_video_converter_free(converter);
+}
+
+// The SSE2 rows alone, as CPUs without AVX2 run them.
+void BM_Sse2Planes(benchmark::State& state, PF format, bool mirror) {
+  const CameraFrame frame = MakeFrame(format);
+  const Planes planes = PlanesOf(frame);
+  FramePlanes src = frame.Planes();
+  for (int p = 0; p < int(planes.bytes.size()) && p < 3; ++p)
     src.data[p] = planes.bytes[std::size_t(p)].data();
-    src.stride[p] = frame.bytesPerLine(p);
-    src.rows[p] = int(qsizetype(planes.bytes[std::size_t(p)].size()) / src.stride[p]);
-  }
-  frame.unmap();
   TBitmap bitmap;
   bitmap.Reshape(kWidth, kHeight, TPixelFormat::RGB32);
   TBitmapData out;
@@ -166,8 +153,7 @@ void BM_Sse2Planes(benchmark::State& state, PF format, bool mirror) {
   bitmap.Unmap(out);
 }
 
-// 4:2:2 planar, which jpegdec delivers for most webcams' MJPEG. Qt 6.4's own YUV422P buffers are
-// laid out wrongly, so this one runs on planes laid out as GStreamer lays them out.
+// 4:2:2 planar, which jpegdec delivers for most webcams' MJPEG.
 void BM_Yuv422PlanarPlanes(benchmark::State& state, bool mirror) {
   Planes planes;
   planes.bytes.emplace_back(std::size_t(kWidth) * kHeight);
@@ -176,7 +162,7 @@ void BM_Yuv422PlanarPlanes(benchmark::State& state, bool mirror) {
   for (std::size_t p = 0; p < 3; ++p)
     Fill(planes.bytes[p].data(), qsizetype(planes.bytes[p].size()), std::uint32_t(p + 7));
   FramePlanes src;
-  src.format = PF::Format_YUV422P;
+  src.format = PF::YUV422P;
   src.width = kWidth;
   src.height = kHeight;
   for (int p = 0; p < 3; ++p) {
@@ -197,10 +183,7 @@ void Register() {
   const struct {
     const char* name;
     PF format;
-  } formats[] = {{"YUYV", PF::Format_YUYV},
-                 {"NV12", PF::Format_NV12},
-                 {"I420", PF::Format_YUV420P},
-                 {"BGRX", PF::Format_BGRX8888}};
+  } formats[] = {{"YUYV", PF::YUYV}, {"NV12", PF::NV12}, {"I420", PF::YUV420P}, {"BGRX", PF::BGRX}};
   for (const auto& f : formats) {
     for (bool mirror : {false, true}) {
       const std::string name = std::string("FrameToBitmap/") + f.name + (mirror ? "/mirror" : "");
@@ -225,8 +208,8 @@ void Register() {
     }
   }
   for (const auto& f : formats) {
-    const std::string name = std::string("QtToImage/") + f.name;
-    benchmark::RegisterBenchmark(name.c_str(), BM_QtToImage, f.format)
+    const std::string name = std::string("GstConverter/") + f.name;
+    benchmark::RegisterBenchmark(name.c_str(), BM_GstConverter, f.format)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
   }

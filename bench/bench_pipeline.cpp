@@ -2,7 +2,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
-#include <QVideoFrame>
 
 #include <algorithm>
 #include <atomic>
@@ -11,8 +10,8 @@
 #include <cstring>
 #include <vector>
 
+#include "camera/frame_conversion.h"
 #include "doubles/synthetic_camera.h"
-#include "framework/frame_conversion.h"
 #include "mainwindow/motion_kernel.h"
 #include "mainwindow/viewport_geometry.h"
 #include "pipeline/frame_pipeline.h"
@@ -162,22 +161,20 @@ void BM_MotionPassShrunk(benchmark::State& state) {
 BENCHMARK(BM_MotionPassShrunk)->ArgsProduct({{2, 3, 5}, {1, 0}})->Unit(benchmark::kMillisecond);
 
 // An I420 frame of a moving square, as a webcam delivers it.
-QVideoFrame I420Frame(int w, int h, int index) {
+CameraFrame I420Frame(int w, int h, int index) {
   QImage picture(w, h, QImage::Format_RGB32);
   SyntheticCamera::DrawDefaultFrame(picture, index);
-  QVideoFrame frame(QVideoFrameFormat(QSize(w, h), QVideoFrameFormat::Format_YUV420P));
-  frame.map(QVideoFrame::WriteOnly);
+  CameraFrame frame = CameraFrame::Allocate(FrameFormat::YUV420P, w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const QRgb p = picture.pixel(x, y);
-      frame.bits(0)[y * frame.bytesPerLine(0) + x] =
+      frame.Bits(0)[y * frame.Stride(0) + x] =
           std::uint8_t(16 + (66 * qRed(p) + 129 * qGreen(p) + 25 * qBlue(p)) / 256);
       if (x % 2 == 0 && y % 2 == 0) {
-        frame.bits(1)[y / 2 * frame.bytesPerLine(1) + x / 2] = std::uint8_t(128 + qBlue(p) / 8);
-        frame.bits(2)[y / 2 * frame.bytesPerLine(2) + x / 2] = std::uint8_t(128 + qRed(p) / 8);
+        frame.Bits(1)[y / 2 * frame.Stride(1) + x / 2] = std::uint8_t(128 + qBlue(p) / 8);
+        frame.Bits(2)[y / 2 * frame.Stride(2) + x / 2] = std::uint8_t(128 + qRed(p) / 8);
       }
     }
-  frame.unmap();
   return frame;
 }
 
@@ -202,7 +199,7 @@ void BM_ProcessCameraFrame(benchmark::State& state) {
   const TRectF source{0, 0, float(r.w), float(r.h)};
   const TRectF dest = LetterboxRect(r.w, r.h, r.outW, r.outH);
 
-  const QVideoFrame frames[2] = {I420Frame(r.w, r.h, 10), I420Frame(r.w, r.h, 20)};
+  const CameraFrame frames[2] = {I420Frame(r.w, r.h, 10), I420Frame(r.w, r.h, 20)};
   for (int i = 0; i < 4; ++i) {  // steady state
     camera.DeliverFrame(frames[i % 2]);
     pipeline.ProcessFrame(camera, output, source, dest);
@@ -245,7 +242,7 @@ void BM_FrameToMotion(benchmark::State& state) {
     vPlane[i] = std::uint8_t(i * 7919u >> 4);
   }
   FramePlanes planes;
-  planes.format = QVideoFrameFormat::Format_YUV420P;
+  planes.format = FrameFormat::YUV420P;
   planes.width = r.w;
   planes.height = r.h;
   planes.data[0] = yPlane.data();

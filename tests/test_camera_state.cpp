@@ -172,15 +172,27 @@ TEST_F(CameraStateTest, AStreamThatRecoversAfterTheRestartGoesOnUnannounced) {
   EXPECT_FALSE(form().WarningCalloutRectangle->Visible());
 }
 
-TEST_F(CameraStateTest, ABusyDeviceIsNamedWithoutWaitingForARestart) {
-  camera_->SetDeviceFault(TCameraFault::InUse);
-  ClickCamera();
-  EXPECT_TRUE(IconShows("camera_on")) << "Qt says it runs";
-  WaitMs(3000);
-  ExpectFaultShown("The camera is in use by another program");
-  EXPECT_EQ(camera_->StartCount(), 1);
+// An error the camera reports: at the start, or while it runs. Either is shown at once, with no
+// watchdog wait and no restart.
+struct CameraError {
+  const char* name;
+  TCameraFault fault;
+  const char* text;
+};
 
-  // Freed by the other program: one click and it runs again.
+void PrintTo(const CameraError& e, std::ostream* os) {
+  *os << e.name;
+}
+
+class CameraErrorShown : public CameraStateTest,
+                         public ::testing::WithParamInterface<CameraError> {};
+
+TEST_P(CameraErrorShown, AtTheStartAndThenOneClickRunsItOnceFreed) {
+  camera_->SetDeviceFault(GetParam().fault);
+  ClickCamera();
+  ExpectFaultShown(GetParam().text);
+  EXPECT_EQ(camera_->StartCount(), 0);
+
   camera_->SetDeviceFault(TCameraFault::None);
   ClickCamera();
   Deliver();
@@ -189,11 +201,31 @@ TEST_F(CameraStateTest, ABusyDeviceIsNamedWithoutWaitingForARestart) {
   EXPECT_FALSE(form().WarningCalloutRectangle->Visible());
 }
 
-TEST_F(CameraStateTest, ASilentDeviceThatWorksOnItsOwnIsRestarted) {
-  camera_->SetStalled(true);  // nothing from the start, but the device answers the diagnosis
+TEST_P(CameraErrorShown, WhileRunning) {
+  ClickCamera();
+  Deliver();
+  ASSERT_FALSE(OutputIsBlack());
+  camera_->Fail(GetParam().fault);
+  ExpectFaultShown(GetParam().text);
+  EXPECT_EQ(camera_->StartCount(), 1) << "an error is not a stall: no restart";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Camera, CameraErrorShown,
+    ::testing::Values(
+        CameraError{"Busy", TCameraFault::InUse, "The camera is in use by another program"},
+        CameraError{"PermissionDenied", TCameraFault::PermissionDenied,
+                    "Quenvale is not allowed to use the camera"},
+        CameraError{"Removed", TCameraFault::Disconnected, "The camera was disconnected"},
+        CameraError{"UnsupportedCaps", TCameraFault::UnsupportedFormat,
+                    "This camera's picture format is not supported"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CameraStateTest, ASilentStreamIsRestartedOnceThenReported) {
+  camera_->SetStalled(true);  // runs without an error, but nothing comes
   ClickCamera();
   WaitMs(3000);
-  EXPECT_TRUE(camera_->Active()) << "restarted after the diagnosis";
+  EXPECT_TRUE(camera_->Active()) << "restarted";
   EXPECT_EQ(camera_->StartCount(), 2);
   WaitMs(3000);
   ExpectFaultShown("The camera stopped sending pictures");
@@ -280,7 +312,6 @@ class RecordingCamera final : public CameraComponent {
   void SetCaptureSetting(const TVideoCaptureSetting&) override {}
   QSize LatestFrameSize() const override { return {}; }
   bool SampleBufferToBitmap(TBitmap&, bool, bool, const FrameRowSink*) override { return false; }
-  void DiagnoseStall(std::function<void(TCameraFault)>) override {}
   void RefreshDevices() override {}
 
  private:

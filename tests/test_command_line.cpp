@@ -4,6 +4,7 @@
 
 #include "framework/command_line.h"
 #include "mainwindow/catalogue.h"
+#include "support/camera_formats.h"
 
 namespace {
 
@@ -167,12 +168,11 @@ TEST(CommandLine, WithoutCamerasEveryCameraIsRefusedSayingSo) {
 }
 
 TEST(CommandLine, CameraListHasOneLinePerCameraWithItsSettings) {
-  using F = CameraFormatInfo;
-  const auto yuyv = QVideoFrameFormat::Format_YUYV;
-  const auto nv12 = QVideoFrameFormat::Format_NV12;
+  const auto yuyv = FrameFormat::YUYV;
+  const auto nv12 = FrameFormat::NV12;
   const QVector<CameraDeviceInfo> cameras = {
-      Camera("Front", {F{640, 480, yuyv, 0, 30}, F{1920, 1080, yuyv, 0, 30},
-                       F{1920, 1080, nv12, 0, 15}, F{640, 480, nv12, 0, 30}}),
+      Camera("Front", {Fmt(640, 480, yuyv, 0, 30), Fmt(1920, 1080, yuyv, 0, 30),
+                       Fmt(1920, 1080, nv12, 0, 15), Fmt(640, 480, nv12, 0, 30)}),
       Camera("Broken"),
   };
   EXPECT_EQ(FormatCameraList(cameras),

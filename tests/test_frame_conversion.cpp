@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QImage>
-#include <QVideoFrame>
 
 #include <algorithm>
 #include <cmath>
@@ -10,11 +8,12 @@
 #include <functional>
 #include <vector>
 
-#include "framework/frame_conversion.h"
+#include "camera/frame_conversion.h"
+#include "camera/gst_video.h"
 
 namespace {
 
-using PF = QVideoFrameFormat::PixelFormat;
+using PF = FrameFormat;
 
 struct Yuv {
   int y, u, v;
@@ -76,9 +75,9 @@ TestFrame MakeFrame(PF format, int w, int h, int pad, const std::function<Yuv(in
   auto byteAt = [&](int p, int x, int y) -> std::uint8_t& {
     return t.bytes[p][std::size_t(y) * t.planes.stride[p] + x];
   };
-  const bool packed = format == PF::Format_YUYV || format == PF::Format_UYVY;
-  const bool semi = format == PF::Format_NV12 || format == PF::Format_NV21;
-  const bool is422 = packed || format == PF::Format_YUV422P;
+  const bool packed = format == PF::YUYV || format == PF::UYVY;
+  const bool semi = format == PF::NV12 || format == PF::NV21;
+  const bool is422 = packed || format == PF::YUV422P;
   if (packed) {
     plane(0, hw * 4, h);
   } else {
@@ -97,7 +96,7 @@ TestFrame MakeFrame(PF format, int w, int h, int pad, const std::function<Yuv(in
       t.samples[std::size_t(y) * w + x] = {luma, chroma.u, chroma.v};
       const int cx = x / 2, cy = is422 ? y : y / 2;
       if (packed) {
-        const bool yuyv = format == PF::Format_YUYV;
+        const bool yuyv = format == PF::YUYV;
         byteAt(0, 4 * cx + (yuyv ? 0 : 1) + 2 * (x & 1), y) = std::uint8_t(luma);
         byteAt(0, 4 * cx + (yuyv ? 1 : 0), y) = std::uint8_t(chroma.u);
         byteAt(0, 4 * cx + (yuyv ? 3 : 2), y) = std::uint8_t(chroma.v);
@@ -107,11 +106,11 @@ TestFrame MakeFrame(PF format, int w, int h, int pad, const std::function<Yuv(in
       }
       byteAt(0, x, y) = std::uint8_t(luma);
       if (semi) {
-        const bool nv12 = format == PF::Format_NV12;
+        const bool nv12 = format == PF::NV12;
         byteAt(1, 2 * cx, cy) = std::uint8_t(nv12 ? chroma.u : chroma.v);
         byteAt(1, 2 * cx + 1, cy) = std::uint8_t(nv12 ? chroma.v : chroma.u);
       } else {
-        const bool yv12 = format == PF::Format_YV12;
+        const bool yv12 = format == PF::YV12;
         byteAt(yv12 ? 2 : 1, cx, cy) = std::uint8_t(chroma.u);
         byteAt(yv12 ? 1 : 2, cx, cy) = std::uint8_t(chroma.v);
       }
@@ -154,8 +153,8 @@ std::vector<std::uint32_t> MirrorRows(std::vector<std::uint32_t> pixels, int w) 
   return pixels;
 }
 
-const PF kYuvFormats[] = {PF::Format_YUYV,    PF::Format_UYVY, PF::Format_NV12,   PF::Format_NV21,
-                          PF::Format_YUV420P, PF::Format_YV12, PF::Format_YUV422P};
+const PF kYuvFormats[] = {PF::YUYV,    PF::UYVY, PF::NV12,   PF::NV21,
+                          PF::YUV420P, PF::YV12, PF::YUV422P};
 
 const YuvEncoding kEncodings[] = {{YuvEncoding::Bt601, false},
                                   {YuvEncoding::Bt601, true},
@@ -177,8 +176,8 @@ TEST(FrameConversion, KnownColoursInEveryFormatAndEncoding) {
         for (std::uint32_t p : out) {
           ASSERT_EQ(p >> 24, 0xFFu);
           ASSERT_NEAR(int(p >> 16 & 0xFF), c.r, 2)
-              << QVideoFrameFormat::pixelFormatToString(format).toStdString() << " matrix "
-              << e.matrix << " full " << e.fullRange;
+              << std::string(GstFormatName(format)) << " matrix " << e.matrix << " full "
+              << e.fullRange;
           ASSERT_NEAR(int(p >> 8 & 0xFF), c.g, 2);
           ASSERT_NEAR(int(p & 0xFF), c.b, 2);
         }
@@ -197,7 +196,7 @@ TEST(FrameConversion, CanonicalBt601LimitedValues) {
                {{41, 240, 110}, {0, 0, 255}},     {{0, 128, 128}, {0, 0, 0}},  // below black clamps
                {{255, 128, 128}, {255, 255, 255}}};                            // above white clamps
   for (const auto& c : cases) {
-    TestFrame t = MakeFrame(PF::Format_NV12, 16, 2, 0, [&](int, int) { return c.in; });
+    TestFrame t = MakeFrame(PF::NV12, 16, 2, 0, [&](int, int) { return c.in; });
     const std::uint32_t p = Convert(t.planes, false)[0];
     EXPECT_NEAR(int(p >> 16 & 0xFF), c.out.r, 2) << c.in.y << "," << c.in.u << "," << c.in.v;
     EXPECT_NEAR(int(p >> 8 & 0xFF), c.out.g, 2);
@@ -223,8 +222,8 @@ TEST(FrameConversion, EveryPixelMatchesReferenceAndMirrorIsExact) {
         const auto plain = Convert(t.planes, false, &ok);
         ASSERT_TRUE(ok);
         const auto mirrored = Convert(t.planes, true);
-        SCOPED_TRACE(QVideoFrameFormat::pixelFormatToString(format).toStdString() + " " +
-                     std::to_string(s.w) + "x" + std::to_string(s.h));
+        SCOPED_TRACE(std::string(GstFormatName(format)) + " " + std::to_string(s.w) + "x" +
+                     std::to_string(s.h));
         EXPECT_LE(WorstError(t, plain), 2);
         EXPECT_EQ(mirrored, MirrorRows(plain, s.w));
         EXPECT_EQ(Convert(t.planes, false, nullptr, false), plain);
@@ -235,7 +234,7 @@ TEST(FrameConversion, EveryPixelMatchesReferenceAndMirrorIsExact) {
 }
 
 TEST(FrameConversion, WritesOnlyInsideTheDestinationRows) {
-  TestFrame t = MakeFrame(PF::Format_YUYV, 19, 3, 0, Noise);
+  TestFrame t = MakeFrame(PF::YUYV, 19, 3, 0, Noise);
   const int pitchWords = 19 + 5;
   for (bool mirror : {false, true}) {
     std::vector<std::uint32_t> out(std::size_t(pitchWords) * 3, 0x12345678);
@@ -247,7 +246,7 @@ TEST(FrameConversion, WritesOnlyInsideTheDestinationRows) {
 }
 
 TEST(FrameConversion, RefusesPlanesTooSmallAndUnknownFormats) {
-  const TestFrame good = MakeFrame(PF::Format_YUV420P, 18, 4, 0, Noise);
+  const TestFrame good = MakeFrame(PF::YUV420P, 18, 4, 0, Noise);
   std::vector<std::function<void(FramePlanes&)>> breakers = {
       [](FramePlanes& p) { p.rows[0] = 3; },        // fewer luma rows than the height
       [](FramePlanes& p) { p.stride[0] = 17; },     // luma row shorter than the width
@@ -255,8 +254,7 @@ TEST(FrameConversion, RefusesPlanesTooSmallAndUnknownFormats) {
       [](FramePlanes& p) { p.data[1] = nullptr; },  // missing plane
       [](FramePlanes& p) { p.rows[2] = 0; },        // empty chroma plane
       [](FramePlanes& p) { p.width = 0; },          // no pixels
-      [](FramePlanes& p) { p.format = PF::Format_Y16; },
-      [](FramePlanes& p) { p.format = PF::Format_Jpeg; }};
+      [](FramePlanes& p) { p.format = PF::Invalid; }};
   for (std::size_t i = 0; i < breakers.size(); ++i) {
     FramePlanes p = good.planes;
     breakers[i](p);
@@ -266,15 +264,15 @@ TEST(FrameConversion, RefusesPlanesTooSmallAndUnknownFormats) {
     EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](auto v) { return v == 0xDEADBEEF; }));
   }
   // A packed odd-width row must hold the whole last pair.
-  TestFrame odd = MakeFrame(PF::Format_UYVY, 5, 2, 0, Noise);
+  TestFrame odd = MakeFrame(PF::UYVY, 5, 2, 0, Noise);
   odd.planes.stride[0] = 10;
   std::vector<std::uint32_t> out(10);
   EXPECT_FALSE(ConvertPlanes(odd.planes, reinterpret_cast<std::uint8_t*>(out.data()), 20, false));
 }
 
 TEST(FrameConversion, ShortChromaPlaneRepeatsItsLastRow) {
-  // Qt's own buffers for odd-height 4:2:0 frames hold floor(h / 2) chroma rows.
-  TestFrame t = MakeFrame(PF::Format_NV12, 16, 5, 0, Noise);
+  // Some buffers for odd-height 4:2:0 frames hold only floor(h / 2) chroma rows.
+  TestFrame t = MakeFrame(PF::NV12, 16, 5, 0, Noise);
   t.planes.rows[1] = 2;
   const auto out = Convert(t.planes, false);
   TestFrame same = t;
@@ -287,20 +285,13 @@ TEST(FrameConversion, ShortChromaPlaneRepeatsItsLastRow) {
 }
 
 TEST(FrameConversion, RgbFormatsAreSwizzledExactlyAndMadeOpaque) {
-  // Qt names these formats by their byte order in memory: where red, green, blue and alpha lie.
+  // The formats are named by their byte order in memory: where red, green, blue and alpha lie.
   const struct {
     PF format;
     int r, g, b, a;
-  } cases[] = {{PF::Format_BGRX8888, 2, 1, 0, 3},
-               {PF::Format_BGRA8888, 2, 1, 0, 3},
-               {PF::Format_BGRA8888_Premultiplied, 2, 1, 0, 3},
-               {PF::Format_XRGB8888, 1, 2, 3, 0},
-               {PF::Format_ARGB8888, 1, 2, 3, 0},
-               {PF::Format_ARGB8888_Premultiplied, 1, 2, 3, 0},
-               {PF::Format_RGBX8888, 0, 1, 2, 3},
-               {PF::Format_RGBA8888, 0, 1, 2, 3},
-               {PF::Format_XBGR8888, 3, 2, 1, 0},
-               {PF::Format_ABGR8888, 3, 2, 1, 0}};
+  } cases[] = {{PF::BGRX, 2, 1, 0, 3}, {PF::BGRA, 2, 1, 0, 3}, {PF::XRGB, 1, 2, 3, 0},
+               {PF::ARGB, 1, 2, 3, 0}, {PF::RGBX, 0, 1, 2, 3}, {PF::RGBA, 0, 1, 2, 3},
+               {PF::XBGR, 3, 2, 1, 0}, {PF::ABGR, 3, 2, 1, 0}};
   for (const auto& c : cases) {
     const int w = 21, h = 3, stride = w * 4 + 8;
     std::vector<std::uint8_t> src(stride * h, 0xEE);
@@ -320,7 +311,7 @@ TEST(FrameConversion, RgbFormatsAreSwizzledExactlyAndMadeOpaque) {
     p.stride[0] = stride;
     p.rows[0] = h;
     const auto out = Convert(p, false);
-    SCOPED_TRACE(QVideoFrameFormat::pixelFormatToString(c.format).toStdString());
+    SCOPED_TRACE(std::string(GstFormatName(c.format)));
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) ASSERT_EQ(out[y * w + x], MakeColor(10 + x, 20 + y, 30));
     EXPECT_EQ(Convert(p, true), MirrorRows(out, w));
@@ -331,7 +322,7 @@ TEST(FrameConversion, GreyIsCopiedToEveryChannel) {
   std::vector<std::uint8_t> src(3 * 8);
   for (std::size_t i = 0; i < src.size(); ++i) src[i] = std::uint8_t(i * 11);
   FramePlanes p;
-  p.format = PF::Format_Y8;
+  p.format = PF::Y8;
   p.width = 7;
   p.height = 3;
   p.data[0] = src.data();
@@ -345,140 +336,13 @@ TEST(FrameConversion, GreyIsCopiedToEveryChannel) {
     }
 }
 
-TEST(FrameConversion, EncodingFollowsTheFrameFormat) {
-  using F = QVideoFrameFormat;
-  const struct {
-    F::ColorSpace space;
-    F::ColorRange range;
-    YuvEncoding want;
-  } cases[] = {{F::ColorSpace_Undefined, F::ColorRange_Unknown, {YuvEncoding::Bt601, false}},
-               {F::ColorSpace_BT601, F::ColorRange_Video, {YuvEncoding::Bt601, false}},
-               {F::ColorSpace_BT601, F::ColorRange_Full, {YuvEncoding::Bt601, true}},
-               {F::ColorSpace_BT709, F::ColorRange_Unknown, {YuvEncoding::Bt709, false}},
-               {F::ColorSpace_BT709, F::ColorRange_Full, {YuvEncoding::Bt709, true}},
-               {F::ColorSpace_BT2020, F::ColorRange_Video, {YuvEncoding::Bt2020, false}},
-               {F::ColorSpace_AdobeRgb, F::ColorRange_Full, {YuvEncoding::Bt601, true}}};
-  for (const auto& c : cases) {
-    F format(QSize(4, 4), F::Format_NV12);
-    format.setColorSpace(c.space);
-    format.setColorRange(c.range);
-    EXPECT_EQ(YuvEncodingOf(format), c.want) << c.space << " " << c.range;
-  }
-}
-
-// --- Through QVideoFrame, with the plane layout Qt gives its own buffers. ---
-
-QVideoFrame ToVideoFrame(const TestFrame& t, QVideoFrameFormat format) {
-  QVideoFrame frame(format);
-  EXPECT_TRUE(frame.map(QVideoFrame::WriteOnly));
-  for (int p = 0; p < frame.planeCount(); ++p) {
-    const int rows = std::min(t.planes.rows[p], frame.mappedBytes(p) / frame.bytesPerLine(p));
-    const int rowBytes = std::min<int>(t.planes.stride[p], frame.bytesPerLine(p));
-    for (int y = 0; y < rows; ++y)
-      std::memcpy(frame.bits(p) + y * frame.bytesPerLine(p),
-                  t.planes.data[p] + y * t.planes.stride[p], rowBytes);
-  }
-  frame.unmap();
-  return frame;
-}
-
-std::vector<std::uint32_t> Pixels(const TBitmap& bitmap) {
-  std::vector<std::uint32_t> out;
-  for (int y = 0; y < bitmap.Height(); ++y)
-    for (int x = 0; x < bitmap.Width(); ++x) out.push_back(bitmap.Pixel(x, y));
-  return out;
-}
-
-TEST(FrameToBitmap, EveryFormatThroughQtBuffers) {
-  // Qt 6.4 lays out its own YUV422P buffers with quarter-width chroma rows, which the converter
-  // refuses; camera frames come with GStreamer's layout, covered by the plane tests above.
-  for (PF format : {PF::Format_YUYV, PF::Format_UYVY, PF::Format_NV12, PF::Format_NV21,
-                    PF::Format_YUV420P, PF::Format_YV12}) {
-    // 34 x 6: vector body plus tail; Qt pads each row to 16 bytes.
-    const TestFrame t = MakeFrame(format, 34, 6, 0, Noise);
-    const QVideoFrame frame = ToVideoFrame(t, QVideoFrameFormat(QSize(34, 6), format));
-    TBitmap bitmap;
-    ASSERT_TRUE(ConvertFrameToBitmap(frame, bitmap, true, false));
-    EXPECT_EQ(bitmap.PixelFormat(), TPixelFormat::RGB32);
-    ASSERT_EQ(bitmap.Width(), 34);
-    ASSERT_EQ(bitmap.Height(), 6);
-    const auto plain = Pixels(bitmap);
-    EXPECT_LE(WorstError(t, plain), 2)
-        << QVideoFrameFormat::pixelFormatToString(format).toStdString();
-    ASSERT_TRUE(ConvertFrameToBitmap(frame, bitmap, true, true));
-    EXPECT_EQ(Pixels(bitmap), MirrorRows(plain, 34));
-  }
-}
-
-TEST(FrameToBitmap, OddSizedQtFrames) {
-  for (PF format : {PF::Format_YUYV, PF::Format_NV12, PF::Format_YUV420P, PF::Format_YUV422P}) {
-    const TestFrame t = MakeFrame(format, 17, 5, 0, Noise);
-    const QVideoFrame frame = ToVideoFrame(t, QVideoFrameFormat(QSize(17, 5), format));
-    TBitmap bitmap;
-    ASSERT_TRUE(ConvertFrameToBitmap(frame, bitmap, true, false));
-    ASSERT_EQ(bitmap.Width(), 17);
-    ASSERT_EQ(bitmap.Height(), 5);
-    // Rows 0-3 never depend on how many chroma rows Qt's buffer keeps for the odd last row.
-    const auto pixels = Pixels(bitmap);
-    TestFrame top = t;
-    top.samples.resize(17 * 4);
-    EXPECT_LE(WorstError(top, {pixels.begin(), pixels.begin() + 17 * 4}), 2)
-        << QVideoFrameFormat::pixelFormatToString(format).toStdString();
-  }
-}
-
-TEST(FrameToBitmap, SizeRulesAndSteadyStateReuse) {
-  const TestFrame t = MakeFrame(PF::Format_NV12, 32, 4, 0, Noise);
-  const QVideoFrame frame = ToVideoFrame(t, QVideoFrameFormat(QSize(32, 4), PF::Format_NV12));
-
-  TBitmap other(8, 8, TPixelFormat::RGB32);
-  other.SetPixel(1, 1, MakeColor(1, 2, 3));
-  EXPECT_FALSE(ConvertFrameToBitmap(frame, other, false, false));
-  EXPECT_EQ(other.Width(), 8);
-  EXPECT_EQ(other.Pixel(1, 1), MakeColor(1, 2, 3));
-
-  TBitmap bitmap;
-  ASSERT_TRUE(ConvertFrameToBitmap(frame, bitmap, true, false));
-  const auto generation = bitmap.Generation();
-  ASSERT_TRUE(ConvertFrameToBitmap(frame, bitmap, false, true));
-  ASSERT_TRUE(ConvertFrameToBitmap(frame, bitmap, true, false));
-  EXPECT_EQ(bitmap.Generation(), generation) << "the buffer was reallocated";
-
-  EXPECT_FALSE(ConvertFrameToBitmap(QVideoFrame(), bitmap, true, false));
-  EXPECT_EQ(bitmap.Width(), 32);
-}
-
-TEST(FrameToBitmap, BottomUpAndMirroredFlagsAreHonoured) {
-  const TestFrame t = MakeFrame(PF::Format_YUYV, 20, 4, 0, Noise);
-  QVideoFrameFormat format(QSize(20, 4), PF::Format_YUYV);
-  TBitmap bitmap;
-  ASSERT_TRUE(ConvertFrameToBitmap(ToVideoFrame(t, format), bitmap, true, false));
-  const auto upright = Pixels(bitmap);
-
-  format.setScanLineDirection(QVideoFrameFormat::BottomToTop);
-  ASSERT_TRUE(ConvertFrameToBitmap(ToVideoFrame(t, format), bitmap, true, false));
-  auto flipped = upright;
-  for (int y = 0; y < 4; ++y)
-    std::copy_n(upright.begin() + (3 - y) * 20, 20, flipped.begin() + y * 20);
-  EXPECT_EQ(Pixels(bitmap), flipped);
-
-  QVideoFrame mirroredFrame = ToVideoFrame(t, QVideoFrameFormat(QSize(20, 4), PF::Format_YUYV));
-  mirroredFrame.setMirrored(true);
-  ASSERT_TRUE(ConvertFrameToBitmap(mirroredFrame, bitmap, true, false));
-  EXPECT_EQ(Pixels(bitmap), MirrorRows(upright, 20));
-  ASSERT_TRUE(ConvertFrameToBitmap(mirroredFrame, bitmap, true, true));
-  EXPECT_EQ(Pixels(bitmap), upright);
-}
-
 // A bottom-up buffer with padding rows after the picture: the picture still starts at its own
 // last row. Each format with the layout a camera buffer has.
 TEST(FrameConversion, BottomUpFramesWithPaddingRowsAreNotShifted) {
-  for (PF format :
-       {PF::Format_YUYV, PF::Format_NV12, PF::Format_YUV420P, PF::Format_YUV422P, PF::Format_Y8}) {
-    SCOPED_TRACE(QVideoFrameFormat::pixelFormatToString(format).toStdString());
+  for (PF format : {PF::YUYV, PF::NV12, PF::YUV420P, PF::YUV422P, PF::Y8}) {
+    SCOPED_TRACE(std::string(GstFormatName(format)));
     const int w = 20, h = 6, padRows = 3;
-    const TestFrame t =
-        MakeFrame(format == PF::Format_Y8 ? PF::Format_YUV420P : format, w, h, 0, Noise);
+    const TestFrame t = MakeFrame(format == PF::Y8 ? PF::YUV420P : format, w, h, 0, Noise);
     FramePlanes upright = t.planes;
     upright.format = format;
     std::vector<std::uint32_t> want(std::size_t(w) * h);
@@ -509,7 +373,7 @@ TEST(FrameConversion, AWidthWhoseByteCountOverflowsIntIsRefused) {
   std::uint8_t source[16] = {};
   std::uint32_t dst[2] = {0x12345678u, 0x12345678u};
   FramePlanes planes;
-  planes.format = PF::Format_BGRX8888;
+  planes.format = PF::BGRX;
   planes.width = 0x40000001;
   planes.height = 1;
   planes.data[0] = source;
@@ -519,71 +383,218 @@ TEST(FrameConversion, AWidthWhoseByteCountOverflowsIntIsRefused) {
   EXPECT_EQ(dst[0], 0x12345678u);
 }
 
-TEST(FrameToBitmap, AFrameTooSmallForItsPlanesIsRefusedNotHandedToQt) {
-  // Qt 6.4's own YUV422P buffers have chroma rows a quarter of the width: too small for a
-  // 4:2:2 picture. Qt's toImage() would read past them; the frame is refused instead.
-  const TestFrame t = MakeFrame(PF::Format_YUV422P, 34, 6, 0, Noise);
-  const QVideoFrame frame = ToVideoFrame(t, QVideoFrameFormat(QSize(34, 6), PF::Format_YUV422P));
-  QVideoFrame mapped = frame;
-  ASSERT_TRUE(mapped.map(QVideoFrame::ReadOnly));
-  const int chromaBytesPerLine = mapped.bytesPerLine(1);
-  mapped.unmap();
-  ASSERT_LT(chromaBytesPerLine, 17) << "the buffer would fit; the test needs a smaller one";
-  TBitmap kept(3, 3, TPixelFormat::RGB32);
-  kept.SetPixel(0, 0, MakeColor(9, 9, 9));
-  EXPECT_FALSE(ConvertFrameToBitmap(frame, kept, true, false));
-  EXPECT_EQ(kept.Width(), 3);
-  EXPECT_EQ(kept.Pixel(0, 0), MakeColor(9, 9, 9));
+// --- Through GStreamer buffers, laid out as GStreamer lays out each format ---
+
+void EnsureGst() {
+  if (!gst_is_initialized()) gst_init(nullptr, nullptr);
 }
 
-TEST(FrameToBitmap, OtherFormatsGoThroughQtAndFailuresLeaveTheBitmapAlone) {
-  // Y16 is left to Qt: the result must be what toImage() gives, opaque, and mirrored on request.
-  QVideoFrame grey(QVideoFrameFormat(QSize(9, 3), PF::Format_Y16));
-  ASSERT_TRUE(grey.map(QVideoFrame::WriteOnly));
-  for (int y = 0; y < 3; ++y)
-    for (int x = 0; x < 9; ++x) {
-      const quint16 v = quint16((x * 7000 + y * 9000) & 0xFFFF);
-      std::memcpy(grey.bits(0) + y * grey.bytesPerLine(0) + 2 * x, &v, 2);
+// A buffer of `format` at w x h in GStreamer's layout, `padding` bytes after every row, with
+// video meta that states the layout when `meta` is set. Rows are copied from `planes`.
+struct GstTestBuffer {
+  GstVideoInfo info;
+  GstBuffer* buffer = nullptr;
+  GstTestBuffer(const FramePlanes& planes, int padding, bool meta) {
+    EnsureGst();
+    gst_video_info_set_format(&info, gst_video_format_from_string(GstFormatName(planes.format)),
+                              guint(planes.width), guint(planes.height));
+    if (padding > 0) {
+      GstVideoAlignment align;
+      gst_video_alignment_reset(&align);
+      align.padding_right = guint(padding);
+      gst_video_info_align(&info, &align);
     }
-  grey.unmap();
-  const QImage viaQt = grey.toImage().convertToFormat(QImage::Format_RGB32);
-  ASSERT_FALSE(viaQt.isNull());
+    buffer = gst_buffer_new_allocate(nullptr, info.size, nullptr);
+    GstMapInfo map;
+    gst_buffer_map(buffer, &map, GST_MAP_WRITE);
+    std::memset(map.data, 0xCD, map.size);
+    for (int p = 0; p < PlaneCount(planes.format); ++p) {
+      const std::ptrdiff_t rowBytes = PlaneRowBytes(planes.format, p, planes.width);
+      for (int y = 0; y < PlaneRows(planes.format, p, planes.height); ++y)
+        std::memcpy(map.data + info.offset[p] + std::size_t(y) * std::size_t(info.stride[p]),
+                    planes.data[p] + y * planes.stride[p], std::size_t(rowBytes));
+    }
+    gst_buffer_unmap(buffer, &map);
+    if (meta)
+      gst_buffer_add_video_meta_full(
+          buffer, GST_VIDEO_FRAME_FLAG_NONE, GST_VIDEO_INFO_FORMAT(&info), guint(planes.width),
+          guint(planes.height), GST_VIDEO_INFO_N_PLANES(&info), info.offset, info.stride);
+  }
+  ~GstTestBuffer() { gst_buffer_unref(buffer); }
+  CameraFrame Frame() const { return CameraFrameOfBuffer(info, buffer); }
+};
+
+std::vector<std::uint32_t> Pixels(const TBitmap& bitmap) {
+  std::vector<std::uint32_t> out;
+  for (int y = 0; y < bitmap.Height(); ++y)
+    for (int x = 0; x < bitmap.Width(); ++x) out.push_back(bitmap.Pixel(x, y));
+  return out;
+}
+
+struct GstLayout {
+  const char* name;
+  int width, height, padding;
+  bool meta;
+};
+
+TEST(FrameToBitmap, EveryYuvFormatFromGStreamerBuffers) {
+  // 34 x 6: vector body plus tail; 17 x 5: odd sizes, whose last chroma sample covers one pixel.
+  const GstLayout layouts[] = {{"plain", 34, 6, 0, false},
+                               {"padded rows, video meta", 34, 6, 24, true},
+                               {"odd size", 17, 5, 0, false},
+                               {"odd size, padded rows, video meta", 17, 5, 8, true}};
+  for (PF format : kYuvFormats) {
+    for (const GstLayout& l : layouts) {
+      SCOPED_TRACE(std::string(GstFormatName(format)) + ", " + l.name);
+      const TestFrame t = MakeFrame(format, l.width, l.height, 0, Noise);
+      const GstTestBuffer buffer(t.planes, l.padding, l.meta);
+      const CameraFrame frame = buffer.Frame();
+      ASSERT_TRUE(frame.IsValid());
+      ASSERT_EQ(frame.Format(), format);
+      TBitmap bitmap;
+      ASSERT_TRUE(ConvertFrameToBitmap(frame, bitmap, true, false));
+      ASSERT_EQ(bitmap.Width(), l.width);
+      ASSERT_EQ(bitmap.Height(), l.height);
+      const auto plain = Pixels(bitmap);
+      // GStreamer's default colorimetry at this size is BT.601 limited range, as the frame's.
+      EXPECT_LE(WorstError(t, plain), 2);
+      ASSERT_TRUE(ConvertFrameToBitmap(frame, bitmap, true, true));
+      EXPECT_EQ(Pixels(bitmap), MirrorRows(plain, l.width));
+    }
+  }
+}
+
+TEST(FrameToBitmap, GreyAndEveryRgbOrderFromGStreamerBuffers) {
+  // Where red, green and blue lie in a pixel's bytes.
+  const struct {
+    PF format;
+    int bytes, r, g, b;
+  } cases[] = {{PF::Y8, 1, 0, 0, 0},   {PF::RGB24, 3, 0, 1, 2}, {PF::BGR24, 3, 2, 1, 0},
+               {PF::BGRX, 4, 2, 1, 0}, {PF::BGRA, 4, 2, 1, 0},  {PF::XRGB, 4, 1, 2, 3},
+               {PF::ARGB, 4, 1, 2, 3}, {PF::RGBX, 4, 0, 1, 2},  {PF::RGBA, 4, 0, 1, 2},
+               {PF::XBGR, 4, 3, 2, 1}, {PF::ABGR, 4, 3, 2, 1}};
+  for (const auto& c : cases) {
+    for (const GstLayout& l : {GstLayout{"odd size", 17, 5, 0, false},
+                               GstLayout{"odd size, padded rows, video meta", 17, 5, 12, true}}) {
+      SCOPED_TRACE(std::string(GstFormatName(c.format)) + ", " + l.name);
+      std::vector<std::uint8_t> bytes(std::size_t(l.width) * l.height * c.bytes);
+      for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = std::uint8_t(Noise(int(i), 3).y);
+      FramePlanes planes;
+      planes.format = c.format;
+      planes.width = l.width;
+      planes.height = l.height;
+      planes.data[0] = bytes.data();
+      planes.stride[0] = std::ptrdiff_t(l.width) * c.bytes;
+      planes.rows[0] = l.height;
+      const GstTestBuffer buffer(planes, l.padding, l.meta);
+      TBitmap bitmap;
+      ASSERT_TRUE(ConvertFrameToBitmap(buffer.Frame(), bitmap, true, false));
+      for (int y = 0; y < l.height; ++y)
+        for (int x = 0; x < l.width; ++x) {
+          const std::uint8_t* px = bytes.data() + (std::size_t(y) * l.width + x) * c.bytes;
+          ASSERT_EQ(bitmap.Pixel(x, y), MakeColor(px[c.r], px[c.g], px[c.b])) << x << "," << y;
+        }
+    }
+  }
+}
+
+TEST(FrameToBitmap, ABufferTooSmallForItsPlanesIsRefused) {
+  const TestFrame t = MakeFrame(PF::YUV420P, 34, 6, 0, Noise);
+  for (bool meta : {false, true}) {
+    SCOPED_TRACE(meta ? "with video meta" : "without video meta");
+    const GstTestBuffer whole(t.planes, 0, meta);
+    // The same layout in a buffer cut short in its last plane.
+    GstBuffer* cut =
+        gst_buffer_copy_region(whole.buffer, GST_BUFFER_COPY_ALL, 0, whole.info.size - 20);
+    const CameraFrame frame = CameraFrameOfBuffer(whole.info, cut);
+    TBitmap kept(3, 3, TPixelFormat::RGB32);
+    kept.SetPixel(0, 0, MakeColor(9, 9, 9));
+    EXPECT_FALSE(ConvertFrameToBitmap(frame, kept, true, false));
+    EXPECT_EQ(kept.Width(), 3);
+    EXPECT_EQ(kept.Pixel(0, 0), MakeColor(9, 9, 9));
+    gst_buffer_unref(cut);
+  }
+}
+
+TEST(FrameToBitmap, EncodingFollowsTheCapsColorimetry) {
+  EnsureGst();
+  const struct {
+    const char* colorimetry;
+    YuvEncoding want;
+  } cases[] = {{"bt601", {YuvEncoding::Bt601, false}},
+               {"bt709", {YuvEncoding::Bt709, false}},
+               {"bt2020", {YuvEncoding::Bt2020, false}},
+               {"1:4:0:0", {YuvEncoding::Bt601, true}},  // what jpegdec says of JPEG
+               {"1:3:0:0", {YuvEncoding::Bt709, true}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.colorimetry);
+    const std::string text = std::string(
+                                 "video/x-raw,format=NV12,width=4,height=4,framerate=30/1,"
+                                 "colorimetry=") +
+                             c.colorimetry;
+    GstCaps* caps = gst_caps_from_string(text.c_str());
+    ASSERT_NE(caps, nullptr);
+    GstBuffer* buffer = gst_buffer_new_allocate(nullptr, 24, nullptr);
+    GstSample* sample = gst_sample_new(buffer, caps, nullptr, nullptr);
+    const CameraFrame frame = CameraFrameOfSample(sample);
+    ASSERT_TRUE(frame.IsValid());
+    EXPECT_EQ(frame.Planes().encoding, c.want);
+    gst_sample_unref(sample);
+    gst_buffer_unref(buffer);
+    gst_caps_unref(caps);
+  }
+}
+
+// A frame of memory of its own holding t's rows.
+CameraFrame OwnFrame(const TestFrame& t) {
+  CameraFrame frame = CameraFrame::Allocate(t.planes.format, t.planes.width, t.planes.height);
+  for (int p = 0; p < PlaneCount(t.planes.format); ++p)
+    for (int y = 0; y < PlaneRows(t.planes.format, p, t.planes.height); ++y)
+      std::memcpy(frame.Bits(p) + y * frame.Stride(p), t.planes.data[p] + y * t.planes.stride[p],
+                  std::size_t(PlaneRowBytes(t.planes.format, p, t.planes.width)));
+  return frame;
+}
+
+TEST(FrameToBitmap, SizeRulesAndSteadyStateReuse) {
+  const CameraFrame frame = OwnFrame(MakeFrame(PF::NV12, 32, 4, 0, Noise));
+
+  TBitmap other(8, 8, TPixelFormat::RGB32);
+  other.SetPixel(1, 1, MakeColor(1, 2, 3));
+  EXPECT_FALSE(ConvertFrameToBitmap(frame, other, false, false));
+  EXPECT_EQ(other.Width(), 8);
+  EXPECT_EQ(other.Pixel(1, 1), MakeColor(1, 2, 3));
+
   TBitmap bitmap;
-  ASSERT_TRUE(ConvertFrameToBitmap(grey, bitmap, true, true));
-  ASSERT_EQ(bitmap.Width(), 9);
-  EXPECT_EQ(bitmap.PixelFormat(), TPixelFormat::RGB32);
-  for (int y = 0; y < 3; ++y)
-    for (int x = 0; x < 9; ++x) EXPECT_EQ(bitmap.Pixel(8 - x, y), viaQt.pixel(x, y) | 0xFF000000u);
+  ASSERT_TRUE(ConvertFrameToBitmap(frame, bitmap, true, false));
+  const auto generation = bitmap.Generation();
+  ASSERT_TRUE(ConvertFrameToBitmap(frame, bitmap, false, true));
+  ASSERT_TRUE(ConvertFrameToBitmap(frame, bitmap, true, false));
+  EXPECT_EQ(bitmap.Generation(), generation) << "the buffer was reallocated";
 
-  // A JPEG frame decodes through Qt.
-  QImage picture(64, 48, QImage::Format_RGB32);
-  picture.fill(QColor(200, 40, 40));
-  QByteArray jpeg;
-  QBuffer buffer(&jpeg);
-  buffer.open(QIODevice::WriteOnly);
-  ASSERT_TRUE(picture.save(&buffer, "JPG", 95));
-  auto jpegFrame = [](const QByteArray& bytes) {
-    QVideoFrame f(QVideoFrameFormat(QSize(64, 48), PF::Format_Jpeg));
-    if (f.map(QVideoFrame::WriteOnly)) {
-      std::memset(f.bits(0), 0, f.mappedBytes(0));
-      std::memcpy(f.bits(0), bytes.constData(),
-                  std::min<qsizetype>(bytes.size(), f.mappedBytes(0)));
-      f.unmap();
-    }
-    return f;
-  };
-  TBitmap decoded;
-  ASSERT_TRUE(ConvertFrameToBitmap(jpegFrame(jpeg), decoded, true, false));
-  ASSERT_EQ(decoded.Width(), 64);
-  EXPECT_NEAR(RedOf(decoded.Pixel(30, 20)), 200, 6);
-  EXPECT_NEAR(GreenOf(decoded.Pixel(30, 20)), 40, 6);
+  EXPECT_FALSE(ConvertFrameToBitmap(CameraFrame(), bitmap, true, false));
+  EXPECT_EQ(bitmap.Width(), 32);
+}
 
-  // Garbage that Qt cannot decode: false, bitmap untouched.
-  TBitmap kept(3, 3, TPixelFormat::RGB32);
-  kept.SetPixel(0, 0, MakeColor(9, 9, 9));
-  EXPECT_FALSE(ConvertFrameToBitmap(jpegFrame(QByteArray(64, 'x')), kept, true, false));
-  EXPECT_EQ(kept.Width(), 3);
-  EXPECT_EQ(kept.Pixel(0, 0), MakeColor(9, 9, 9));
+TEST(FrameToBitmap, BottomUpAndMirroredFlagsAreHonoured) {
+  const CameraFrame frame = OwnFrame(MakeFrame(PF::YUYV, 20, 4, 0, Noise));
+  TBitmap bitmap;
+  ASSERT_TRUE(ConvertFrameToBitmap(frame, bitmap, true, false));
+  const auto upright = Pixels(bitmap);
+
+  CameraFrame bottomUp = frame;
+  bottomUp.SetBottomUp(true);
+  ASSERT_TRUE(ConvertFrameToBitmap(bottomUp, bitmap, true, false));
+  auto flipped = upright;
+  for (int y = 0; y < 4; ++y)
+    std::copy_n(upright.begin() + (3 - y) * 20, 20, flipped.begin() + y * 20);
+  EXPECT_EQ(Pixels(bitmap), flipped);
+
+  CameraFrame mirrored = frame;
+  mirrored.SetMirrored(true);
+  ASSERT_TRUE(ConvertFrameToBitmap(mirrored, bitmap, true, false));
+  EXPECT_EQ(Pixels(bitmap), MirrorRows(upright, 20));
+  ASSERT_TRUE(ConvertFrameToBitmap(mirrored, bitmap, true, true));
+  EXPECT_EQ(Pixels(bitmap), upright);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "framework/frame_conversion.h"
+#include "camera/frame_conversion.h"
 #include "mainwindow/motion_kernel.h"
 #include "pipeline/frame_pipeline.h"
 #include "support/main_form_fixture.h"
@@ -233,17 +233,15 @@ TEST_F(FramePipelineTest, SteadyStateReusesTheBuffers) {
 // ---- The pipeline on its own, with camera frames in a webcam's format ----
 
 // An I420 frame of noise, as a webcam delivers it.
-QVideoFrame NoiseFrame(int w, int h, quint32 seed) {
-  QVideoFrame frame(QVideoFrameFormat(QSize(w, h), QVideoFrameFormat::Format_YUV420P));
-  if (!frame.map(QVideoFrame::WriteOnly)) return {};
+CameraFrame NoiseFrame(int w, int h, quint32 seed) {
+  CameraFrame frame = CameraFrame::Allocate(FrameFormat::YUV420P, w, h);
   QRandomGenerator rng(seed);
-  for (int p = 0; p < frame.planeCount(); ++p) {
+  for (int p = 0; p < 3; ++p) {
     const int rows = p == 0 ? h : (h + 1) / 2;
     for (int y = 0; y < rows; ++y)
-      for (int x = 0; x < frame.bytesPerLine(p); ++x)
-        frame.bits(p)[y * frame.bytesPerLine(p) + x] = std::uint8_t(rng.generate());
+      for (int x = 0; x < frame.Stride(p); ++x)
+        frame.Bits(p)[y * frame.Stride(p) + x] = std::uint8_t(rng.generate());
   }
-  frame.unmap();
   return frame;
 }
 
@@ -253,7 +251,7 @@ struct ReferencePipeline {
   QImage previous, motion;
   bool first = true;
 
-  void Take(const QVideoFrame& frame, bool front, bool snake) {
+  void Take(const CameraFrame& frame, bool front, bool snake) {
     TBitmap copy;
     ASSERT_TRUE(ConvertFrameToBitmap(frame, copy, true, false));
     QImage camera = copy.ToImage();
@@ -301,8 +299,8 @@ TEST(FramePipelineClass, BothWaysAreBitExactWithThePixelRule) {
     quint32 seed = 1;
     for (const FrameStep& step : steps) {
       SCOPED_TRACE(::testing::PrintToString(step));
-      const QVideoFrame frame = NoiseFrame(step.w, step.h, seed++);
-      ASSERT_TRUE(frame.isValid());
+      const CameraFrame frame = NoiseFrame(step.w, step.h, seed++);
+      ASSERT_TRUE(frame.IsValid());
       camera.DeliverFrame(frame);
       pipeline.FrontCameraSelected = step.front;
       pipeline.SnakeVision = step.snake;

@@ -361,7 +361,7 @@ TEST_F(BackCameraPipeline, AMotionImageLeftForLaterOutlivesAFrameThatCouldNotBeT
     ASSERT_TRUE(pipeline.ProcessFrame(camera, output, source, dest));
   }
   ASSERT_NE(pipeline.ShrunkMotion(), nullptr);
-  camera.DeliverFrame(QVideoFrame());  // nothing to convert
+  camera.DeliverFrame(CameraFrame());  // nothing to convert
   EXPECT_FALSE(pipeline.TakeFrame(camera));
   EXPECT_EQ(pipeline.Motion().Image(), ExpectedMotion(frames[2], frames[1]));
 }

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
+#include "camera/gst_camera.h"
 #include "framework/application.h"
 #include "framework/choice_store.h"
 #include "framework/command_line.h"
 #include "framework/imagebook.h"
-#include "framework/qtcamera.h"
 #include "mainwindow/quenvale_main_form.h"
 
 namespace {
@@ -35,9 +35,9 @@ int main(int argc, char** argv) {
   }
   const StartOptions& options = commandLine.options;
   if (options.listCameras) {
-    // Listing cameras needs Qt Multimedia, not a display.
+    // Listing cameras needs GStreamer, not a display.
     QCoreApplication app(argc, argv);
-    Print(stdout, FormatCameraList(QtCamera::ListCameras()));
+    Print(stdout, FormatCameraList(GstCamera::ListCameras()));
     return 0;
   }
 
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   TApplication::setDesktopFileName(QStringLiteral("quenvale"));
   TApplication::setWindowIcon(ApplicationIcon());
 
-  const QVector<CameraDeviceInfo> cameras = QtCamera::ListCameras();
+  const QVector<CameraDeviceInfo> cameras = GstCamera::ListCameras();
   int camera = -1;
   if (!options.camera.isEmpty()) {
     QString error;
@@ -63,10 +63,10 @@ int main(int argc, char** argv) {
   const StartChoice choice = ChooseAtStart(camera, options.resolution, choices.Load(), cameras);
 
   return RunGuarded([&] {
-    auto qtCamera = std::make_unique<QtCamera>();
-    if (choice.camera >= 0) qtCamera->SetFrontCamera(cameras[choice.camera]);
+    auto camera = std::make_unique<GstCamera>();
+    if (choice.camera >= 0) camera->SetFrontCamera(cameras[choice.camera]);
     TQuenvaleMainFormServices services;
-    services.camera = std::move(qtCamera);
+    services.camera = std::move(camera);
     services.choices = &choices;
     TQuenvaleMainForm form(nullptr, std::move(services));
     StartOptions start = options;

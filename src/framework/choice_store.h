@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "framework/camera_selection.h"
+#include "camera/camera_selection.h"
 #include "framework/types.h"
 
 class QSettings;

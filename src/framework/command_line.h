@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "framework/camera_selection.h"
+#include "camera/camera_selection.h"
 
 // What the command line asks of a run that opens the window.
 struct StartOptions {

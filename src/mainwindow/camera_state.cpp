@@ -47,6 +47,8 @@ QString CameraFaultText(TCameraFault fault) {
       return QStringLiteral("No camera found");
     case TCameraFault::InUse:
       return QStringLiteral("The camera is in use by another program");
+    case TCameraFault::PermissionDenied:
+      return QStringLiteral("Quenvale is not allowed to use the camera");
     case TCameraFault::Disconnected:
       return QStringLiteral("The camera was disconnected");
     case TCameraFault::FailedToStart:
@@ -140,7 +142,6 @@ void TQuenvaleMainForm::CameraWatchdogTimerTimer() {
   KeepCameraIconInSight();
   // After a resize the callout's place above the camera icon has moved.
   if (WarningCalloutRectangle->Visible()) FitWarningCallout();
-  if (DiagnosingCamera) return;
   switch (Watchdog.Check()) {
     case FrameWatchdog::Verdict::Fine:
       return;
@@ -149,18 +150,9 @@ void TQuenvaleMainForm::CameraWatchdogTimerTimer() {
         ShowCameraFault(TCameraFault::UnsupportedFormat);
         return;
       }
-      // First ask the device itself: busy, gone and silent devices are named at once, and
-      // only a device that works gets the restart.
-      DiagnosingCamera = true;
-      Watchdog.Stop();
-      CameraComponent->DiagnoseStall([this](TCameraFault fault) {
-        DiagnosingCamera = false;
-        if (CameraComponent->Active()) return;  // started again by a click meanwhile
-        if (fault != TCameraFault::None)
-          ShowCameraFault(fault);
-        else
-          RestartStalledCamera();
-      });
+      // Errors arrive from the camera as they happen; a stream that only went quiet gets one
+      // restart.
+      RestartStalledCamera();
       return;
     case FrameWatchdog::Verdict::Stalled:
       ShowCameraFault(UnconvertedFrames > 0 ? TCameraFault::UnsupportedFormat
@@ -177,7 +169,7 @@ bool TQuenvaleMainForm::FindCameraAgain() {
 }
 
 void TQuenvaleMainForm::RestartStalledCamera() {
-  // A stalled Qt pipeline recovers on a restart.
+  // A stream that went quiet may recover on a new pipeline.
   CameraComponent->SetActive(false);
   CameraComponent->SetActive(true);
   if (CameraComponent->Active()) Watchdog.Restarted();

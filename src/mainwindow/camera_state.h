@@ -4,9 +4,8 @@
 
 #include "framework/stopwatch.h"
 
-// Tells a camera that runs from one that only says it does. Qt's camera keeps reporting itself
-// active on a busy device, after an unplug and after its renderer gave up, so only the frames
-// themselves tell the truth.
+// Notices a stream that runs without an error but brings no frames, which only the frames
+// themselves can tell.
 class FrameWatchdog {
  public:
   enum class Verdict { Fine, Restart, Stalled };

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "camera/camera.h"
 #include "framework/bitmap.h"
-#include "framework/camera.h"
 #include "framework/choice_store.h"
 #include "framework/command_line.h"
 #include "framework/controls.h"
@@ -283,7 +283,6 @@ class TQuenvaleMainForm : public TForm {
   // Camera state
   FrameWatchdog Watchdog;
   TCameraFault CameraFault = TCameraFault::None;
-  bool DiagnosingCamera = false;
   int UnconvertedFrames = 0;  // frames since the last good one that could not be converted
 };
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "camera/camera.h"
 #include "framework/bitmap.h"
-#include "framework/camera.h"
 #include "framework/types.h"
 #include "pipeline/motion_shrink.h"
 

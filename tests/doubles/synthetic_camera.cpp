@@ -6,8 +6,8 @@
 #include <chrono>
 #include <cstring>
 
-#include "framework/camera_selection.h"
-#include "framework/frame_conversion.h"
+#include "camera/camera_selection.h"
+#include "camera/frame_conversion.h"
 #include "framework/synchronize.h"
 
 QVector<TVideoCaptureSetting> TypicalWebcamSettings() {
@@ -50,12 +50,17 @@ void SyntheticCamera::SetActive(bool active) {
     {
       std::lock_guard lock(mutex_);
       latest_ = QImage();
-      latestVideo_ = QVideoFrame();
+      latestFrame_ = CameraFrame();
     }
     if (OnActiveChanged) OnActiveChanged(this, false);
     return;
   }
   if (SettingsForKind().isEmpty()) return;  // no camera: stays inactive
+  if (deviceFault_ != TCameraFault::None) {
+    // Refused at start, as a camera's bus reports it.
+    if (OnCaptureFault) OnCaptureFault(this, deviceFault_);
+    return;
+  }
   active_ = true;
   ++startCount_;
   if (options_.ownThread) {
@@ -66,11 +71,10 @@ void SyntheticCamera::SetActive(bool active) {
   if (OnActiveChanged) OnActiveChanged(this, true);
 }
 
-void SyntheticCamera::DiagnoseStall(std::function<void(TCameraFault)> done) {
+void SyntheticCamera::Fail(TCameraFault fault) {
+  if (!active_) return;
   SetActive(false);
-  const TCameraFault fault = unplugged_ ? TCameraFault::Disconnected : deviceFault_.load();
-  QMetaObject::invokeMethod(
-      context_.get(), [done = std::move(done), fault] { done(fault); }, Qt::QueuedConnection);
+  if (OnCaptureFault) OnCaptureFault(this, fault);
 }
 
 void SyntheticCamera::Unplug() {
@@ -159,14 +163,14 @@ void SyntheticCamera::SetCaptureSetting(const TVideoCaptureSetting& requested) {
 
 QSize SyntheticCamera::LatestFrameSize() const {
   std::lock_guard lock(mutex_);
-  return latestVideo_.isValid() ? latestVideo_.size() : latest_.size();
+  return latestFrame_.IsValid() ? latestFrame_.Size() : latest_.size();
 }
 
 bool SyntheticCamera::SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool mirror,
                                            const FrameRowSink* sink) {
   std::lock_guard lock(mutex_);
-  if (latestVideo_.isValid())
-    return ConvertFrameToBitmap(latestVideo_, bitmap, setSize, mirror, sink);
+  if (latestFrame_.IsValid())
+    return ConvertFrameToBitmap(latestFrame_, bitmap, setSize, mirror, sink);
   if (latest_.isNull()) return false;
   const int w = latest_.width();
   const int h = latest_.height();
@@ -197,16 +201,16 @@ void SyntheticCamera::DeliverFrame(const QImage& frame) {
   {
     std::lock_guard lock(mutex_);
     latest_ = frame.convertToFormat(QImage::Format_RGB32);
-    latestVideo_ = QVideoFrame();
+    latestFrame_ = CameraFrame();
   }
   ++framesProduced_;
   if (OnSampleBufferReady) OnSampleBufferReady(this, framesProduced_);
 }
 
-void SyntheticCamera::DeliverFrame(const QVideoFrame& frame) {
+void SyntheticCamera::DeliverFrame(const CameraFrame& frame) {
   {
     std::lock_guard lock(mutex_);
-    latestVideo_ = frame;
+    latestFrame_ = frame;
     latest_ = QImage();
   }
   ++framesProduced_;

@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QThread>
-#include <QVideoFrame>
 
 #include <atomic>
 #include <condition_variable>
@@ -10,7 +9,8 @@
 #include <memory>
 #include <mutex>
 
-#include "framework/camera.h"
+#include "camera/camera.h"
+#include "camera/camera_frame.h"
 
 // A camera without hardware, for tests and benchmarks. While active, a capture thread of its own
 // draws frames at the frame rate of the capture setting in force: moving shapes over a still
@@ -45,12 +45,13 @@ class SyntheticCamera final : public CameraComponent {
   QString Name() const override;
   bool SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool mirror = false,
                             const FrameRowSink* sink = nullptr) override;
-  void DiagnoseStall(std::function<void(TCameraFault)> done) override;
   void RefreshDevices() override {}  // plugged by Unplug and PlugIn only
 
-  // Failures to act out. A device fault other than None (a busy device, say) lets capture start
-  // but brings no frame, and DiagnoseStall reports it. A stall stops frames without an error.
+  // Failures to act out. A device fault other than None (a busy device, say) refuses the next
+  // start with that fault. A stall stops frames without an error. Fail stops a running capture
+  // with an error, as a camera's bus reports one.
   void SetDeviceFault(TCameraFault fault) { deviceFault_ = fault; }
+  void Fail(TCameraFault fault);
   void SetStalled(bool stalled) { stalled_ = stalled; }
   // The camera goes away (its settings with it) or comes back, as a plugged device does.
   void Unplug();
@@ -59,9 +60,9 @@ class SyntheticCamera final : public CameraComponent {
   void SetFrameGenerator(FrameGenerator generator);
   // Manual mode: makes `frame` the latest frame and raises OnSampleBufferReady on this thread.
   void DeliverFrame(const QImage& frame);
-  // Manual mode: the same with a frame in a camera's own pixel format, converted as the Qt
+  // Manual mode: the same with a frame in a camera's own pixel format, converted as the real
   // camera converts it.
-  void DeliverFrame(const QVideoFrame& frame);
+  void DeliverFrame(const CameraFrame& frame);
 
   std::int64_t FramesProduced() const { return framesProduced_; }
   int StartCount() const { return startCount_; }
@@ -83,7 +84,7 @@ class SyntheticCamera final : public CameraComponent {
   std::condition_variable wake_;
   TVideoCaptureSetting setting_;
   QImage latest_;
-  QVideoFrame latestVideo_;  // used instead of latest_ when valid
+  CameraFrame latestFrame_;  // used instead of latest_ when valid
   FrameGenerator generator_;
 
   QThread* thread_ = nullptr;

@@ -113,47 +113,73 @@ class CameraStateE2E : public WindowE2ETest {
   QImage shot_;
 };
 
-TEST_F(CameraStateE2E, ABusyCameraSaysSoAndRunsWithAClickOnceFreed) {
-  Launch("count=1\nbusy=1\n");
-  ClickIcon(kCameraIcon);
-  // 3 s without a frame, then the device is asked why.
-  ExpectFaultShown("e2e-state-busy.png", 7000);
+// A camera that fails as a person meets it: the icon goes to camera_off, the callout says why
+// (its words are checked by the window's own tests) and the picture is cleared, within a bound.
+// Once the cause is gone, clicks on the camera icon bring the picture back.
+struct Failure {
+  const char* name;
+  const char* control;  // what the virtual camera acts out
+  bool whileRunning;    // fails after the picture is live, or refuses the start
+  int withinMs;         // from the click or the failure to camera_off and the callout
+};
 
+void PrintTo(const Failure& f, std::ostream* os) {
+  *os << f.name;
+}
+
+class CameraFailureE2E : public CameraStateE2E, public ::testing::WithParamInterface<Failure> {};
+
+TEST_P(CameraFailureE2E, IsShownInTimeAndClearsOnceTheCauseIsGone) {
+  const Failure& f = GetParam();
+  ASSERT_NO_FATAL_FAILURE(Launch(f.whileRunning ? "count=1\n" : QString::fromLatin1(f.control)));
+  QElapsedTimer since;
+  if (f.whileRunning) {
+    ASSERT_NO_FATAL_FAILURE(StartInHumanView());
+    WriteControl(QString::fromLatin1(f.control));
+  } else {
+    const QPoint p = At(kCameraIcon);
+    session_.Click(p.x(), p.y());
+  }
+  since.start();
+  const bool shown =
+      WaitFor([this](const QImage& s) { return CalloutShown(s) && CameraIconIsOff(s); }, 10000);
+  const qint64 ms = since.elapsed();
+  shot_.save(QStringLiteral("e2e-state-%1.png").arg(QString::fromLatin1(f.name)));
+  ASSERT_TRUE(shown) << "camera_off and the callout never came";
+  EXPECT_LT(ms, f.withinMs) << "camera_off and the callout after " << ms << " ms";
+  EXPECT_TRUE(PictureCleared(shot_)) << "no frozen picture";
+
+  if (!f.whileRunning) {
+    // In snake view a still scene is black: the plain picture shows that the camera runs.
+    TapPicture();
+    ClickIcon(kEyeIcon);
+  }
   WriteControl("count=1\n");
-  ClickIcon(kCameraIcon);
-  TapPicture();
-  ClickIcon(kEyeIcon);
-  EXPECT_TRUE(WaitFor([this](const QImage& s) { return PictureLive(s); }, 5000));
+  // A camera plugged back in is heard of within moments; until then a click finds none.
+  bool live = false;
+  for (int i = 0; i < 5 && !live; ++i) {
+    ClickIcon(kCameraIcon);
+    live = WaitFor([this](const QImage& s) { return PictureLive(s); }, 3000);
+  }
+  EXPECT_TRUE(live) << "the picture comes back with a click";
   EXPECT_FALSE(CalloutShown(shot_));
   EscapeEndsCleanly();
 }
 
-TEST_F(CameraStateE2E, AnUnpluggedCameraClearsThePictureAndComesBackWithAClick) {
-  Launch("count=1\n");
-  StartInHumanView();
-  WriteControl("count=0\n");
-  ExpectFaultShown("e2e-state-unplugged.png", 3000);
-
-  WriteControl("count=1\n");
-  X11Session::Pause(1500);
-  ClickIcon(kCameraIcon);
-  EXPECT_TRUE(WaitFor([this](const QImage& s) { return PictureLive(s); }, 5000))
-      << "the returning camera starts with one click";
-  EscapeEndsCleanly();
-}
-
-TEST_F(CameraStateE2E, AStreamThatStopsSilentlyIsNotShownAsAStillScene) {
-  Launch("count=1\n");
-  StartInHumanView();
-  WriteControl("count=1\nstall=1\n");
-  // 2 s, one restart, 3 s more.
-  ExpectFaultShown("e2e-state-stalled.png", 8000);
-
-  WriteControl("count=1\n");
-  ClickIcon(kCameraIcon);
-  EXPECT_TRUE(WaitFor([this](const QImage& s) { return PictureLive(s); }, 5000));
-  EscapeEndsCleanly();
-}
+INSTANTIATE_TEST_SUITE_P(
+    Camera, CameraFailureE2E,
+    ::testing::Values(
+        // "The camera is in use by another program"
+        Failure{"busy", "count=1\nbusy=1\n", false, 1000},
+        // "Quenvale is not allowed to use the camera"
+        Failure{"permission_denied", "count=1\ndenied=1\n", false, 1000},
+        // "This camera's picture format is not supported"
+        Failure{"unsupported_caps", "count=1\nbadcaps=1\n", false, 1000},
+        // "The camera was disconnected"
+        Failure{"removed", "count=0\n", true, 1000},
+        // "The camera stopped sending pictures": a 2 s gap, one restart, 3 s more
+        Failure{"silent_stall", "count=1\nstall=1\n", true, 7000}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CameraStateE2E, ACameraPluggedInAfterStartIsUsableWithoutARestart) {
   Launch("count=0\n");
@@ -178,7 +204,6 @@ TEST_F(CameraStateE2E, AWebcamAt1080pStreamsMjpegAt30Fps) {
   X11Session::Pause(300);
 
   session_.Click(g.left() + g.width() / 2, g.top() + g.height() / 2 + 37);
-  // A first 1080p pipeline may stall in Qt's renderer; the watchdog's restart then brings it.
   QElapsedTimer t;
   t.start();
   while (!Stats().contains("media=image/jpeg") && t.elapsed() < 12000) X11Session::Pause(200);
@@ -202,8 +227,7 @@ TEST_F(CameraStateE2E, AWebcamAt1080pStreamsMjpegAt30Fps) {
   EXPECT_GT(Fraction(a, topBar, Black), 0.95) << "16:9 frames leave bars at the top";
   EXPECT_TRUE(PictureLive(a));
   EXPECT_FALSE(CalloutShown(a));
-  // Shots 300 ms apart differ. Qt's renderer may stall a 1080p stream on a slow build (the
-  // sanitizers); the watchdog's restart then brings it back within a few seconds.
+  // Shots 300 ms apart differ.
   const QRect middle(0, a.height() / 2 - 30, a.width(), 60);
   QImage before = a;
   bool moves = false;

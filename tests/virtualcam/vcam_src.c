@@ -116,6 +116,8 @@ void quenvale_vcam_read_control(VcamControl* control) {
   control->count = 1;
   control->busy = FALSE;
   control->stall = FALSE;
+  control->denied = FALSE;
+  control->badcaps = FALSE;
   const gchar* text = g_getenv("QUENVALE_VCAM_COUNT");
   if (text && *text) {
     gchar* end = NULL;
@@ -133,6 +135,8 @@ void quenvale_vcam_read_control(VcamControl* control) {
       if (g_strcmp0(kv[0], "count") == 0) control->count = CLAMP(value, 0, 8);
       if (g_strcmp0(kv[0], "busy") == 0) control->busy = value != 0;
       if (g_strcmp0(kv[0], "stall") == 0) control->stall = value != 0;
+      if (g_strcmp0(kv[0], "denied") == 0) control->denied = value != 0;
+      if (g_strcmp0(kv[0], "badcaps") == 0) control->badcaps = value != 0;
     }
     g_strfreev(kv);
   }
@@ -224,6 +228,8 @@ static void release_pool(QuenvaleVcamSrc* self) {
 
 static gboolean quenvale_vcam_src_set_caps(GstBaseSrc* base, GstCaps* caps) {
   QuenvaleVcamSrc* self = QUENVALE_VCAM_SRC(base);
+  // A driver that lists formats it then refuses: negotiation fails.
+  if (current_control(self)->badcaps) return FALSE;
   GstVideoInfo info;
   const GstStructure* s = gst_caps_get_structure(caps, 0);
   const gboolean jpeg = gst_structure_has_name(s, "image/jpeg");
@@ -301,6 +307,13 @@ static gboolean quenvale_vcam_src_start(GstBaseSrc* base) {
   }
   if (control->busy) {
     GST_ELEMENT_ERROR(self, RESOURCE, BUSY, ("Device is busy"), (NULL));
+    return FALSE;
+  }
+  if (control->denied) {
+    // As v4l2src words it for a device node the user may not open.
+    GST_ELEMENT_ERROR(self, RESOURCE, OPEN_READ_WRITE,
+                      ("Could not open device for reading and writing."),
+                      ("system error: Permission denied"));
     return FALSE;
   }
   return TRUE;

@@ -17,12 +17,15 @@ GstCaps* quenvale_vcam_caps(void);
 
 // What a test acts out, read from the file named by QUENVALE_VCAM_CONTROL (lines of key=value,
 // re-read while running): count, cameras plugged in (default QUENVALE_VCAM_COUNT); busy=1,
-// held by another program (a source refuses to start); stall=1, streams send nothing and
+// held by another program (a source refuses to start); denied=1, not allowed to open;
+// badcaps=1, no format can be agreed on; stall=1, streams send nothing and
 // report no error.
 typedef struct {
   gint count;
   gboolean busy;
   gboolean stall;
+  gboolean denied;   // opening the device is not allowed
+  gboolean badcaps;  // the device cannot agree on any format
 } VcamControl;
 void quenvale_vcam_read_control(VcamControl* control);
 

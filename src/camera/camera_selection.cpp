@@ -1,6 +1,4 @@
-#include "framework/camera_selection.h"
-
-#include <QCameraFormat>
+#include "camera/camera_selection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,20 +46,6 @@ SizeDistance DistanceOf(int w, int h, const TVideoCaptureSetting& r) {
 
 }  // namespace
 
-CameraDeviceInfo DeviceInfoOf(const QCameraDevice& device) {
-  CameraDeviceInfo info;
-  info.id = device.id();
-  info.description = device.description();
-  info.position = device.position();
-  info.isDefault = device.isDefault();
-  const QList<QCameraFormat> formats = device.videoFormats();
-  info.formats.reserve(formats.size());
-  for (const QCameraFormat& f : formats)
-    info.formats.push_back({f.resolution().width(), f.resolution().height(), f.pixelFormat(),
-                            f.minFrameRate(), f.maxFrameRate()});
-  return info;
-}
-
 bool IsSameCamera(const CameraDeviceInfo& a, const CameraDeviceInfo& b) {
   return a.id == b.id || (a.description == b.description && a.formats == b.formats);
 }
@@ -81,11 +65,11 @@ int DeviceIndexForKind(const QVector<CameraDeviceInfo>& devices, TCameraKind kin
   const int fallback = DefaultDeviceIndex(devices);
   if (kind == TCameraKind::Default || fallback < 0) return fallback;
   const auto wanted =
-      kind == TCameraKind::FrontCamera ? QCameraDevice::FrontFace : QCameraDevice::BackFace;
+      kind == TCameraKind::FrontCamera ? CameraPosition::Front : CameraPosition::Back;
   bool anyPosition = false;
   for (int i = 0; i < devices.size(); ++i) {
     if (devices[i].position == wanted) return i;
-    anyPosition = anyPosition || devices[i].position != QCameraDevice::UnspecifiedPosition;
+    anyPosition = anyPosition || devices[i].position != CameraPosition::Unspecified;
   }
   if (!anyPosition && kind == TCameraKind::BackCamera) {
     for (int i = 0; i < devices.size(); ++i)
@@ -173,9 +157,7 @@ int FormatIndexForSetting(const CameraDeviceInfo& device, const TVideoCaptureSet
   auto better = [&](const CameraFormatInfo& a, const CameraFormatInfo& b) {
     const double ra = CleanRate(a.maxFps), rb = CleanRate(b.maxFps);
     if (ra != rb) return anyReaches ? (reaches(a) && (!reaches(b) || ra < rb)) : ra > rb;
-    const bool rawA = a.pixelFormat != QVideoFrameFormat::Format_Jpeg;
-    const bool rawB = b.pixelFormat != QVideoFrameFormat::Format_Jpeg;
-    return rawA && !rawB;
+    return a.pixelFormat != FrameFormat::Jpeg && b.pixelFormat == FrameFormat::Jpeg;
   };
   int chosen = -1;
   for (int i = 0; i < device.formats.size(); ++i) {

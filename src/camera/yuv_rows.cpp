@@ -1,4 +1,4 @@
-#include "framework/yuv_rows.h"
+#include "camera/yuv_rows.h"
 
 #include <cmath>
 

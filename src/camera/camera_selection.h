@@ -1,45 +1,50 @@
 #pragma once
 
 #include <QByteArray>
-#include <QCameraDevice>
 #include <QString>
 #include <QVector>
-#include <QVideoFrameFormat>
 
+#include "camera/camera_frame.h"
 #include "framework/types.h"
 
 // Which camera a kind selects, what settings it offers and which of its formats a requested
 // setting maps to: plain functions over plain values, so they are testable without a device.
 
+// One way a camera can deliver pictures. Raw formats the conversion does not know have
+// pixelFormat Invalid and keep their GStreamer name in `gstFormat`; GStreamer converts them.
 struct CameraFormatInfo {
   int width = 0;
   int height = 0;
-  QVideoFrameFormat::PixelFormat pixelFormat = QVideoFrameFormat::Format_Invalid;
+  FrameFormat pixelFormat = FrameFormat::Invalid;  // Jpeg for MJPEG
   float minFps = 0;
   float maxFps = 0;
+  QString gstFormat;  // the raw format's GStreamer name; empty for MJPEG
+  // maxFps as the camera states it (30000/1001), for asking for exactly that rate; 0/1 for none.
+  int fpsNumerator = 0;
+  int fpsDenominator = 1;
   friend bool operator==(const CameraFormatInfo&, const CameraFormatInfo&) = default;
 };
+
+enum class CameraPosition { Unspecified, Front, Back };
 
 struct CameraDeviceInfo {
   QByteArray id;
   QString description;
-  QCameraDevice::Position position = QCameraDevice::UnspecifiedPosition;
+  CameraPosition position = CameraPosition::Unspecified;
   bool isDefault = false;
   QVector<CameraFormatInfo> formats;
 };
 
-CameraDeviceInfo DeviceInfoOf(const QCameraDevice& device);
-
-// Qt 6.4's GStreamer backend lists a camera again for every time GStreamer announces it, under
-// a new id: entries with the same id, or with the same description and the same formats, are one
-// camera. (Two cameras of one model thus count as one.)
+// Entries with the same id, or with the same description and the same formats, are one camera:
+// two of the system's camera services may list one device. (Two cameras of one model thus count
+// as one.)
 bool IsSameCamera(const CameraDeviceInfo& a, const CameraDeviceInfo& b);
 
 // Indexes of the devices to keep, in order: the first entry of each camera.
 QVector<int> DistinctDeviceIndexes(const QVector<CameraDeviceInfo>& devices);
 
 // The device a kind selects, or -1 without devices. Front or back: the first device facing that
-// way. When no device reports a position (Qt's GStreamer backend), the default device is the
+// way. When no device reports a position (as webcams don't), the default device is the
 // front one and the first other device the back one. Otherwise, and for Default, the default
 // device (the first flagged default, else the first listed).
 int DeviceIndexForKind(const QVector<CameraDeviceInfo>& devices, TCameraKind kind);

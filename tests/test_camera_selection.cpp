@@ -3,24 +3,25 @@
 #include <cmath>
 #include <limits>
 
-#include "framework/camera_selection.h"
+#include "camera/camera_selection.h"
+#include "support/camera_formats.h"
 
 namespace {
 
-using PF = QVideoFrameFormat::PixelFormat;
-constexpr PF YUYV = PF::Format_YUYV;
-constexpr PF MJPG = PF::Format_Jpeg;
+constexpr FrameFormat YUYV = FrameFormat::YUYV;
+constexpr FrameFormat MJPG = FrameFormat::Jpeg;
 
-// A USB webcam as Qt 6.4's GStreamer backend reports it: each size once per pixel format, raw
-// YUYV capped by USB bandwidth at the large sizes, MJPEG at 30 throughout, every minimum 0.
+// A USB webcam: each size once per pixel format, raw YUYV capped by USB bandwidth at the large
+// sizes, MJPEG at 30 throughout, every minimum 0.
 CameraDeviceInfo Webcam() {
   CameraDeviceInfo d;
   d.id = "0";
   d.description = "HD Webcam";
   d.isDefault = true;
-  d.formats = {{640, 480, YUYV, 0, 30},  {1920, 1080, YUYV, 0, 5}, {1280, 720, YUYV, 0, 10},
-               {320, 240, YUYV, 0, 30},  {640, 480, MJPG, 0, 30},  {1920, 1080, MJPG, 0, 30},
-               {1280, 720, MJPG, 0, 30}, {320, 240, MJPG, 0, 30},  {800, 600, YUYV, 0, 20}};
+  d.formats = {
+      Fmt(640, 480, YUYV, 0, 30),  Fmt(1920, 1080, YUYV, 0, 5), Fmt(1280, 720, YUYV, 0, 10),
+      Fmt(320, 240, YUYV, 0, 30),  Fmt(640, 480, MJPG, 0, 30),  Fmt(1920, 1080, MJPG, 0, 30),
+      Fmt(1280, 720, MJPG, 0, 30), Fmt(320, 240, MJPG, 0, 30),  Fmt(800, 600, YUYV, 0, 20)};
   return d;
 }
 
@@ -43,7 +44,7 @@ void PrintTo(const Wh& s, std::ostream* os) {
 }
 
 TEST(CaptureSettings, EachFormatBecomesOneSettingAtItsMaximumRate) {
-  CameraFormatInfo f{1280, 720, MJPG, 0, 30};
+  CameraFormatInfo f = Fmt(1280, 720, MJPG, 0, 30);
   TVideoCaptureSetting s = SettingOf(f);
   EXPECT_EQ(s.Width, 1280);
   EXPECT_EQ(s.Height, 720);
@@ -51,13 +52,13 @@ TEST(CaptureSettings, EachFormatBecomesOneSettingAtItsMaximumRate) {
   EXPECT_EQ(s.MaxFrameRate, 30);
   EXPECT_EQ(s.MinFrameRate, 0);  // as the camera reports it
 
-  f = {640, 480, YUYV, 5, 29.97f};
+  f = Fmt(640, 480, YUYV, 5, 29.97f);
   s = SettingOf(f);
   EXPECT_EQ(s.FrameRate, double(29.97f));
   EXPECT_EQ(s.MinFrameRate, 5);
 
   // Nonsense rates become 0 rather than poisoning comparisons.
-  f = {640, 480, YUYV, -1, std::numeric_limits<float>::quiet_NaN()};
+  f = Fmt(640, 480, YUYV, -1, std::numeric_limits<float>::quiet_NaN());
   s = SettingOf(f);
   EXPECT_EQ(s.FrameRate, 0);
   EXPECT_EQ(s.MinFrameRate, 0);
@@ -83,10 +84,8 @@ TEST(CaptureSettings, FrameRatePriorityFastestFirstThenLargest) {
 TEST(CaptureSettings, StableForEqualKeysAndEmptyWithoutFormats) {
   // Same area, same rate, different shapes: the camera's order decides.
   CameraDeviceInfo d;
-  d.formats = {{480, 640, YUYV, 0, 30},
-               {320, 240, YUYV, 0, 30},
-               {640, 480, YUYV, 0, 30},
-               {600, 512, YUYV, 0, 30}};
+  d.formats = {Fmt(480, 640, YUYV, 0, 30), Fmt(320, 240, YUYV, 0, 30), Fmt(640, 480, YUYV, 0, 30),
+               Fmt(600, 512, YUYV, 0, 30)};
   const std::vector<Wh> want = {{480, 640, 30}, {640, 480, 30}, {600, 512, 30}, {320, 240, 30}};
   EXPECT_EQ(Order(CaptureSettingsOf(d, TVideoCaptureSettingPriority::Resolution)), want);
   EXPECT_TRUE(
@@ -117,18 +116,18 @@ TEST(CameraDevices, OneCameraListedTwiceCountsOnce) {
 }
 
 TEST(CameraDevices, DeviceForEachKind) {
-  auto device = [](const char* id, QCameraDevice::Position position, bool isDefault) {
+  auto device = [](const char* id, CameraPosition position, bool isDefault) {
     CameraDeviceInfo d;
     d.id = id;
     d.description = QString::fromLatin1(id);
     d.position = position;
     d.isDefault = isDefault;
-    d.formats = {{640, 480, YUYV, 0, 30}};  // minimum rate 0, as Qt 6.4 reports
+    d.formats = {Fmt(640, 480, YUYV, 0, 30)};
     return d;
   };
-  constexpr auto none = QCameraDevice::UnspecifiedPosition;
-  constexpr auto front = QCameraDevice::FrontFace;
-  constexpr auto back = QCameraDevice::BackFace;
+  constexpr auto none = CameraPosition::Unspecified;
+  constexpr auto front = CameraPosition::Front;
+  constexpr auto back = CameraPosition::Back;
   const struct {
     const char* what;
     QVector<CameraDeviceInfo> devices;

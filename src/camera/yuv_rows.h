@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "framework/frame_conversion.h"
+#include "camera/camera_frame.h"
 
 // Rows of Y'CbCr samples to rows of opaque 0xFFRRGGBB words, mirrored or not: the hot loops of
 // frame conversion. Fixed point with 6 fractional bits; SSE2 on every x86-64 CPU, AVX2 where the

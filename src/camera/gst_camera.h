@@ -1,33 +1,31 @@
 #pragma once
 
-#include <QCameraDevice>
-#include <QCameraFormat>
-#include <QList>
-#include <QMediaDevices>
 #include <QObject>
-#include <QStringList>
-#include <QTimer>
-#include <QVideoFrame>
+#include <QVector>
 
 #include <memory>
+#include <mutex>
 #include <optional>
-#include <thread>
 
-#include "framework/camera.h"
-#include "framework/camera_selection.h"
+#include "camera/camera.h"
+#include "camera/camera_frame.h"
+#include "camera/camera_selection.h"
 
-// The real camera, on Qt Multimedia. Frames arrive on the GUI thread (the video sink lives
-// there), so OnSampleBufferReady is raised on the GUI thread too. The capture pipeline exists
-// only while the camera is active: Qt's GStreamer backend runs a camera as soon as it is attached
-// to a session with a sink, started or not, so an inactive camera keeps no pipeline at all.
-class QtCamera final : public QObject, public CameraComponent {
+typedef struct _GstDevice GstDevice;
+
+// The real camera, on GStreamer: cameras from a device monitor on Video/Source (one for the whole
+// process, with hot-plugs from its bus), and for capture
+// the device's own element, a capsfilter for the chosen format, jpegdec for MJPEG and an appsink.
+// Frames arrive on GStreamer's streaming thread, which raises OnSampleBufferReady and waits in it;
+// errors come from the pipeline's bus as they happen.
+class GstCamera final : public QObject, public CameraComponent {
   Q_OBJECT
 
  public:
-  explicit QtCamera(QObject* parent = nullptr);
-  ~QtCamera() override;
+  explicit GstCamera(QObject* parent = nullptr);
+  ~GstCamera() override;
 
-  bool Active() const override;
+  bool Active() const override { return capture_ != nullptr; }
   void SetActive(bool active) override;
   TCameraKind Kind() const override { return kind_; }
   void SetKind(TCameraKind kind) override;
@@ -42,20 +40,18 @@ class QtCamera final : public QObject, public CameraComponent {
   QString Name() const override;
   bool SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool mirror = false,
                             const FrameRowSink* sink = nullptr) override;
-  void DiagnoseStall(std::function<void(TCameraFault)> done) override;
   void RefreshDevices() override;
 
-  // The cameras Qt lists, each once, in Qt's order.
+  // The cameras there are now, each once, in the order GStreamer lists them.
   static QVector<CameraDeviceInfo> ListCameras();
   // Makes `camera` the one that FrontCamera selects, while it is connected.
   void SetFrontCamera(const CameraDeviceInfo& camera);
 
-  // The selected camera and the format in force (or applied at the next start); null without
-  // a camera.
-  QCameraDevice Device() const;
-  QCameraFormat Format() const;
-  // The latest frame as Qt delivered it; invalid while inactive.
-  QVideoFrame LatestFrame() const { return frame_; }
+  // The selected camera; the format in force (or applied at the next start).
+  std::optional<CameraDeviceInfo> Device() const;
+  std::optional<CameraFormatInfo> Format() const;
+  // The latest frame as the camera delivered it; invalid while inactive.
+  CameraFrame LatestFrame() const;
 
  signals:
   // Capture started or stopped, also when the camera failed or was unplugged.
@@ -65,20 +61,18 @@ class QtCamera final : public QObject, public CameraComponent {
   struct Capture;
 
   void LoadDevices();
+  void ClearDevices();
   int IndexForKind(TCameraKind kind) const;
   void SelectDevice(int index);
   bool StartCapture();
   void StopCapture();
   void RestartCapture();
-  void OnFrame(const class QVideoSink* sink, const QVideoFrame& frame);
-  void OnCaptureFailed(TCameraFault fault);
+  void FinishTeardowns();
+  void OnCaptureFailed(quint64 generation, TCameraFault fault);
+  void OnDevicesMessage();
   void NotifyActive(bool active);
-  // Cameras both Qt and GStreamer list now, each once.
-  static QStringList CamerasThere();
-  void OnVideoInputsChanged();
 
-  QMediaDevices mediaDevices_;
-  QList<QCameraDevice> devices_;           // each camera once, in Qt's order
+  QVector<GstDevice*> devices_;            // each camera once, referenced
   QVector<CameraDeviceInfo> deviceInfos_;  // the same as plain values
   int device_ = -1;
   int format_ = -1;
@@ -90,11 +84,13 @@ class QtCamera final : public QObject, public CameraComponent {
   std::optional<CameraDeviceInfo> front_;  // chosen on the command line or remembered
   TVideoCaptureSettingPriority priority_ = TVideoCaptureSettingPriority::Resolution;
 
-  std::unique_ptr<Capture> capture_;
-  bool failed_ = false;  // the running capture errored; torn down at the next event loop turn
-  int delivering_ = 0;   // inside OnSampleBufferReady
-  QVideoFrame frame_;
-  std::thread probe_;    // DiagnoseStall's look at the device
-  QStringList present_;  // CamerasThere() at the last look
-  QTimer presenceTimer_;
+  std::shared_ptr<Capture> capture_;
+  // Pipelines stopped from inside a frame's handler: their streaming thread waits for that
+  // handler, so they are torn down once it has returned.
+  QVector<std::shared_ptr<Capture>> teardowns_;
+  bool startPending_ = false;
+  quint64 generation_ = 0;
+
+  mutable std::mutex frameMutex_;  // guards latest_: written on the streaming thread
+  CameraFrame latest_;
 };

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "camera/row_sink.h"
 #include "framework/bitmap.h"
-#include "framework/row_sink.h"
 #include "framework/types.h"
 
 // Why a camera stopped delivering pictures, as far as its component can tell.
@@ -16,6 +16,7 @@ enum class TCameraFault {
   None,
   NotFound,           // there is no camera
   InUse,              // another program holds the device
+  PermissionDenied,   // the system does not let us open the device
   Disconnected,       // the device went away
   FailedToStart,      // the device refused to start
   UnsupportedFormat,  // frames come in a format that cannot be converted
@@ -59,15 +60,11 @@ class CameraComponent {
   virtual bool SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool mirror = false,
                                     const FrameRowSink* sink = nullptr) = 0;
 
-  // Looks into a capture that started but brought no frame: stops it, tries the device on its
-  // own and calls `done` on the GUI thread, later, with what it found (None: the device works,
-  // a restart may help). Nothing is called once the component is destroyed.
-  virtual void DiagnoseStall(std::function<void(TCameraFault)> done) = 0;
-
   // Looks for cameras now rather than waiting to be told; raises OnDevicesChanged if they differ.
   virtual void RefreshDevices() = 0;
 
-  // Raised once for each captured frame, on a thread that may not be the GUI thread.
+  // Raised once for each captured frame, on the capture thread (not the GUI thread). While the
+  // handler runs the camera captures nothing more; the frame stays the latest until it returns.
   std::function<void(CameraComponent* sender, std::int64_t timeNs)> OnSampleBufferReady;
   // The rest are raised on the GUI thread. Capture started or stopped, asked for or not.
   std::function<void(CameraComponent* sender, bool active)> OnActiveChanged;

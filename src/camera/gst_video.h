@@ -1,0 +1,27 @@
+#pragma once
+
+#include <gst/gst.h>
+#include <gst/video/video.h>
+
+#include <QVector>
+
+#include "camera/camera_frame.h"
+#include "camera/camera_selection.h"
+
+// GStreamer's video types in our terms.
+
+// The ways of capturing that a device's caps offer, one per size, pixel format and rate range, in
+// the caps' order. Raw video and MJPEG in system memory only; a size range yields the common sizes
+// within it.
+QVector<CameraFormatInfo> CameraFormatsOfCaps(const GstCaps* caps);
+
+// The caps that ask a source for exactly this format. The caller owns them.
+GstCaps* CapsForFormat(const CameraFormatInfo& format);
+
+// The frame in `buffer`, laid out as `info` and the buffer's video meta say, mapped for reading
+// and kept mapped while any copy of the frame lives. Invalid when the buffer cannot be mapped or
+// its format has no converter; a plane too small for the picture is left for the conversion to
+// refuse.
+CameraFrame CameraFrameOfBuffer(const GstVideoInfo& info, GstBuffer* buffer);
+// The same for a sample of raw video, with the layout from its caps.
+CameraFrame CameraFrameOfSample(GstSample* sample);
