@@ -85,11 +85,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt reaches the camera through plugins that no linker sees: its GStreamer media backend (in
-# libqt6multimedia6) needs GStreamer's base plugins to convert and -good for v4l2src, the webcam.
+# The camera's GStreamer elements are plugins that no linker sees: -base for appsink and
+# videoconvert, -good for v4l2src (the webcam) and jpegdec (MJPEG).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
-# A native Wayland window; without it Qt runs through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# A native Wayland window (without it Qt runs through XWayland), and the PipeWire and libcamera
+# sources, through which cameras that only libcamera can drive reach the program.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, gstreamer1.0-pipewire, gstreamer1.0-libcamera")
 include(CPack)
 
 if(QUENVALE_BUILD_TESTS)

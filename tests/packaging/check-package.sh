@@ -173,9 +173,15 @@ case $part in
     awk '$2 != "root/root" {print}' "$work/contents" | grep . && fail "files not owned by root"
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
-    for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libqt6svg6 \
+    # Debian 13 names some libraries with a t64 suffix (64-bit time).
+    for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 \
       gstreamer1.0-plugins-base gstreamer1.0-plugins-good; do
-      [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package"
+      [[ ", $depends," =~ ,\ $package(t64)?[\ ,] ]] || fail "Depends lacks $package"
+    done
+    [[ $depends == *multimedia* ]] && fail "Depends names Qt Multimedia, which the program no longer uses"
+    recommends=$(dpkg-deb -f "$deb" Recommends)
+    for package in gstreamer1.0-pipewire gstreamer1.0-libcamera; do
+      [[ ", $recommends," == *", $package,"* ]] || fail "Recommends lacks $package"
     done
     # Warnings and notes are listed in the README; an error fails the package.
     lintian --fail-on error --display-info "$deb" || fail "lintian found errors"
