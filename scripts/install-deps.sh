@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Quenvale needs to build, run and test, if any are missing.
+# Installs the Debian 12 or 13 packages Quenvale needs to build, run and test, if any are missing.
 set -euo pipefail
+
+# Names that differ between the releases.
+case $(. /etc/os-release && echo "${VERSION_ID:-}") in
+  12) pkgconfig=pkg-config ;;
+  # pkg-config is only a transitional package there.
+  *) pkgconfig=pkgconf ;;
+esac
 
 packages=(
   # Build
-  build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libgl-dev
-  # Run: Qt's window system plugins and the GStreamer plugins Qt's camera uses to reach a webcam
+  build-essential cmake ninja-build "$pkgconfig"
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
+  # Run: Qt's window system plugins and the GStreamer plugins the camera streams through
   qt6-qpa-plugins libqt6svg6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # Tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-tools libjpeg62-turbo-dev
+  gstreamer1.0-tools libjpeg62-turbo-dev
   xvfb xauth xdotool x11-utils openbox fonts-dejavu-core
   # CI's format check
   clang-format

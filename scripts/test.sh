@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Quenvale with its tests and runs every test.
 # QUENVALE_SANITIZE=1 builds into build-sanitize with AddressSanitizer and UBSan instead.
+# QUENVALE_BUILD_DIR sets another build directory, for either.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
 
-build="$root/build"
+build="${QUENVALE_BUILD_DIR:-$root/build}"
 options=(-DCMAKE_BUILD_TYPE=Release)
 if [ "${QUENVALE_SANITIZE:-0}" = 1 ]; then
-  build="$root/build-sanitize"
+  build="${QUENVALE_BUILD_DIR:-$root/build-sanitize}"
   options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENVALE_SANITIZE=ON -DQUENVALE_BUILD_BENCHMARKS=OFF)
   # Qt and GStreamer keep allocations for the life of the process; leaks there are not ours.
   export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1

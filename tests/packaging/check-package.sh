@@ -62,10 +62,15 @@ case $part in
 
   metainfo)
     metainfo=$build/packaging/$app.metainfo.xml
-    # The id is the desktop file's name; AppStream would rather have a reverse domain name, which
-    # this project does not have. Every other finding fails the check.
-    appstreamcli validate --no-net --pedantic --override=cid-desktopapp-is-not-rdns=info \
-      "$metainfo" || fail "appstreamcli validate"
+    # The id is the desktop file's name; AppStream would rather have a reverse domain name and a
+    # homepage, which this project does not have (AppStream 1.0, in Debian 13, asks for the
+    # latter; the older one knows no such check). Every other finding fails the check.
+    overrides=(--override=cid-desktopapp-is-not-rdns=info)
+    probe=$(appstreamcli validate --no-net --override=url-homepage-missing=info "$metainfo" 2>&1 ||
+      true)
+    [[ $probe == *"not recognized"* ]] || overrides+=(--override=url-homepage-missing=info)
+    appstreamcli validate --no-net --pedantic "${overrides[@]}" "$metainfo" ||
+      fail "appstreamcli validate"
     grep -q "<id>$app</id>" "$metainfo" || fail "the component id is not $app"
     grep -q "<launchable type=\"desktop-id\">$app.desktop</launchable>" "$metainfo" ||
       fail "the launchable is not $app.desktop"
