@@ -97,6 +97,7 @@ void TQuenvaleMainForm::CameraComponentActiveChanged(::CameraComponent*, bool ac
     UnconvertedFrames = 0;
   } else {
     Watchdog.Stop();
+    StopRecording();
   }
 }
 
@@ -185,6 +186,7 @@ void TQuenvaleMainForm::RestartStalledCamera() {
 
 void TQuenvaleMainForm::ShowCameraFault(TCameraFault fault) {
   CameraFault = fault;
+  StopRecording();
   Watchdog.Stop();
   if (CameraComponent->Active()) CameraComponent->SetActive(false);
   LoadIconImage(CameraIconRectangle, QStringLiteral("camera_off"));
