@@ -42,9 +42,11 @@ QString DefaultEncoder(QSize size, double frameRate) {
   const double rate = frameRate > 0 ? frameRate : 30;
   // About 2.5 Mbit/s for 720p at 30 fps, less for smaller pictures.
   const int bitrate = std::max(256000, int(double(size.width()) * size.height() * rate * 0.09));
+  // The fastest real-time setting: at 720p it costs a quarter of cpu-used=8's time. One thread:
+  // libvpx's second one waits by spinning, which on a busy machine cost four times the encoding.
   // A key frame a second, so a file cut short plays from near its end too.
   return QStringLiteral(
-             "vp8enc deadline=1 cpu-used=8 threads=2 lag-in-frames=0 "
+             "vp8enc deadline=1 cpu-used=16 threads=1 lag-in-frames=0 "
              "keyframe-max-dist=%1 target-bitrate=%2")
       .arg(std::max(1, int(std::lround(rate))))
       .arg(bitrate);
