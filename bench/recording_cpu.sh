@@ -23,6 +23,7 @@ size=${1:-1280x720}
 program=$build/src/quenvale
 
 scratch=$(mktemp -d)
+pid=""
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 export GST_PLUGIN_PATH="$build/tests/virtualcam/gst-plugins"
 export GST_REGISTRY="$scratch/registry.bin"
@@ -32,16 +33,11 @@ mkdir -p "$XDG_CONFIG_HOME"
 echo "XDG_VIDEOS_DIR=\"$scratch/Videos\"" >"$XDG_CONFIG_HOME/user-dirs.dirs"
 hz=$(getconf CLK_TCK)
 
-frames_event=""
-if [ "$(id -u)" = 0 ] && command -v perf >/dev/null; then
-  address=$(nm -C "$program" 2>/dev/null | awk '$3 == "FramePipeline::FinishFrame()" { print $1 }')
-  if [ -n "$address" ] &&
-    perf probe -q -x "$program" -a "quenvale_rec_frame=0x$address" >/dev/null 2>&1; then
-    frames_event=$(perf probe -l 2>/dev/null | awk '/quenvale_rec_frame/ { print $1; exit }')
-    trap 'kill "$pid" 2>/dev/null || true; perf probe -q -d "$frames_event" >/dev/null 2>&1;
-      rm -rf "$scratch"' EXIT
-  fi
-fi
+# shellcheck source=frames_probe.sh
+. "$root/bench/frames_probe.sh"
+frames_event=$(add_frames_probe "$program" quenvale_rec_frame)
+[ -n "$frames_event" ] && trap 'kill "$pid" 2>/dev/null || true
+  perf probe -q -d "$frames_event" >/dev/null 2>&1; rm -rf "$scratch"' EXIT
 
 QT_QPA_PLATFORM=xcb "$program" --start --resolution "$size" >"$scratch/program.log" 2>&1 &
 pid=$!
@@ -52,8 +48,9 @@ for _ in $(seq 100); do
 done
 [ -n "${window:-}" ] || { echo "no window" >&2; exit 1; }
 xdotool windowfocus --sync "$window" 2>/dev/null || true
+sleep 1  # the press guard after start
 [ "${HUMAN:-0}" = 1 ] && xdotool key --window "$window" v
-sleep 4  # camera up, first frames
+sleep 3  # camera up, first frames
 
 # Prints "<cpu seconds per second> <frames shown per second or ->" over one window.
 measure() {
