@@ -48,15 +48,10 @@ hz=$(getconf CLK_TCK)
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
 # The frames-shown probe, when perf and the rights for it are there.
-frames_event=""
-if [ "$(id -u)" = 0 ] && command -v perf >/dev/null; then
-  address=$(nm -C "$program" 2>/dev/null | awk '$3 == "FramePipeline::FinishFrame()" { print $1 }')
-  if [ -n "$address" ] &&
-    perf probe -q -x "$program" -a "quenvale_frame_shown=0x$address" >/dev/null 2>&1; then
-    frames_event=$(perf probe -l 2>/dev/null | awk '/quenvale_frame_shown/ { print $1; exit }')
-    trap 'perf probe -q -d "$frames_event" >/dev/null 2>&1; rm -rf "$scratch"' EXIT
-  fi
-fi
+# shellcheck source=frames_probe.sh
+. "$root/bench/frames_probe.sh"
+frames_event=$(add_frames_probe "$program" quenvale_frame_shown)
+[ -n "$frames_event" ] && trap 'perf probe -q -d "$frames_event" >/dev/null 2>&1; rm -rf "$scratch"' EXIT
 
 # CPU seconds per second of each process named over one measuring window, in the order given; 0
 # for one that died.

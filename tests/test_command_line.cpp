@@ -37,7 +37,7 @@ const OptionsCase kOptionsCases[] = {
      {"--help"},
      0,
      {"--list-cameras", "--camera <NAME|INDEX>", "--resolution <WxH>", "--human", "--fullscreen",
-      "--start", "--version"}},
+      "--start", "--version", "Ctrl+R"}},
     {"ShortHelp", {"-h"}, 0, {"Usage: quenvale [options]"}},
     {"Version", {"--version"}, 0, {"Quenvale 1.0"}},
     {"EveryRunOption",

@@ -107,12 +107,13 @@ TEST_F(PanelsTest, AboutTextClosesOnlyByATapBesideIt) {
   EXPECT_EQ(form().AboutMemo->width(), 400);
   EXPECT_EQ(form().AboutMemo->height(), 200);
   const QStringList lines = form().AboutMemo->toPlainText().split('\n');
-  ASSERT_EQ(lines.size(), 12);
+  ASSERT_EQ(lines.size(), 13);
   EXPECT_EQ(lines[0], "Quenvale v.1.0");
   EXPECT_EQ(lines[5], "Press Enter for full screen mode.");
-  EXPECT_EQ(lines[6], "Press Esc to exit program.");
-  EXPECT_EQ(lines[8], "Made by");
-  EXPECT_EQ(lines[10], "for");
+  EXPECT_EQ(lines[6], "Press Ctrl+R to record a video of what you see, and again to stop.");
+  EXPECT_EQ(lines[7], "Press Esc to exit program.");
+  EXPECT_EQ(lines[9], "Made by");
+  EXPECT_EQ(lines[11], "for");
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
   const QPoint onMemo = form().AboutMemo->geometry().center();
   QTest::mouseClick(form().windowHandle(), Qt::LeftButton, {}, onMemo);

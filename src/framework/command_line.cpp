@@ -105,7 +105,19 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     r.exit = true;
     // Qt names the program from the application object, which may not exist yet.
     const QString help = parser.helpText();
-    r.out = QStringLiteral("Usage: %1 [options]").arg(program) + help.mid(help.indexOf('\n'));
+    r.out =
+        QStringLiteral("Usage: %1 [options]").arg(program) + help.mid(help.indexOf('\n')) +
+        QStringLiteral(
+            "\nKeys in the window:\n"
+            "  Space    camera on or off\n"
+            "  V        snake view or human view\n"
+            "  C        front or back camera\n"
+            "  R        resolution panel\n"
+            "  S        save the picture shown (Pictures/Quenvale)\n"
+            "  Ctrl+R   start or stop recording a video of the picture shown (Videos/Quenvale)\n"
+            "  F1       about\n"
+            "  Enter    full screen on or off\n"
+            "  Esc      quit\n");
     return r;
   }
   if (parser.isSet(version)) {

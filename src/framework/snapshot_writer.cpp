@@ -23,11 +23,11 @@ QString SnapshotFolder() {
   return QDir(pictures).filePath(QStringLiteral("Quenvale"));
 }
 
-QString SnapshotFileName(const QDateTime& when, int attempt) {
+QString SnapshotFileName(const QDateTime& when, int attempt, const QString& suffix) {
   // No colons: the name must be valid on every file system the folder may sit on.
   QString name = QStringLiteral("Quenvale ") + when.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
   if (attempt > 1) name += QStringLiteral(" (%1)").arg(attempt);
-  return name + QStringLiteral(".png");
+  return name + QLatin1Char('.') + suffix;
 }
 
 SnapshotResult::Status WritePng(const QImage& image, QFile& file, QString* error) {
@@ -40,42 +40,55 @@ SnapshotResult::Status WritePng(const QImage& image, QFile& file, QString* error
   return StatusOf(file);
 }
 
-SnapshotResult WriteSnapshot(const QImage& image, const QString& folder, const QDateTime& when) {
+SnapshotResult OpenNewFile(QFile& file, const QString& folder, const QDateTime& when,
+                           const QString& suffix) {
   SnapshotResult r;
   r.folder = folder;
-  if (image.isNull()) {
-    r.error = QStringLiteral("no picture");
-    return r;
-  }
   const QDir dir(folder);
   if (!QDir().mkpath(folder) || !dir.exists()) {
     r.status = SnapshotResult::Status::FolderNotWritable;
     return r;
   }
   for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
-    QFile file(dir.filePath(SnapshotFileName(when, attempt)));
+    file.setFileName(dir.filePath(SnapshotFileName(when, attempt, suffix)));
     // NewOnly fails when the name is taken, also when another program takes it just now.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-      if (file.exists()) continue;
-      r.status = file.error() == QFileDevice::ResourceError
-                     ? SnapshotResult::Status::DiskFull
-                     : SnapshotResult::Status::FolderNotWritable;
-      r.error = file.errorString();
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+      r.status = SnapshotResult::Status::Saved;
+      r.path = file.fileName();
       return r;
     }
-    r.status = WritePng(image, file, &r.error);
-    file.close();
-    if (r.status == SnapshotResult::Status::Saved && file.error() != QFileDevice::NoError) {
-      r.status = StatusOf(file);
-      r.error = file.errorString();
-    }
-    if (r.status != SnapshotResult::Status::Saved) {
-      file.remove();
-      return r;
-    }
-    r.path = file.fileName();
+    if (file.exists()) continue;
+    r.status = file.error() == QFileDevice::ResourceError
+                   ? SnapshotResult::Status::DiskFull
+                   : SnapshotResult::Status::FolderNotWritable;
+    r.error = file.errorString();
     return r;
   }
   r.error = QStringLiteral("every name for this second is taken");
+  return r;
+}
+
+SnapshotResult WriteSnapshot(const QImage& image, const QString& folder, const QDateTime& when) {
+  if (image.isNull()) {
+    SnapshotResult r;
+    r.folder = folder;
+    r.error = QStringLiteral("no picture");
+    return r;
+  }
+  QFile file;
+  SnapshotResult r = OpenNewFile(file, folder, when, QStringLiteral("png"));
+  if (r.status != SnapshotResult::Status::Saved) return r;
+  r.path.clear();
+  r.status = WritePng(image, file, &r.error);
+  file.close();
+  if (r.status == SnapshotResult::Status::Saved && file.error() != QFileDevice::NoError) {
+    r.status = StatusOf(file);
+    r.error = file.errorString();
+  }
+  if (r.status != SnapshotResult::Status::Saved) {
+    file.remove();
+    return r;
+  }
+  r.path = file.fileName();
   return r;
 }

@@ -19,7 +19,13 @@ struct SnapshotResult {
 QString SnapshotFolder();
 
 // "Quenvale 2026-12-15 10.20.33.png"; from the second attempt on " (2)", " (3)" ...
-QString SnapshotFileName(const QDateTime& when, int attempt);
+QString SnapshotFileName(const QDateTime& when, int attempt,
+                         const QString& suffix = QStringLiteral("png"));
+
+// Makes `folder` if missing and opens `file` in it for writing under a name made from `when` and
+// `suffix` that no file has yet. Saved when the file is open; otherwise why not.
+SnapshotResult OpenNewFile(QFile& file, const QString& folder, const QDateTime& when,
+                           const QString& suffix);
 
 // Writes `image` into `folder` (created if missing) under a name made from `when` that no file
 // has yet: an existing file is never replaced. A partly written file is removed.

@@ -99,6 +99,7 @@ void TQuenvaleMainForm::CameraComponentActiveChanged(::CameraComponent*, bool ac
     UnconvertedFrames = 0;
   } else {
     Watchdog.Stop();
+    StopRecording();
   }
 }
 
@@ -177,6 +178,7 @@ void TQuenvaleMainForm::RestartStalledCamera() {
 
 void TQuenvaleMainForm::ShowCameraFault(TCameraFault fault) {
   CameraFault = fault;
+  StopRecording();
   Watchdog.Stop();
   if (CameraComponent->Active()) CameraComponent->SetActive(false);
   LoadIconImage(CameraIconRectangle, QStringLiteral("camera_off"));

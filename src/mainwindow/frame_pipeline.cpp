@@ -2,8 +2,11 @@
 #include "framework/synchronize.h"
 #include "mainwindow/quenvale_main_form.h"
 
-void TQuenvaleMainForm::CameraComponentSampleBufferReady(::CameraComponent*, std::int64_t) {
-  SynchronizeWithGui([this] { ProcessCameraFrame(); });
+void TQuenvaleMainForm::CameraComponentSampleBufferReady(::CameraComponent*, std::int64_t time) {
+  SynchronizeWithGui([this, time] {
+    Recording.FrameTimeNs = time;
+    ProcessCameraFrame();
+  });
 }
 
 void TQuenvaleMainForm::ProcessCameraFrame() {
@@ -25,6 +28,7 @@ void TQuenvaleMainForm::ProcessCameraFrame() {
   }
 
   Pipeline.Paint(OutputBitmap(), SourceRect, OutputDestRect());
+  RecordFrame();
   Pipeline.FinishFrame();
 }
 

@@ -86,6 +86,7 @@ TQuenvaleMainForm::TQuenvaleMainForm(QWidget* owner, TQuenvaleMainFormServices s
   WindowedHeight = Height();
 
   SetUpAccessibility();
+  SetUpRecording(services);
 }
 
 TQuenvaleMainForm::~TQuenvaleMainForm() {
@@ -95,6 +96,8 @@ TQuenvaleMainForm::~TQuenvaleMainForm() {
   CameraComponent->OnCaptureFault = nullptr;
   CameraComponent->OnDevicesChanged = nullptr;
   CameraComponent->SetActive(false);
+  // The recording's file is finished when Recording goes, after the camera has stopped.
+  StopRecording();
   CameraComponent->OnSampleBufferReady = nullptr;
   if (QuenvaleMainForm == this) QuenvaleMainForm = nullptr;
 }
@@ -168,6 +171,7 @@ void TQuenvaleMainForm::ApplyTextSizes() {
 }
 
 void TQuenvaleMainForm::FormCloseQuery(QObject*, bool& canClose) {
+  StopRecording();
   if (CameraComponent->Active()) {
     ExitTicks = 0;
     ExitCameraTimer->start();

@@ -16,6 +16,7 @@ const char* const kAboutLines[] = {
     "see you when you have stopped moving.",
     "",
     "Press Enter for full screen mode.",
+    "Press Ctrl+R to record a video of what you see, and again to stop.",
     "Press Esc to exit program.",
     "",
     "Made by",

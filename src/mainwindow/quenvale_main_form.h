@@ -33,9 +33,12 @@ struct TQuenvaleMainFormServices {
   const Clock* clock = nullptr;           // null: the system clock
   ChoiceStore* choices = nullptr;         // null: nothing is remembered
   QString snapshotFolder;                 // empty: SnapshotFolder()
+  QString videoFolder;                    // empty: VideoFolder()
+  QString videoEncoder;                   // empty: VideoRecorder's own
 };
 
 struct SnapshotResult;
+class VideoRecorder;
 
 // The one window of the program. Each role lives in a source file of its own: lifecycle and
 // keyboard, viewport, frame pipeline, capture settings, icon buttons, panels.
@@ -125,6 +128,17 @@ class TQuenvaleMainForm : public TForm {
   void TakeSnapshot();
   void SnapshotDone(const SnapshotResult& result);
 
+  // ---- Recording ----
+  void SetUpRecording(const TQuenvaleMainFormServices& services);
+  void ToggleRecording();
+  void StartRecording();
+  // Ends the file of the running recording, if any, in the background.
+  void StopRecording();
+  // The picture just shown into the running recording.
+  void RecordFrame();
+  void RecordingTimerTimer();
+  void RecordingFinished(const SnapshotResult& result);
+
   // ---- Viewport ----
   void UpdateScreenMetrics();
   void UpdateViewportRects();
@@ -212,6 +226,22 @@ class TQuenvaleMainForm : public TForm {
   // Writes snapshots one after another; a child, so that closing waits for the last write.
   class QThreadPool* snapshotWriter_ = nullptr;
 
+  // Recording
+  struct TRecording {
+    std::unique_ptr<VideoRecorder> Recorder;  // the running recording; null when none
+    // Stopped recordings whose files are being ended; destroying one waits for its file.
+    std::vector<std::unique_ptr<VideoRecorder>> Finishing;
+    QTimer* Timer = nullptr;  // counts the seconds in the callout
+    Stopwatch Watch;
+    QString Callout;               // what the callout said last for the recording
+    std::int64_t FrameTimeNs = 0;  // the camera's time stamp of the frame being processed
+    QString Folder;                // empty: VideoFolder()
+    QString Encoder;
+    TRecording();
+    ~TRecording();
+  };
+  TRecording Recording;
+
   // Lifecycle
   int ExitTicks = 0;
   double WindowedWidth = 0;
@@ -285,6 +315,9 @@ class TQuenvaleMainForm : public TForm {
   TCameraFault CameraFault = TCameraFault::None;
   int UnconvertedFrames = 0;  // frames since the last good one that could not be converted
 };
+
+// Lets a long path wrap in the callout after each folder.
+QString BreakablePath(const QString& path);
 
 // What the window says when the camera stops delivering.
 QString CameraFaultText(TCameraFault fault);

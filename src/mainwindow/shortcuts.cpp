@@ -1,9 +1,15 @@
-// Keys for the icons, the snapshot key, and what assistive tools and tooltips say.
+// Keys for the icons, the snapshot and recording keys, and what assistive tools and tooltips say.
 #include "framework/accessible_rectangle.h"
 #include "mainwindow/quenvale_main_form.h"
 
 bool TQuenvaleMainForm::HandleShortcut(quint16 key, Qt::KeyboardModifiers shift) {
-  // With Ctrl, Alt or Meta a key belongs to the desktop, not to us.
+  if (key == 'R' && (shift & Qt::ControlModifier) &&
+      !(shift & (Qt::AltModifier | Qt::MetaModifier))) {
+    // One start or stop per press, however long it is held.
+    if (!KeyAutoRepeat()) ToggleRecording();
+    return true;
+  }
+  // With Ctrl, Alt or Meta any other key belongs to the desktop, not to us.
   if (shift & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
 
   if (OpenPanel == TPanel::Settings &&
@@ -45,7 +51,8 @@ void TQuenvaleMainForm::SetUpAccessibility() {
   const Description descriptions[] = {
       {OutputRectangle, "Picture",
        "The camera picture. Snake view shows only what moves, human view the plain picture. "
-       "Click to show the icons or to close a panel. S saves the picture."},
+       "Click to show the icons or to close a panel. S saves the picture, Ctrl+R records a "
+       "video."},
       {CameraResolutionsTrackBar, "Resolution",
        "Chooses the capture resolution, smallest at the left. The arrow keys move it, OK applies "
        "it, a click on the picture cancels."},
@@ -72,5 +79,5 @@ void TQuenvaleMainForm::SetUpAccessibility() {
   setAccessibleDescription(
       QStringLiteral("Shows the camera picture the way a snake sees it. Space: camera on or off, "
                      "V: view, C: front or back camera, R: resolution, F1: about, S: save the "
-                     "picture, Enter: full screen, Esc: quit."));
+                     "picture, Ctrl+R: record a video, Enter: full screen, Esc: quit."));
 }

@@ -7,16 +7,11 @@
 #include "framework/snapshot_writer.h"
 #include "mainwindow/quenvale_main_form.h"
 
-namespace {
-
-// Lets a long path wrap in the callout after each folder.
-QString Breakable(const QString& path) {
+QString BreakablePath(const QString& path) {
   QString shown = QDir::toNativeSeparators(path);
   shown.replace(QDir::separator(), QString(QDir::separator()) + QChar(0x200B));
   return shown;
 }
-
-}  // namespace
 
 QImage TQuenvaleMainForm::ShownPicture() {
   // The picture of the view the last frame was drawn in, not of the view selected since.
@@ -53,11 +48,11 @@ void TQuenvaleMainForm::TakeSnapshot() {
 void TQuenvaleMainForm::SnapshotDone(const SnapshotResult& result) {
   switch (result.status) {
     case SnapshotResult::Status::Saved:
-      ShowWarning(QStringLiteral("Picture saved to %1").arg(Breakable(result.path)));
+      ShowWarning(QStringLiteral("Picture saved to %1").arg(BreakablePath(result.path)));
       break;
     case SnapshotResult::Status::FolderNotWritable:
       ShowWarning(QStringLiteral("Picture not saved: the folder %1 cannot be written to.")
-                      .arg(Breakable(result.folder)));
+                      .arg(BreakablePath(result.folder)));
       break;
     case SnapshotResult::Status::DiskFull:
       ShowWarning(QStringLiteral("Picture not saved: the disk is full."));

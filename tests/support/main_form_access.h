@@ -50,6 +50,7 @@ struct TQuenvaleMainFormAccess {
   QUENVALE_FIELD(ActiveBeforeSettings)
   QUENVALE_FIELD(ResolutionChanged)
   QUENVALE_FIELD(OpenPanel)
+  QUENVALE_FIELD(WarningTicks)
 #undef QUENVALE_FIELD
 
   static QImage ShownPicture(TQuenvaleMainForm& f) {

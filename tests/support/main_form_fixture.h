@@ -24,6 +24,8 @@ class MainFormTest : public ::testing::Test {
     services.clock = &clock_;
     services.choices = choices_;
     services.snapshotFolder = snapshotFolder_;
+    services.videoFolder = videoFolder_;
+    services.videoEncoder = videoEncoder_;
     form_ = std::make_unique<TQuenvaleMainForm>(nullptr, std::move(services));
     form_->show();
   }
@@ -39,6 +41,8 @@ class MainFormTest : public ::testing::Test {
   SyntheticCamera* camera_ = nullptr;
   ChoiceStore* choices_ = nullptr;  // set before MakeForm
   QString snapshotFolder_;          // likewise
+  QString videoFolder_;             // likewise
+  QString videoEncoder_;            // likewise
   std::unique_ptr<TQuenvaleMainForm> form_;
 };
 

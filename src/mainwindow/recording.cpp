@@ -1,0 +1,145 @@
+// Recording the picture shown into a video file: Ctrl+R, the counting callout, and the endings.
+#include <QCoreApplication>
+#include <QPointer>
+
+#include "desktop/video_recorder.h"
+#include "mainwindow/quenvale_main_form.h"
+
+namespace {
+
+QString NotRecordedText(const RecordingResult& result) {
+  switch (result.status) {
+    case RecordingResult::Status::FolderNotWritable:
+      return QStringLiteral("Video not recorded: the folder %1 cannot be written to.")
+          .arg(BreakablePath(result.folder));
+    case RecordingResult::Status::DiskFull:
+      return QStringLiteral("Video not recorded: the disk is full.");
+    default:
+      return QStringLiteral("Video not recorded: %1").arg(result.error);
+  }
+}
+
+QString FinishedText(const RecordingResult& result) {
+  const QString path = BreakablePath(result.path);
+  switch (result.status) {
+    case RecordingResult::Status::Saved:
+      return QStringLiteral("Video saved to %1").arg(path);
+    case RecordingResult::Status::DiskFull:
+      return QStringLiteral("Recording stopped: the disk is full. The video up to then is in %1")
+          .arg(path);
+    default:
+      return QStringLiteral("Recording stopped: %1. The video up to then is in %2")
+          .arg(result.error, path);
+  }
+}
+
+}  // namespace
+
+TQuenvaleMainForm::TRecording::TRecording() = default;
+TQuenvaleMainForm::TRecording::~TRecording() = default;
+
+void TQuenvaleMainForm::SetUpRecording(const TQuenvaleMainFormServices& services) {
+  Recording.Folder = services.videoFolder;
+  Recording.Encoder = services.videoEncoder;
+  Recording.Watch = Stopwatch(*clock_);
+  Recording.Timer = new QTimer(this);
+  Recording.Timer->setInterval(250);
+  connect(Recording.Timer, &QTimer::timeout, this, &TQuenvaleMainForm::RecordingTimerTimer);
+}
+
+void TQuenvaleMainForm::ToggleRecording() {
+  if (Recording.Recorder)
+    StopRecording();
+  else
+    StartRecording();
+}
+
+void TQuenvaleMainForm::StartRecording() {
+  const TBitmap* shown = CameraComponent->Active() ? Pipeline.LastShownPicture() : nullptr;
+  if (!shown || shown->IsEmpty()) {
+    ShowWarning(QStringLiteral("No camera running: turn the camera on to record."));
+    return;
+  }
+  VideoRecorderOptions options;
+  options.folder = Recording.Folder.isEmpty() ? VideoFolder() : Recording.Folder;
+  options.when = QDateTime::currentDateTime();
+  options.pictureSize = QSize(shown->Width(), shown->Height());
+  options.frameRate = CameraComponent->CaptureSetting().FrameRate;
+  options.encoder = Recording.Encoder;
+  QPointer<TQuenvaleMainForm> self(this);
+  RecordingResult failure;
+  auto recorder = VideoRecorder::Start(
+      options,
+      [self](const RecordingResult& result) {
+        // Back on the GUI thread; the window may be gone by then.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, result] {
+              if (self) self->RecordingFinished(result);
+            },
+            Qt::QueuedConnection);
+      },
+      &failure);
+  if (!recorder) {
+    ShowWarning(NotRecordedText(failure));
+    return;
+  }
+  Recording.Recorder = std::move(recorder);
+  Recording.Watch.Reset();
+  Recording.Watch.Start();
+  Recording.Callout.clear();
+  RecordFrame();  // the picture on screen now: a stop before the next frame still has one
+  Recording.Timer->start();
+  RecordingTimerTimer();
+}
+
+void TQuenvaleMainForm::StopRecording() {
+  if (!Recording.Recorder) return;
+  Recording.Timer->stop();
+  Recording.Recorder->Stop();
+  Recording.Finishing.push_back(std::move(Recording.Recorder));
+}
+
+void TQuenvaleMainForm::RecordFrame() {
+  if (!Recording.Recorder) return;
+  const TBitmap* shown = Pipeline.LastShownPicture();
+  if (!shown || shown->IsEmpty()) return;
+  const QImage& picture = shown->Image();
+  Recording.Recorder->Push(picture.constBits(), picture.bytesPerLine(), picture.size(),
+                           Recording.FrameTimeNs);
+}
+
+void TQuenvaleMainForm::RecordingTimerTimer() {
+  // Whatever stopped the camera, the recording ends with it.
+  if (!CameraComponent->Active()) {
+    StopRecording();
+    return;
+  }
+  // Another message is read first; the count comes back once it has been held.
+  const bool otherMessage = WarningCalloutRectangle->Visible() &&
+                            WarningText->text() != Recording.Callout &&
+                            WarningTicks <= WarningHoldTicks;
+  if (otherMessage && !Recording.Callout.isEmpty()) return;
+  const std::int64_t seconds = Recording.Watch.ElapsedMilliseconds() / 1000;
+  Recording.Callout = QStringLiteral("Recording %1:%2")
+                          .arg(seconds / 60)
+                          .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+  // Shown afresh on every tick, so it never fades while the recording runs.
+  ShowWarning(Recording.Callout);
+}
+
+void TQuenvaleMainForm::RecordingFinished(const RecordingResult& result) {
+  // The recorder that ended, known by its file: the running one on an error, else a stopped one.
+  const auto matches = [&](const std::unique_ptr<VideoRecorder>& r) {
+    return r && r->Path() == result.path;
+  };
+  if (matches(Recording.Recorder)) {
+    Recording.Timer->stop();
+    Recording.Recorder.reset();
+  }
+  std::erase_if(Recording.Finishing, matches);
+  QString text = FinishedText(result);
+  // Lost with the camera: both are said.
+  if (CameraFault != TCameraFault::None) text = CameraFaultText(CameraFault) + ". " + text;
+  ShowWarning(text);
+}
