@@ -2,6 +2,8 @@
 # Builds Quenvale and runs every test inside a Debian 13 (trixie) root made with debootstrap.
 # The root is kept outside the checkout and reused: later runs only install what is missing and
 # build incrementally. QUENVALE_DEBIAN13_ROOT overrides where it lives. Needs root (or sudo).
+# With arguments, runs them in the root instead, in the checkout (/src) after the build in /build
+# exists, e.g. `scripts/test-debian13.sh bench/whole_program.sh`.
 set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
 target=${QUENVALE_DEBIAN13_ROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/quenvale/debian13-root}
@@ -151,7 +153,17 @@ mkdir -p "$target/src" "$target/build"
 mount --bind "$src" "$target/src"
 mount -o remount,bind,ro "$target/src"
 
+# A checkout swapped in at /src may hold files older than the objects built from another one, which
+# ninja would not rebuild: a build of other sources starts afresh.
+stamp=$( (git -C "$src" rev-parse HEAD && git -C "$src" diff HEAD) 2>/dev/null | sha1sum)
+if [ $# -eq 0 ] && [ "$stamp" != "$(cat "$target/build/.quenvale-sources" 2>/dev/null)" ]; then
+  find "$target/build" -mindepth 1 -maxdepth 1 -exec rm -rf --one-file-system {} +
+  echo "$stamp" >"$target/build/.quenvale-sources"
+fi
+
+run=(bash /src/scripts/test.sh)
+[ $# -gt 0 ] && run=(bash -c 'cd /src && exec "$@"' run "$@")
 chroot "$target" /usr/bin/env -i \
   HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-  LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" QUENVALE_BUILD_DIR=/build \
-  bash /src/scripts/test.sh
+  LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" QUENVALE_BUILD_DIR=/build QUENVALE_BUILD=/build \
+  "${run[@]}"

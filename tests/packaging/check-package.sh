@@ -65,11 +65,12 @@ case $part in
     # The id is the desktop file's name; AppStream would rather have a reverse domain name and a
     # homepage, which this project does not have (AppStream 1.0, in Debian 13, asks for the
     # latter; the older one knows no such check). Every other finding fails the check.
-    overrides=(--override=cid-desktopapp-is-not-rdns=info)
+    # One --override with a comma-separated list: AppStream 1.0 keeps only the last of several.
+    overrides=cid-desktopapp-is-not-rdns=info
     probe=$(appstreamcli validate --no-net --override=url-homepage-missing=info "$metainfo" 2>&1 ||
       true)
-    [[ $probe == *"not recognized"* ]] || overrides+=(--override=url-homepage-missing=info)
-    appstreamcli validate --no-net --pedantic "${overrides[@]}" "$metainfo" ||
+    [[ $probe == *"not recognized"* ]] || overrides+=,url-homepage-missing=info
+    appstreamcli validate --no-net --pedantic --override="$overrides" "$metainfo" ||
       fail "appstreamcli validate"
     grep -q "<id>$app</id>" "$metainfo" || fail "the component id is not $app"
     grep -q "<launchable type=\"desktop-id\">$app.desktop</launchable>" "$metainfo" ||
