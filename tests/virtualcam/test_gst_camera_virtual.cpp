@@ -250,6 +250,24 @@ TEST_F(GstCameraVirtual, ManyStartsAndStopsWhileFramesFlowNeverHang) {
   EXPECT_TRUE(faults_.isEmpty());
 }
 
+TEST_F(GstCameraVirtual, ALateGuiThreadCostsFramesButNeverTheStream) {
+  camera_->SetCaptureSetting(TVideoCaptureSetting::Make(1920, 1080, 30));
+  camera_->SetActive(true);
+  ASSERT_TRUE(WaitForFrames(2));
+  bool held = false;
+  onFrame_ = [&] {
+    if (held) return;
+    held = true;
+    QThread::msleep(500);  // the GUI thread busy elsewhere for half a second
+  };
+  ASSERT_TRUE(WaitForFrames(1));
+  onFrame_ = nullptr;
+  times_.clear();
+  EXPECT_TRUE(WaitForFrames(15, 3000)) << "the stream goes on at its rate after a late frame";
+  EXPECT_TRUE(camera_->Active());
+  EXPECT_TRUE(faults_.isEmpty());
+}
+
 TEST_F(GstCameraVirtual, NewSettingWhileActiveRestartsWithIt) {
   camera_->SetCaptureSetting(TVideoCaptureSetting::Make(640, 480, 30));
   camera_->SetActive(true);
