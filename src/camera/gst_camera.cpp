@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <vector>
 
 #include <cerrno>
 
@@ -243,6 +244,18 @@ struct GstCamera::Capture {
   bool stopping = false;
   QThread* streaming = nullptr;  // the thread inside OnSampleBufferReady now, if any
   TCameraFault fault = TCameraFault::None;
+  // Threads whose synchronous calls were refused while this pipeline stopped. GStreamer reuses
+  // its threads, so the refusal is lifted once the pipeline is gone (GUI thread only).
+  std::vector<QThread*> refused;
+
+  // Refuses the streaming thread's calls; true when one of them is running now, so that the
+  // thread waits for its caller.
+  bool RefuseStreaming(QThread* thread) {
+    if (!thread) return false;
+    if (std::find(refused.begin(), refused.end(), thread) == refused.end())
+      refused.push_back(thread);
+    return CancelPendingSynchronize(thread);
+  }
 
   ~Capture() {
     if (!pipeline) return;
@@ -480,13 +493,11 @@ void GstCamera::StopCapture() {
   }
   // A streaming thread waiting for the GUI thread is released; one whose call is running now
   // (we are inside it) waits for us, so its pipeline goes once the call has returned.
-  const bool insideItsCall = streaming && CancelPendingSynchronize(streaming);
-  if (insideItsCall) {
+  if (capture->RefuseStreaming(streaming)) {
     teardowns_.push_back(capture);
     QTimer::singleShot(0, this, &GstCamera::FinishTeardowns);
   } else {
-    capture.reset();
-    if (streaming) ForgetSynchronizeCaller(streaming);
+    TearDown(std::move(capture));
   }
   {
     std::lock_guard lock(frameMutex_);
@@ -502,13 +513,20 @@ void GstCamera::FinishTeardowns() {
       std::lock_guard lock(teardowns_[i]->mutex);
       streaming = teardowns_[i]->streaming;
     }
-    if (streaming && CancelPendingSynchronize(streaming)) {
+    if (teardowns_[i]->RefuseStreaming(streaming)) {
       ++i;  // still inside its call
       continue;
     }
-    teardowns_.removeAt(i);  // the last reference: the pipeline stops here
-    if (streaming) ForgetSynchronizeCaller(streaming);
+    std::shared_ptr<Capture> capture = std::move(teardowns_[i]);
+    teardowns_.removeAt(i);
+    TearDown(std::move(capture));
   }
+}
+
+void GstCamera::TearDown(std::shared_ptr<Capture> capture) {
+  const std::vector<QThread*> refused = capture->refused;
+  capture.reset();  // the last reference: the pipeline stops here, its threads with it
+  for (QThread* thread : refused) ForgetSynchronizeCaller(thread);
 }
 
 void GstCamera::RestartCapture() {

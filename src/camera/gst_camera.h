@@ -68,6 +68,8 @@ class GstCamera final : public QObject, public CameraComponent {
   void StopCapture();
   void RestartCapture();
   void FinishTeardowns();
+  // Destroys a stopped pipeline and lifts the refusals it made.
+  void TearDown(std::shared_ptr<Capture> capture);
   void OnCaptureFailed(quint64 generation, TCameraFault fault);
   void OnDevicesMessage();
   void NotifyActive(bool active);
