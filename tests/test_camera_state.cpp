@@ -93,7 +93,7 @@ class CameraStateTest : public MainFormTest {
     PassDebounce();
   }
   void ClickCamera() {
-    TRectangle* icon = form().CameraIconRectangle;
+    TRectangle* icon = ui().CameraIconRectangle;
     icon->OnMouseDown(icon, Qt::LeftButton, {}, 1, 1);
     clock_.AdvanceMs(50);
     icon->OnMouseUp(icon, Qt::LeftButton, {}, 1, 1);
@@ -112,7 +112,7 @@ class CameraStateTest : public MainFormTest {
   bool IconShows(const char* name) {
     TBitmap image;
     form().ImageBook->FindImage(name, image);
-    return form().CameraIconRectangle->FillBitmap().ToImage() == image.ToImage();
+    return ui().CameraIconRectangle->FillBitmap().ToImage() == image.ToImage();
   }
   bool OutputIsBlack() {
     const QImage out = form().OutputBitmap().ToImage();
@@ -125,21 +125,21 @@ class CameraStateTest : public MainFormTest {
   void ExpectFaultShown(const char* text) {
     EXPECT_FALSE(camera_->Active());
     EXPECT_TRUE(IconShows("camera_off"));
-    EXPECT_TRUE(form().CameraIconRectangle->Visible());
-    EXPECT_EQ(form().CameraIconRectangle->Opacity(), 1.0f);
+    EXPECT_TRUE(ui().CameraIconRectangle->Visible());
+    EXPECT_EQ(ui().CameraIconRectangle->Opacity(), 1.0f);
     EXPECT_TRUE(OutputIsBlack()) << "no frozen frame";
-    EXPECT_TRUE(form().WarningCalloutRectangle->Visible());
-    EXPECT_EQ(form().WarningText->text(), QString::fromUtf8(text));
+    EXPECT_TRUE(ui().WarningCalloutRectangle->Visible());
+    EXPECT_EQ(ui().WarningText->text(), QString::fromUtf8(text));
   }
   // The callout holds the whole text, inside the window.
   void ExpectCalloutFitsItsText() {
-    const TCalloutRectangle* callout = form().WarningCalloutRectangle;
+    const TCalloutRectangle* callout = ui().WarningCalloutRectangle;
     const QRect box(int(callout->X()), int(callout->Y()), int(callout->Width()),
                     int(callout->Height()));
     EXPECT_TRUE(form().rect().contains(box));
     const QRect text =
-        QFontMetrics(form().WarningText->font()).boundingRect(form().WarningText->text());
-    EXPECT_GE(form().WarningText->width(), std::min(text.width(), box.width() - 8));
+        QFontMetrics(ui().WarningText->font()).boundingRect(ui().WarningText->text());
+    EXPECT_GE(ui().WarningText->width(), std::min(text.width(), box.width() - 8));
     EXPECT_LT(callout->Width(), 600) << "sized to the text, not the window";
   }
 };
@@ -153,7 +153,7 @@ TEST_F(CameraStateTest, AStreamThatStopsIsRestartedOnceThenReported) {
   WaitMs(1);
   EXPECT_EQ(camera_->StartCount(), 2) << "restarted by itself";
   EXPECT_TRUE(camera_->Active());
-  EXPECT_FALSE(form().WarningCalloutRectangle->Visible());
+  EXPECT_FALSE(ui().WarningCalloutRectangle->Visible());
   WaitMs(3000);
   ExpectFaultShown("The camera stopped sending pictures");
   ExpectCalloutFitsItsText();
@@ -169,7 +169,7 @@ TEST_F(CameraStateTest, AStreamThatRecoversAfterTheRestartGoesOnUnannounced) {
   WaitMs(1500);
   EXPECT_TRUE(camera_->Active());
   EXPECT_TRUE(IconShows("camera_on"));
-  EXPECT_FALSE(form().WarningCalloutRectangle->Visible());
+  EXPECT_FALSE(ui().WarningCalloutRectangle->Visible());
 }
 
 // An error the camera reports: at the start, or while it runs. Either is shown at once, with no
@@ -198,7 +198,7 @@ TEST_P(CameraErrorShown, AtTheStartAndThenOneClickRunsItOnceFreed) {
   Deliver();
   EXPECT_TRUE(camera_->Active());
   EXPECT_TRUE(IconShows("camera_on"));
-  EXPECT_FALSE(form().WarningCalloutRectangle->Visible());
+  EXPECT_FALSE(ui().WarningCalloutRectangle->Visible());
 }
 
 TEST_P(CameraErrorShown, WhileRunning) {
@@ -245,13 +245,13 @@ TEST_F(CameraStateTest, AnUnplugClearsThePictureAndTheIconStaysInSight) {
   ExpectFaultShown("The camera was disconnected");
   // The icon row fades as usual, but not the camera icon.
   for (int i = 0; i < 400; ++i) form().ButtonsVisibleTimerTimer();
-  EXPECT_TRUE(form().CameraIconRectangle->Visible());
-  EXPECT_EQ(form().CameraIconRectangle->Opacity(), 1.0f);
-  EXPECT_FALSE(form().SettingsIconRectangle->Visible());
+  EXPECT_TRUE(ui().CameraIconRectangle->Visible());
+  EXPECT_EQ(ui().CameraIconRectangle->Opacity(), 1.0f);
+  EXPECT_FALSE(ui().SettingsIconRectangle->Visible());
 
   ClickCamera();
   EXPECT_FALSE(camera_->Active());
-  EXPECT_EQ(form().WarningText->text(), "No camera found");
+  EXPECT_EQ(ui().WarningText->text(), "No camera found");
 
   camera_->PlugIn();
   EXPECT_FALSE(A::CaptureSettings(form()).isEmpty());
@@ -267,31 +267,31 @@ TEST_F(CameraStateTest, ACameraPluggedInLaterIsStartedWithOneClick) {
   camera_->Unplug();
   PassDebounce();
   ClickCamera();
-  EXPECT_EQ(form().WarningText->text(), "No camera found");
+  EXPECT_EQ(ui().WarningText->text(), "No camera found");
   ExpectFaultShown("No camera found");
   camera_->PlugIn();
-  EXPECT_FALSE(form().WarningCalloutRectangle->Visible()) << "no longer true";
+  EXPECT_FALSE(ui().WarningCalloutRectangle->Visible()) << "no longer true";
   for (int i = 0; i < 400; ++i) form().ButtonsVisibleTimerTimer();
-  EXPECT_TRUE(form().CameraIconRectangle->Visible()) << "in sight until the camera runs";
+  EXPECT_TRUE(ui().CameraIconRectangle->Visible()) << "in sight until the camera runs";
   EXPECT_EQ(A::LastResolutionIndex(form()), 3);
   ClickCamera();
   EXPECT_TRUE(camera_->Active());
 }
 
 TEST_F(CameraStateTest, TheSettingsPanelFollowsTheDevices) {
-  TRectangle* settings = form().SettingsIconRectangle;
+  TRectangle* settings = ui().SettingsIconRectangle;
   settings->OnMouseDown(settings, Qt::LeftButton, {}, 1, 1);
   clock_.AdvanceMs(50);
   settings->OnMouseUp(settings, Qt::LeftButton, {}, 1, 1);
   settings->OnClick(settings);
-  ASSERT_TRUE(form().CameraResolutionsLabel->isVisibleTo(&form()));
-  EXPECT_TRUE(form().CameraResolutionsTrackBar->isEnabled());
+  ASSERT_TRUE(ui().CameraResolutionsLabel->isVisibleTo(&form()));
+  EXPECT_TRUE(ui().CameraResolutionsTrackBar->isEnabled());
   camera_->Unplug();
-  EXPECT_FALSE(form().CameraResolutionsTrackBar->isEnabled());
-  EXPECT_EQ(form().CameraResolutionsLabel->text(), "Camera not available");
+  EXPECT_FALSE(ui().CameraResolutionsTrackBar->isEnabled());
+  EXPECT_EQ(ui().CameraResolutionsLabel->text(), "Camera not available");
   camera_->PlugIn();
-  EXPECT_TRUE(form().CameraResolutionsTrackBar->isEnabled());
-  EXPECT_EQ(form().CameraResolutionsLabel->text(), "Camera width = 640, height = 480");
+  EXPECT_TRUE(ui().CameraResolutionsTrackBar->isEnabled());
+  EXPECT_EQ(ui().CameraResolutionsLabel->text(), "Camera width = 640, height = 480");
 }
 
 // A camera that records what the window had set when capture was stopped.

@@ -123,13 +123,13 @@ class CaptureSettingsTest : public MainFormTest {};
 TEST_F(CaptureSettingsTest, ConstructionAppliesThePreferredSetting) {
   MakeForm();
   EXPECT_EQ(A::LastResolutionIndex(form()), 3);
-  EXPECT_EQ(A::ResolutionLabels(form())->at(1), "Camera width = 1280, height = 720");
+  EXPECT_EQ(A::ResolutionLabels(form()).at(1), "Camera width = 1280, height = 720");
   EXPECT_EQ(camera_->CaptureSetting(), S::Make(640, 480, 30));
-  EXPECT_EQ(form().CameraResolutionsTrackBar->Min(), 0);
-  EXPECT_EQ(form().CameraResolutionsTrackBar->Max(), 3);
+  EXPECT_EQ(ui().CameraResolutionsTrackBar->Min(), 0);
+  EXPECT_EQ(ui().CameraResolutionsTrackBar->Max(), 3);
   // Entry 2 is 640 x 480; the reversed track bar shows it at value 1.
-  EXPECT_EQ(form().CameraResolutionsTrackBar->Value(), 1);
-  EXPECT_EQ(form().CameraResolutionsLabel->text(), "Camera width = 640, height = 480");
+  EXPECT_EQ(ui().CameraResolutionsTrackBar->Value(), 1);
+  EXPECT_EQ(ui().CameraResolutionsLabel->text(), "Camera width = 640, height = 480");
   EXPECT_FALSE(A::ResolutionChanged(form()));  // syncing raised no change handler
 }
 
@@ -139,8 +139,8 @@ TEST_F(CaptureSettingsTest, DefaultModeWithVgaAsTheLastEntry) {
             {},
             false,
             {}});
-  EXPECT_EQ(form().CameraResolutionsTrackBar->Value(), 0);
-  EXPECT_EQ(form().CameraResolutionsLabel->text(), "Camera width = 640, height = 480");
+  EXPECT_EQ(ui().CameraResolutionsTrackBar->Value(), 0);
+  EXPECT_EQ(ui().CameraResolutionsLabel->text(), "Camera width = 640, height = 480");
 }
 
 TEST_F(CaptureSettingsTest, NoPreferredSettingWritesNothing) {
@@ -148,15 +148,15 @@ TEST_F(CaptureSettingsTest, NoPreferredSettingWritesNothing) {
   MakeForm({{S::Make(1280, 720, 30), S::Make(640, 480, 30)}, {}, false, {}});
   EXPECT_EQ(A::PreferredSetting(form()).FrameRate, 0);
   EXPECT_EQ(camera_->CaptureSetting(), S::Make(1280, 720, 30));
-  EXPECT_EQ(form().CameraResolutionsLabel->text(), "Camera width = 640, height = 480");
+  EXPECT_EQ(ui().CameraResolutionsLabel->text(), "Camera width = 640, height = 480");
 }
 
 TEST_F(CaptureSettingsTest, CameraThatReportsNothing) {
   MakeForm(SyntheticCamera::Options{});
   EXPECT_TRUE(A::CaptureSettings(form()).isEmpty());
-  EXPECT_EQ(form().CameraResolutionsTrackBar->Min(), 0);
-  EXPECT_EQ(form().CameraResolutionsTrackBar->Max(), 0);
-  EXPECT_EQ(form().CameraResolutionsLabel->text(), "Camera Resolutions Label");
+  EXPECT_EQ(ui().CameraResolutionsTrackBar->Min(), 0);
+  EXPECT_EQ(ui().CameraResolutionsTrackBar->Max(), 0);
+  EXPECT_EQ(ui().CameraResolutionsLabel->text(), "Camera Resolutions Label");
 }
 
 TEST_F(CaptureSettingsTest, SwitchingCamerasKeepsTheActiveState) {
@@ -183,14 +183,14 @@ TEST_F(CaptureSettingsTest, ChosenModeFollowsWhatTheCameraApplied) {
   A::UseDefaultSetting(form()) = false;
   A::ChosenSetting(form()) = S::Make(320, 240, 30);
   {
-    const QSignalBlocker quiet(form().CameraResolutionsTrackBar);
-    form().CameraResolutionsTrackBar->setValue(3);
+    const QSignalBlocker quiet(ui().CameraResolutionsTrackBar);
+    ui().CameraResolutionsTrackBar->setValue(3);
   }
-  form().CameraResolutionsLabel->setText("unchanged");
+  ui().CameraResolutionsLabel->setText("unchanged");
   A::LoadCaptureSettings(form());
   // No entry equals 1280 x 720 at 15 (the entry has 30): label and track bar stay.
-  EXPECT_EQ(form().CameraResolutionsLabel->text(), "unchanged");
-  EXPECT_EQ(form().CameraResolutionsTrackBar->Value(), 3);
+  EXPECT_EQ(ui().CameraResolutionsLabel->text(), "unchanged");
+  EXPECT_EQ(ui().CameraResolutionsTrackBar->Value(), 3);
 }
 
 }  // namespace

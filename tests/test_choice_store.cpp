@@ -103,15 +103,15 @@ class RememberedInWindow : public MainFormTest {
 
 TEST_F(RememberedInWindow, OkWithAChangedResolutionIsRemembered) {
   form().SettingsIconRectangleClick(nullptr);
-  form().OKButton->click();
+  ui().OKButton->click();
   EXPECT_EQ(store_->Load(), RememberedChoices{}) << "OK without a choice remembers nothing";
 
   form().SettingsIconRectangleClick(nullptr);
-  TTrackBar* bar = form().CameraResolutionsTrackBar;
+  TTrackBar* bar = ui().CameraResolutionsTrackBar;
   bar->setSliderDown(true);
   bar->setSliderPosition(2);  // 1280 x 720
   bar->setSliderDown(false);
-  form().OKButton->click();
+  ui().OKButton->click();
   EXPECT_EQ(store_->Load(),
             (RememberedChoices{"Synthetic camera (front)", S::Make(1280, 720, 30)}));
 }
@@ -124,8 +124,8 @@ TEST_F(RememberedInWindow, StartResolutionIsTheNearestEntryAndHoldsLikeAChoice) 
   }());
   EXPECT_EQ(camera_->CaptureSetting(), S::Make(1280, 720, 30));
   EXPECT_FALSE(A::UseDefaultSetting(form()));
-  EXPECT_EQ(form().CameraResolutionsLabel->text(), "Camera width = 1280, height = 720");
-  EXPECT_EQ(form().CameraResolutionsTrackBar->Value(), 2);
+  EXPECT_EQ(ui().CameraResolutionsLabel->text(), "Camera width = 1280, height = 720");
+  EXPECT_EQ(ui().CameraResolutionsTrackBar->Value(), 2);
   EXPECT_FALSE(camera_->Active()) << "the camera stays off without --start";
   EXPECT_TRUE(A::SnakeVision(form()));
 }

@@ -56,7 +56,7 @@ TEST_F(HiDpiTest, APictureAtItsOwnSizeInDevicePixelsShowsEveryPixel) {
 TEST_F(HiDpiTest, IconsAreDrawnAtTheirSizeOnScreen) {
   MakeForm();
   const double dpr = form().devicePixelRatioF();
-  TRectangle* icon = form().CameraIconRectangle;
+  TRectangle* icon = ui().CameraIconRectangle;
   for (const QSize window : {QSize(640, 480), QSize(1920, 1080), QSize(2560, 1440)}) {
     form().resize(window);
     const int pixels = int(std::ceil(icon->Width() * dpr));

@@ -27,15 +27,15 @@ class IconButtonsTest : public MainFormTest {
 };
 
 TEST_F(IconButtonsTest, HoldOfExactly500MsClicksAnd501DoesNot) {
-  Click(form().EyeIconRectangle, 500);
+  Click(ui().EyeIconRectangle, 500);
   EXPECT_FALSE(A::SnakeVision(form()));
   PassDebounce();
-  Click(form().EyeIconRectangle, 501);
+  Click(ui().EyeIconRectangle, 501);
   EXPECT_FALSE(A::SnakeVision(form()));
 }
 
 TEST_F(IconButtonsTest, PressSoonAfterAnotherIsIgnoredAndJudgedByTheEarlierOne) {
-  TRectangle* eye = form().EyeIconRectangle;
+  TRectangle* eye = ui().EyeIconRectangle;
   Click(eye, 100);
   EXPECT_FALSE(A::SnakeVision(form()));
   clock_.AdvanceMs(200);
@@ -52,7 +52,7 @@ TEST_F(IconButtonsTest, PressSoonAfterAnotherIsIgnoredAndJudgedByTheEarlierOne) 
 
 TEST_F(IconButtonsTest, PressRightAfterConstructionIsIgnored) {
   MakeForm();
-  TRectangle* camera = form().CameraIconRectangle;
+  TRectangle* camera = ui().CameraIconRectangle;
   camera->OnMouseDown(camera, Qt::LeftButton, {}, 1, 1);
   EXPECT_EQ(A::PressedIcon(form()), kNoIcon);
   EXPECT_EQ(camera->ScaleX(), 1.0f);
@@ -62,11 +62,11 @@ TEST_F(IconButtonsTest, EachIconLeavesItsOwnPressCode) {
   const struct {
     TRectangle* icon;
     PressCode code;
-  } icons[] = {{form().AboutIconRectangle, kAbout},
-               {form().CameraIconRectangle, kCamera},
-               {form().EyeIconRectangle, kEye},
-               {form().SwitchFrontAndBackCameraIconRectangle, kSwitch},
-               {form().SettingsIconRectangle, kSettings}};
+  } icons[] = {{ui().AboutIconRectangle, kAbout},
+               {ui().CameraIconRectangle, kCamera},
+               {ui().EyeIconRectangle, kEye},
+               {ui().SwitchFrontAndBackCameraIconRectangle, kSwitch},
+               {ui().SettingsIconRectangle, kSettings}};
   for (const auto& i : icons) {
     PassDebounce();
     i.icon->OnMouseDown(i.icon, Qt::LeftButton, {}, 1, 1);
@@ -81,10 +81,10 @@ TEST_F(IconButtonsTest, EachIconLeavesItsOwnPressCode) {
 }
 
 TEST_F(IconButtonsTest, CameraToggleWindow) {
-  TRectangle* icon = form().CameraIconRectangle;
+  TRectangle* icon = ui().CameraIconRectangle;
   Click(icon);
   EXPECT_TRUE(camera_->Active());
-  EXPECT_TRUE(form().ButtonsVisibleTimer->isActive());
+  EXPECT_TRUE(A::ButtonsVisibleTimer(form())->isActive());
   // Refused attempts within 500 ms of the last attempt keep the state and restart the window.
   for (int i = 0; i < 3; ++i) {
     clock_.AdvanceMs(300);
@@ -100,37 +100,37 @@ TEST_F(IconButtonsTest, CameraIconFollowsTheCameraState) {
   TBitmap on, off;
   form().ImageBook->FindImage("camera_on", on);
   form().ImageBook->FindImage("camera_off", off);
-  Click(form().CameraIconRectangle);
-  EXPECT_EQ(form().CameraIconRectangle->FillBitmap().ToImage(), on.ToImage());
+  Click(ui().CameraIconRectangle);
+  EXPECT_EQ(ui().CameraIconRectangle->FillBitmap().ToImage(), on.ToImage());
   EXPECT_EQ(A::SourceRect(form()), (TRectF{0, 0, 640, 480}));  // viewport follows the start
   clock_.AdvanceMs(600);
-  Click(form().CameraIconRectangle);
-  EXPECT_EQ(form().CameraIconRectangle->FillBitmap().ToImage(), off.ToImage());
+  Click(ui().CameraIconRectangle);
+  EXPECT_EQ(ui().CameraIconRectangle->FillBitmap().ToImage(), off.ToImage());
 }
 
 TEST_F(IconButtonsTest, CameraClickWithoutSettingsDoesNothingButRestartTheHold) {
   MakeForm(SyntheticCamera::Options{});
   PassDebounce();
-  const QImage before = form().CameraIconRectangle->FillBitmap().ToImage();
+  const QImage before = ui().CameraIconRectangle->FillBitmap().ToImage();
   A::IconTicks(form()) = 50;
-  Click(form().CameraIconRectangle);
+  Click(ui().CameraIconRectangle);
   EXPECT_FALSE(camera_->Active());
   EXPECT_EQ(A::IconTicks(form()), 0);
-  EXPECT_TRUE(form().ButtonsVisibleTimer->isActive());
-  EXPECT_EQ(form().CameraIconRectangle->FillBitmap().ToImage(), before);
+  EXPECT_TRUE(A::ButtonsVisibleTimer(form())->isActive());
+  EXPECT_EQ(ui().CameraIconRectangle->FillBitmap().ToImage(), before);
 }
 
 TEST_F(IconButtonsTest, FrontBackIconSwitchesCameraAndReturnsToDefaultMode) {
   A::UseDefaultSetting(form()) = false;
   camera_->SetActive(true);
-  Click(form().SwitchFrontAndBackCameraIconRectangle);
+  Click(ui().SwitchFrontAndBackCameraIconRectangle);
   EXPECT_FALSE(A::FrontCameraSelected(form()));
   EXPECT_TRUE(A::UseDefaultSetting(form()));
   EXPECT_TRUE(A::ClearOutputPending(form()));
   EXPECT_EQ(camera_->Kind(), TCameraKind::BackCamera);
   EXPECT_TRUE(camera_->Active());
   PassDebounce();
-  Click(form().SwitchFrontAndBackCameraIconRectangle);
+  Click(ui().SwitchFrontAndBackCameraIconRectangle);
   EXPECT_TRUE(A::FrontCameraSelected(form()));
   EXPECT_EQ(camera_->Kind(), TCameraKind::FrontCamera);
 }
@@ -138,37 +138,37 @@ TEST_F(IconButtonsTest, FrontBackIconSwitchesCameraAndReturnsToDefaultMode) {
 TEST_F(IconButtonsTest, TapShowsTheRowWhichFadesFromTick201AndHidesOnTick209) {
   form().OutputRectangleClick(nullptr);
   EXPECT_TRUE(A::IconsShown(form()));
-  EXPECT_TRUE(form().EyeIconRectangle->isVisible());
+  EXPECT_TRUE(ui().EyeIconRectangle->isVisible());
   Tick(200);
-  EXPECT_EQ(form().SettingsIconRectangle->Opacity(), 1.0f);
+  EXPECT_EQ(ui().SettingsIconRectangle->Opacity(), 1.0f);
   Tick();
-  EXPECT_FLOAT_EQ(form().SettingsIconRectangle->Opacity(), 0.9f);
+  EXPECT_FLOAT_EQ(ui().SettingsIconRectangle->Opacity(), 0.9f);
   Tick(7);
-  EXPECT_TRUE(form().SettingsIconRectangle->isVisible());
+  EXPECT_TRUE(ui().SettingsIconRectangle->isVisible());
   Tick();  // 209
-  EXPECT_FALSE(form().SettingsIconRectangle->isVisible());
-  EXPECT_FALSE(form().CameraIconRectangle->isVisible());
-  EXPECT_FALSE(form().ButtonsVisibleTimer->isActive());
+  EXPECT_FALSE(ui().SettingsIconRectangle->isVisible());
+  EXPECT_FALSE(ui().CameraIconRectangle->isVisible());
+  EXPECT_FALSE(A::ButtonsVisibleTimer(form())->isActive());
   EXPECT_FALSE(A::IconsShown(form()));
   // A tap brings the row back at full opacity.
   form().OutputRectangleClick(nullptr);
-  EXPECT_TRUE(form().CameraIconRectangle->isVisible());
-  EXPECT_EQ(form().CameraIconRectangle->Opacity(), 1.0f);
+  EXPECT_TRUE(ui().CameraIconRectangle->isVisible());
+  EXPECT_EQ(ui().CameraIconRectangle->Opacity(), 1.0f);
 }
 
 TEST_F(IconButtonsTest, ClickDuringTheFadeHoldsTheRowAtItsOpacity) {
   form().OutputRectangleClick(nullptr);
   Tick(205);
-  const float faded = form().SettingsIconRectangle->Opacity();
+  const float faded = ui().SettingsIconRectangle->Opacity();
   EXPECT_NEAR(faded, 0.5f, 1e-5);
-  Click(form().EyeIconRectangle);
+  Click(ui().EyeIconRectangle);
   Tick(200);
-  EXPECT_EQ(form().SettingsIconRectangle->Opacity(), faded);
+  EXPECT_EQ(ui().SettingsIconRectangle->Opacity(), faded);
   // From 0.5 fewer fade steps are left than from full opacity.
   Tick(3);
-  EXPECT_TRUE(form().SettingsIconRectangle->isVisible());
+  EXPECT_TRUE(ui().SettingsIconRectangle->isVisible());
   Tick(2);
-  EXPECT_FALSE(form().SettingsIconRectangle->isVisible());
+  EXPECT_FALSE(ui().SettingsIconRectangle->isVisible());
 }
 
 TEST_F(IconButtonsTest, LayoutAtTwoSizes) {
@@ -178,11 +178,11 @@ TEST_F(IconButtonsTest, LayoutAtTwoSizes) {
     const struct {
       TRectangle* icon;
       double cx, cy;
-    } expected[] = {{form().SwitchFrontAndBackCameraIconRectangle, 0.3, 0.4},
-                    {form().CameraIconRectangle, 0.5, 0.4},
-                    {form().SettingsIconRectangle, 0.7, 0.4},
-                    {form().EyeIconRectangle, 0.4, 0.6},
-                    {form().AboutIconRectangle, 0.6, 0.6}};
+    } expected[] = {{ui().SwitchFrontAndBackCameraIconRectangle, 0.3, 0.4},
+                    {ui().CameraIconRectangle, 0.5, 0.4},
+                    {ui().SettingsIconRectangle, 0.7, 0.4},
+                    {ui().EyeIconRectangle, 0.4, 0.6},
+                    {ui().AboutIconRectangle, 0.6, 0.6}};
     for (const auto& e : expected) {
       EXPECT_NEAR(e.icon->Height(), longSide * 0.08, 1e-3);
       EXPECT_NEAR(e.icon->Width(), e.icon->Height(), 1e-3);
@@ -194,7 +194,7 @@ TEST_F(IconButtonsTest, LayoutAtTwoSizes) {
 
 TEST_F(IconButtonsTest, HeldIconGrowsAboutItsCentreAndReturnsToWholePixels) {
   form().resize(643, 479);  // fractional layout positions
-  TRectangle* icon = form().SettingsIconRectangle;
+  TRectangle* icon = ui().SettingsIconRectangle;
   const QRectF rest = icon->DrawnRect();
   ASSERT_NE(rest.x(), std::trunc(rest.x()));
   icon->OnMouseDown(icon, Qt::LeftButton, {}, 1, 1);
@@ -219,26 +219,26 @@ class IconInputTest : public IconButtonsTest {
 
 TEST_F(IconInputTest, PointerPressGrowsTheIconAndBlocksOtherTaps) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
-  TRectangle* camera = form().CameraIconRectangle;
+  TRectangle* camera = ui().CameraIconRectangle;
   const QPoint centre = CentreOf(camera);
   QTest::mousePress(window(), Qt::LeftButton, {}, centre);
   EXPECT_FLOAT_EQ(camera->ScaleX(), 1.3f);
-  EXPECT_FALSE(form().OutputRectangle->HitTest());
-  EXPECT_FALSE(form().EyeIconRectangle->HitTest());
+  EXPECT_FALSE(ui().OutputRectangle->HitTest());
+  EXPECT_FALSE(ui().EyeIconRectangle->HitTest());
   EXPECT_TRUE(camera->HitTest());
   clock_.AdvanceMs(100);
   QTest::mouseRelease(window(), Qt::LeftButton, {}, centre);
   EXPECT_EQ(camera->ScaleX(), 1.0f);
   EXPECT_TRUE(camera_->Active());  // the click went through
-  EXPECT_TRUE(form().OutputRectangle->HitTest());
+  EXPECT_TRUE(ui().OutputRectangle->HitTest());
 }
 
 TEST_F(IconInputTest, TapOnThePictureShowsTheRowAndIconsTakeTheirClicks) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
   QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(20, 20));
-  EXPECT_TRUE(form().EyeIconRectangle->isVisible());
+  EXPECT_TRUE(ui().EyeIconRectangle->isVisible());
   clock_.AdvanceMs(100);
-  QTest::mouseClick(window(), Qt::LeftButton, {}, CentreOf(form().EyeIconRectangle));
+  QTest::mouseClick(window(), Qt::LeftButton, {}, CentreOf(ui().EyeIconRectangle));
   EXPECT_FALSE(A::SnakeVision(form()));
   // A click on the eye icon is not a tap on the picture: the hold time was reset by the click.
   EXPECT_EQ(A::IconTicks(form()), 0);
@@ -247,7 +247,7 @@ TEST_F(IconInputTest, TapOnThePictureShowsTheRowAndIconsTakeTheirClicks) {
 TEST_F(IconInputTest, ReleaseOutsideTheIconIsNoClick) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
   form().OutputRectangleClick(nullptr);
-  const QPoint centre = CentreOf(form().EyeIconRectangle);
+  const QPoint centre = CentreOf(ui().EyeIconRectangle);
   QTest::mousePress(window(), Qt::LeftButton, {}, centre);
   QTest::mouseRelease(window(), Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_TRUE(A::SnakeVision(form()));

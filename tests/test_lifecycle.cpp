@@ -21,17 +21,17 @@ TEST_F(LifecycleTest, StartsAsDescribed) {
   EXPECT_EQ(form().ClientWidth(), 640);
   EXPECT_EQ(form().ClientHeight(), 480);
   EXPECT_FALSE(camera_->Active());
-  EXPECT_TRUE(form().CameraIconRectangle->isVisible());
+  EXPECT_TRUE(ui().CameraIconRectangle->isVisible());
   for (QWidget* hidden : std::initializer_list<QWidget*>{
-           form().SettingsIconRectangle, form().EyeIconRectangle, form().AboutIconRectangle,
-           form().SwitchFrontAndBackCameraIconRectangle, form().CameraResolutionsLabel,
-           form().OKButton, form().AboutMemo, form().WarningCalloutRectangle})
+           ui().SettingsIconRectangle, ui().EyeIconRectangle, ui().AboutIconRectangle,
+           ui().SwitchFrontAndBackCameraIconRectangle, ui().CameraResolutionsLabel, ui().OKButton,
+           ui().AboutMemo, ui().WarningCalloutRectangle})
     EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
-  for (QTimer* t : {form().ButtonsVisibleTimer, form().ExitCameraTimer, form().WarningTimer,
-                    form().PermissionsChangedTimer})
+  for (QTimer* t : {A::ButtonsVisibleTimer(form()), A::ExitCameraTimer(form()),
+                    A::WarningTimer(form()), A::PermissionsChangedTimer(form())})
     EXPECT_FALSE(t->isActive());
-  EXPECT_EQ(form().ButtonsVisibleTimer->interval(), 20);
-  EXPECT_EQ(form().ExitCameraTimer->interval(), 100);
+  EXPECT_EQ(A::ButtonsVisibleTimer(form())->interval(), 20);
+  EXPECT_EQ(A::ExitCameraTimer(form())->interval(), 100);
 }
 
 TEST_F(LifecycleTest, ClosesAtOnceWithTheCameraOff) {
@@ -42,7 +42,7 @@ TEST_F(LifecycleTest, ClosesAtOnceWithTheCameraOff) {
 TEST_F(LifecycleTest, ClosesOnTheFourthTickWithTheCameraOn) {
   camera_->SetActive(true);
   EXPECT_FALSE(form().Close());
-  EXPECT_TRUE(form().ExitCameraTimer->isActive());
+  EXPECT_TRUE(A::ExitCameraTimer(form())->isActive());
   Tick();  // stops the camera
   EXPECT_FALSE(camera_->Active());
   EXPECT_EQ(A::ExitTicks(form()), 1);
@@ -52,7 +52,7 @@ TEST_F(LifecycleTest, ClosesOnTheFourthTickWithTheCameraOn) {
   EXPECT_EQ(A::ExitTicks(form()), 3);
   Tick();
   EXPECT_TRUE(Closed());
-  EXPECT_FALSE(form().ExitCameraTimer->isActive());
+  EXPECT_FALSE(A::ExitCameraTimer(form())->isActive());
   EXPECT_EQ(A::ExitTicks(form()), 1);
 }
 
@@ -141,7 +141,7 @@ TEST_F(LifecycleTest, EscapeInFullScreenClosesWithoutLeavingIt) {
   QTest::keyClick(&form(), Qt::Key_Return);
   QTest::keyClick(&form(), Qt::Key_Escape);
   EXPECT_EQ(form().WindowState(), TWindowState::wsMaximized);
-  EXPECT_TRUE(form().ExitCameraTimer->isActive());
+  EXPECT_TRUE(A::ExitCameraTimer(form())->isActive());
 }
 
 TEST(ProgramEntry, ShowsEscapingExceptionsAndReturnsZero) {

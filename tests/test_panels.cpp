@@ -23,10 +23,10 @@ class PanelsTest : public MainFormTest {
   void OpenSettings() { form().SettingsIconRectangleClick(nullptr); }
   // A user's drag of the thumb to `value`, as Qt's slider delivers it.
   void Drag(int value) {
-    TTrackBar* bar = form().CameraResolutionsTrackBar;
+    TTrackBar* bar = ui().CameraResolutionsTrackBar;
     bar->setSliderDown(true);
     bar->setSliderPosition(value);
-    trackedLabel_ = form().CameraResolutionsLabel->text();
+    trackedLabel_ = ui().CameraResolutionsLabel->text();
     bar->setSliderDown(false);
   }
   QString trackedLabel_;
@@ -34,22 +34,22 @@ class PanelsTest : public MainFormTest {
 
 TEST_F(PanelsTest, MovingTheThumbChangesOnlyTheLabel) {
   OpenSettings();
-  EXPECT_EQ(form().CameraResolutionsLabel->text(), "Camera width = 640, height = 480");
+  EXPECT_EQ(ui().CameraResolutionsLabel->text(), "Camera width = 640, height = 480");
   const S before = camera_->CaptureSetting();
   Drag(3);                                                         // right end: entry 0
   EXPECT_EQ(trackedLabel_, "Camera width = 1920, height = 1080");  // while dragging
   EXPECT_TRUE(A::ResolutionChanged(form()));                       // on release
   EXPECT_EQ(camera_->CaptureSetting(), before);
   Drag(0);  // left end: the last entry
-  EXPECT_EQ(form().CameraResolutionsLabel->text(), "Camera width = 320, height = 240");
+  EXPECT_EQ(ui().CameraResolutionsLabel->text(), "Camera width = 320, height = 240");
 }
 
 TEST_F(PanelsTest, OkBeforeAnyChangeLeavesTheCameraAlone) {
   camera_->SetActive(true);
   const int starts = camera_->StartCount();
   OpenSettings();
-  form().OKButton->click();
-  EXPECT_FALSE(form().CameraResolutionsLabel->isVisible());
+  ui().OKButton->click();
+  EXPECT_FALSE(ui().CameraResolutionsLabel->isVisible());
   EXPECT_EQ(camera_->StartCount(), starts);
   EXPECT_TRUE(A::UseDefaultSetting(form()));
 }
@@ -59,7 +59,7 @@ TEST_F(PanelsTest, OkAfterAChangeRestartsTheCameraWithTheEntryUnderTheThumb) {
   const int starts = camera_->StartCount();
   OpenSettings();
   Drag(2);  // entry 1: 1280 x 720 at 30
-  form().OKButton->click();
+  ui().OKButton->click();
   EXPECT_EQ(camera_->StartCount(), starts + 1);
   EXPECT_TRUE(camera_->Active());
   EXPECT_EQ(camera_->CaptureSetting(), S::Make(1280, 720, 30));
@@ -69,8 +69,8 @@ TEST_F(PanelsTest, OkAfterAChangeRestartsTheCameraWithTheEntryUnderTheThumb) {
   EXPECT_EQ(A::SourceRect(form()), (TRectF{0, 0, 1280, 720}));
   // After one change every OK restarts the camera, moved or not.
   OpenSettings();
-  EXPECT_EQ(form().CameraResolutionsTrackBar->Value(), 2);  // shows the setting in use
-  form().OKButton->click();
+  EXPECT_EQ(ui().CameraResolutionsTrackBar->Value(), 2);  // shows the setting in use
+  ui().OKButton->click();
   EXPECT_EQ(camera_->StartCount(), starts + 2);
 }
 
@@ -82,31 +82,31 @@ TEST_F(PanelsTest, CancelRestoresTheCameraAsItWasWhenThePanelOpened) {
   form().OutputRectangleClick(nullptr);
   EXPECT_FALSE(camera_->Active());
   EXPECT_EQ(camera_->CaptureSetting(), S::Make(640, 480, 30));
-  EXPECT_FALSE(form().CameraResolutionsLabel->isVisible());
-  EXPECT_FALSE(form().CameraIconRectangle->isVisible());  // icons wait for the next tap
+  EXPECT_FALSE(ui().CameraResolutionsLabel->isVisible());
+  EXPECT_FALSE(ui().CameraIconRectangle->isVisible());  // icons wait for the next tap
   // The next opening shows the setting in use, not the cancelled choice.
   OpenSettings();
-  EXPECT_EQ(form().CameraResolutionsLabel->text(), "Camera width = 640, height = 480");
+  EXPECT_EQ(ui().CameraResolutionsLabel->text(), "Camera width = 640, height = 480");
 }
 
 TEST_F(PanelsTest, EmptyCatalogueSaysCameraNotAvailable) {
   MakeForm(SyntheticCamera::Options{});
   PassDebounce();
   OpenSettings();
-  EXPECT_EQ(form().CameraResolutionsLabel->text(), "Camera not available");
-  EXPECT_FALSE(form().CameraResolutionsTrackBar->isEnabled());
+  EXPECT_EQ(ui().CameraResolutionsLabel->text(), "Camera not available");
+  EXPECT_FALSE(ui().CameraResolutionsTrackBar->isEnabled());
   form().OutputRectangleClick(nullptr);  // cancel with nothing saved: no crash, no camera
   EXPECT_FALSE(camera_->Active());
 }
 
 TEST_F(PanelsTest, AboutTextClosesOnlyByATapBesideIt) {
   form().AboutIconRectangleClick(nullptr);
-  ASSERT_TRUE(form().AboutMemo->isVisible());
-  EXPECT_TRUE(form().AboutMemo->isReadOnly());
-  EXPECT_EQ(form().AboutMemo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-  EXPECT_EQ(form().AboutMemo->width(), 400);
-  EXPECT_EQ(form().AboutMemo->height(), 200);
-  const QStringList lines = form().AboutMemo->toPlainText().split('\n');
+  ASSERT_TRUE(ui().AboutMemo->isVisible());
+  EXPECT_TRUE(ui().AboutMemo->isReadOnly());
+  EXPECT_EQ(ui().AboutMemo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  EXPECT_EQ(ui().AboutMemo->width(), 400);
+  EXPECT_EQ(ui().AboutMemo->height(), 200);
+  const QStringList lines = ui().AboutMemo->toPlainText().split('\n');
   ASSERT_EQ(lines.size(), 13);
   EXPECT_EQ(lines[0], "Quenvale v.1.0");
   EXPECT_EQ(lines[5], "Press Enter for full screen mode.");
@@ -115,19 +115,19 @@ TEST_F(PanelsTest, AboutTextClosesOnlyByATapBesideIt) {
   EXPECT_EQ(lines[9], "Made by");
   EXPECT_EQ(lines[11], "for");
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
-  const QPoint onMemo = form().AboutMemo->geometry().center();
+  const QPoint onMemo = ui().AboutMemo->geometry().center();
   QTest::mouseClick(form().windowHandle(), Qt::LeftButton, {}, onMemo);
-  EXPECT_TRUE(form().AboutMemo->isVisible());
+  EXPECT_TRUE(ui().AboutMemo->isVisible());
   QTest::mouseClick(form().windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_FALSE(form().AboutMemo->isVisible());
+  EXPECT_FALSE(ui().AboutMemo->isVisible());
 }
 
 TEST_F(PanelsTest, SettingsColumnIsCentredWithTenPixelGaps) {
   for (QSize size : {QSize(640, 480), QSize(1111, 777)}) {
     form().resize(size);
-    const QRect bar = form().CameraResolutionsTrackBar->geometry();
-    const QRectF strip = form().CameraResolutionsRectangle->DrawnRect();
-    const QRect ok = form().OKButton->geometry();
+    const QRect bar = ui().CameraResolutionsTrackBar->geometry();
+    const QRectF strip = ui().CameraResolutionsRectangle->DrawnRect();
+    const QRect ok = ui().OKButton->geometry();
     EXPECT_EQ(bar.size(), QSize(280, 20));
     EXPECT_NEAR(bar.x() + 140, size.width() / 2.0, 1);
     EXPECT_NEAR(bar.y() + 10, size.height() / 2.0, 1);
@@ -135,7 +135,7 @@ TEST_F(PanelsTest, SettingsColumnIsCentredWithTenPixelGaps) {
     EXPECT_EQ(strip.width(), 280);
     EXPECT_EQ(strip.height(), 20);
     EXPECT_EQ(strip.bottom() + 10, bar.y());
-    EXPECT_EQ(form().CameraResolutionsLabel->width(), 272);
+    EXPECT_EQ(ui().CameraResolutionsLabel->width(), 272);
     EXPECT_EQ(ok.y(), bar.y() + 20 + 10);
     EXPECT_NEAR(ok.x() + ok.width() / 2.0, size.width() / 2.0, 1);
   }
@@ -145,13 +145,12 @@ TEST_F(PanelsTest, TheWarningTextFadesWithItsCallout) {
   MakeForm();
   A::ShowWarning(form(), QStringLiteral("The camera was disconnected"));
   const auto textOpacity = [this] {
-    const auto* effect =
-        qobject_cast<QGraphicsOpacityEffect*>(form().WarningText->graphicsEffect());
+    const auto* effect = qobject_cast<QGraphicsOpacityEffect*>(ui().WarningText->graphicsEffect());
     return effect ? effect->opacity() : 1.0;
   };
   EXPECT_EQ(textOpacity(), 1.0);
   for (int i = 0; i < 55; ++i) form().WarningTimerTimer();  // 50 held, then 5 fade steps
-  EXPECT_NEAR(form().WarningCalloutRectangle->Opacity(), 0.5, 1e-6);
+  EXPECT_NEAR(ui().WarningCalloutRectangle->Opacity(), 0.5, 1e-6);
   EXPECT_NEAR(textOpacity(), 0.5, 1e-6);
   // A new message shows at full strength again.
   A::ShowWarning(form(), QStringLiteral("No camera found"));
@@ -159,13 +158,13 @@ TEST_F(PanelsTest, TheWarningTextFadesWithItsCallout) {
 }
 
 TEST_F(PanelsTest, TextSizesAfterConstruction) {
-  EXPECT_EQ(form().CameraResolutionsLabel->height(), 20);
-  EXPECT_EQ(form().CameraResolutionsLabel->font().pixelSize(), 12);
-  EXPECT_EQ(form().OKButton->height(), 35);
-  EXPECT_EQ(form().OKButton->font().pixelSize(), 12);
+  EXPECT_EQ(ui().CameraResolutionsLabel->height(), 20);
+  EXPECT_EQ(ui().CameraResolutionsLabel->font().pixelSize(), 12);
+  EXPECT_EQ(ui().OKButton->height(), 35);
+  EXPECT_EQ(ui().OKButton->font().pixelSize(), 12);
   // Only the size is set: the family still comes from the style.
-  EXPECT_FALSE(form().OKButton->font().resolveMask() & QFont::FamilyResolved);
-  EXPECT_NE(form().WarningText->font().pixelSize(), 12);
+  EXPECT_FALSE(ui().OKButton->font().resolveMask() & QFont::FamilyResolved);
+  EXPECT_NE(ui().WarningText->font().pixelSize(), 12);
 }
 
 // ---- Who shows and hides what ----
@@ -224,7 +223,7 @@ const VisibilityRow kVisibilityRows[] = {
      TPanel::None, Keep, Keep, Hide, Hide, Hide, Hide, Hide, Keep, TimerOff, true},
     {"LastFadeStep", Starts(kRowShown),
      [](auto& f) {
-       f.SettingsIconRectangle->SetOpacity(0.15f);
+       A::Ui(f).SettingsIconRectangle->SetOpacity(0.15f);
        A::IconTicks(f) = 500;
        f.ButtonsVisibleTimerTimer();
      },
@@ -280,33 +279,34 @@ class VisibilityTable : public PanelsTest, public ::testing::WithParamInterface<
   }
   std::vector<QWidget*> Components() {
     TQuenvaleMainForm& f = form();
-    return {f.CameraIconRectangle,
-            f.SettingsIconRectangle,
-            f.CameraResolutionsRectangle,
-            f.CameraResolutionsLabel,
-            f.CameraResolutionsTrackBar,
-            f.OKButton,
-            f.AboutMemo,
-            f.WarningCalloutRectangle};
+    return {A::Ui(f).CameraIconRectangle,
+            A::Ui(f).SettingsIconRectangle,
+            A::Ui(f).CameraResolutionsRectangle,
+            A::Ui(f).CameraResolutionsLabel,
+            A::Ui(f).CameraResolutionsTrackBar,
+            A::Ui(f).OKButton,
+            A::Ui(f).AboutMemo,
+            A::Ui(f).WarningCalloutRectangle};
   }
   std::vector<TRectangle*> OtherIcons() {
     TQuenvaleMainForm& f = form();
-    return {f.EyeIconRectangle, f.AboutIconRectangle, f.SwitchFrontAndBackCameraIconRectangle};
+    return {A::Ui(f).EyeIconRectangle, A::Ui(f).AboutIconRectangle,
+            A::Ui(f).SwitchFrontAndBackCameraIconRectangle};
   }
   // The panels' widgets show exactly the panel state, and an open panel hides every icon.
   void ExpectWidgetsFollowThePanelState() {
     TQuenvaleMainForm& f = form();
     const TPanel panel = A::OpenPanel(f);
     const bool settings = panel == TPanel::Settings;
-    EXPECT_EQ(f.CameraResolutionsRectangle->Visible(), settings);
-    EXPECT_EQ(!f.CameraResolutionsLabel->isHidden(), settings);
-    EXPECT_EQ(!f.CameraResolutionsTrackBar->isHidden(), settings);
-    EXPECT_EQ(!f.OKButton->isHidden(), settings);
-    EXPECT_EQ(!f.AboutMemo->isHidden(), panel == TPanel::About);
+    EXPECT_EQ(A::Ui(f).CameraResolutionsRectangle->Visible(), settings);
+    EXPECT_EQ(!A::Ui(f).CameraResolutionsLabel->isHidden(), settings);
+    EXPECT_EQ(!A::Ui(f).CameraResolutionsTrackBar->isHidden(), settings);
+    EXPECT_EQ(!A::Ui(f).OKButton->isHidden(), settings);
+    EXPECT_EQ(!A::Ui(f).AboutMemo->isHidden(), panel == TPanel::About);
     if (panel != TPanel::None) {
       for (TRectangle* icon : OtherIcons()) EXPECT_FALSE(icon->Visible());
-      EXPECT_FALSE(f.CameraIconRectangle->Visible());
-      EXPECT_FALSE(f.SettingsIconRectangle->Visible());
+      EXPECT_FALSE(A::Ui(f).CameraIconRectangle->Visible());
+      EXPECT_FALSE(A::Ui(f).SettingsIconRectangle->Visible());
     }
   }
 };
@@ -324,7 +324,7 @@ TEST_P(VisibilityTable, ShowsAndHidesExactlyWhatItShould) {
     for (QWidget* w : Components()) before.push_back(!w->isHidden());
     std::vector<bool> othersBefore;
     for (TRectangle* icon : OtherIcons()) othersBefore.push_back(icon->Visible());
-    const bool timerBefore = f.ButtonsVisibleTimer->isActive();
+    const bool timerBefore = A::ButtonsVisibleTimer(f)->isActive();
 
     row.run(f);
 
@@ -343,7 +343,7 @@ TEST_P(VisibilityTable, ShowsAndHidesExactlyWhatItShould) {
       EXPECT_EQ(others[i]->Visible(), want) << others[i]->objectName().toStdString();
     }
     const bool timerWant = row.timer == TimerKeep ? timerBefore : row.timer == TimerOn;
-    EXPECT_EQ(f.ButtonsVisibleTimer->isActive(), timerWant);
+    EXPECT_EQ(A::ButtonsVisibleTimer(f)->isActive(), timerWant);
     if (row.resetsTicks)
       EXPECT_EQ(A::IconTicks(f), 0);
     else

@@ -49,7 +49,7 @@ class RecordingInWindow : public MainFormTest {
   void CtrlR() { QTest::keyClick(&form(), Qt::Key_R, Qt::ControlModifier); }
   void Key(Qt::Key key) { QTest::keyClick(&form(), key); }
   SyntheticCamera& Camera() { return *camera_; }
-  QString Callout() { return form().WarningText->text().remove(QChar(0x200B)); }
+  QString Callout() { return ui().WarningText->text().remove(QChar(0x200B)); }
   bool WaitForCallout(const QString& start) {
     return WaitFor([&] { return Callout().startsWith(start); }, 15000);
   }
@@ -97,10 +97,10 @@ TEST_F(RecordingInWindow, TheCalloutCountsTheSecondsAndStaysInSight) {
   Deliver(1);  // or the watchdog takes the camera for stalled
   // Long shown, fading: the count brings it back.
   A::WarningTicks(form()) = 1000;
-  form().WarningCalloutRectangle->SetOpacity(0.3f);
+  ui().WarningCalloutRectangle->SetOpacity(0.3f);
   ASSERT_TRUE(WaitForCallout("Recording 1:01")) << Callout().toStdString();
-  EXPECT_TRUE(WaitFor([&] { return form().WarningCalloutRectangle->Opacity() == 1.0f; }, 2000));
-  EXPECT_TRUE(form().WarningCalloutRectangle->isVisible());
+  EXPECT_TRUE(WaitFor([&] { return ui().WarningCalloutRectangle->Opacity() == 1.0f; }, 2000));
+  EXPECT_TRUE(ui().WarningCalloutRectangle->isVisible());
   CtrlR();
   ASSERT_TRUE(WaitForCallout("Video saved to"));
 }

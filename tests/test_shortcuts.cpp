@@ -19,14 +19,14 @@ class ShortcutsTest : public MainFormTest {
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(&form(), key, modifiers);
   }
-  bool SettingsOpen() { return !form().CameraResolutionsLabel->isHidden(); }
-  bool AboutOpen() { return !form().AboutMemo->isHidden(); }
+  bool SettingsOpen() { return !ui().CameraResolutionsLabel->isHidden(); }
+  bool AboutOpen() { return !ui().AboutMemo->isHidden(); }
 };
 
 TEST_F(ShortcutsTest, SpaceVAndCActLikeTheirIcons) {
   Key(Qt::Key_Space);
   EXPECT_TRUE(camera_->Active());
-  EXPECT_TRUE(form().ButtonsVisibleTimer->isActive()) << "as the camera icon: the row fades";
+  EXPECT_TRUE(A::ButtonsVisibleTimer(form())->isActive()) << "as the camera icon: the row fades";
   Key(Qt::Key_Space);
   EXPECT_TRUE(camera_->Active()) << "a second toggle within 500 ms is refused, as for the icon";
   clock_.AdvanceMs(600);
@@ -56,10 +56,10 @@ TEST_F(ShortcutsTest, AHeldKeyActsOnce) {
   EXPECT_FALSE(A::SnakeVision(form()));
   // The thumb, though, follows a held arrow.
   Key(Qt::Key_R);
-  const float start = form().CameraResolutionsTrackBar->Value();
+  const float start = ui().CameraResolutionsTrackBar->Value();
   press(Qt::Key_Right, false);
   press(Qt::Key_Right, true);
-  EXPECT_EQ(form().CameraResolutionsTrackBar->Value(), start + 2);  // 640 x 480 to 1920 x 1080
+  EXPECT_EQ(ui().CameraResolutionsTrackBar->Value(), start + 2);  // 640 x 480 to 1920 x 1080
 }
 
 TEST_F(ShortcutsTest, ModifiedLettersAreNotShortcuts) {
@@ -91,33 +91,33 @@ TEST_F(ShortcutsTest, KeysOfTheIconsWaitWhileAnIconIsHeld) {
 TEST_F(ShortcutsTest, RAndF1OpenThePanelsAndArrowsMoveTheThumb) {
   Key(Qt::Key_R);
   ASSERT_TRUE(SettingsOpen());
-  EXPECT_EQ(form().CameraResolutionsLabel->text(), "Camera width = 640, height = 480");
-  const float start = form().CameraResolutionsTrackBar->Value();
+  EXPECT_EQ(ui().CameraResolutionsLabel->text(), "Camera width = 640, height = 480");
+  const float start = ui().CameraResolutionsTrackBar->Value();
   Key(Qt::Key_Right);
-  EXPECT_EQ(form().CameraResolutionsTrackBar->Value(), start + 1);
-  EXPECT_EQ(form().CameraResolutionsLabel->text(), "Camera width = 1280, height = 720");
+  EXPECT_EQ(ui().CameraResolutionsTrackBar->Value(), start + 1);
+  EXPECT_EQ(ui().CameraResolutionsLabel->text(), "Camera width = 1280, height = 720");
   EXPECT_TRUE(A::ResolutionChanged(form())) << "a key move is the user's change";
   Key(Qt::Key_Down);
   Key(Qt::Key_Left);
-  EXPECT_EQ(form().CameraResolutionsLabel->text(), "Camera width = 320, height = 240");
+  EXPECT_EQ(ui().CameraResolutionsLabel->text(), "Camera width = 320, height = 240");
   // The track bar itself, when it has the focus, moves with the arrows too.
-  QTest::keyClick(form().CameraResolutionsTrackBar, Qt::Key_Up);
-  EXPECT_EQ(form().CameraResolutionsLabel->text(), "Camera width = 640, height = 480");
+  QTest::keyClick(ui().CameraResolutionsTrackBar, Qt::Key_Up);
+  EXPECT_EQ(ui().CameraResolutionsLabel->text(), "Camera width = 640, height = 480");
   // Letters reach the window through the focused track bar; icon keys wait for the panel.
-  QTest::keyClick(form().CameraResolutionsTrackBar, Qt::Key_V);
+  QTest::keyClick(ui().CameraResolutionsTrackBar, Qt::Key_V);
   Key(Qt::Key_F1);
   EXPECT_TRUE(A::SnakeVision(form()));
   EXPECT_FALSE(AboutOpen()) << "never two panels at once";
   EXPECT_FALSE(camera_->Active());
 
-  form().OKButton->click();
+  ui().OKButton->click();
   EXPECT_EQ(camera_->CaptureSetting(), TVideoCaptureSetting::Make(640, 480, 30));
   Key(Qt::Key_F1);
   EXPECT_TRUE(AboutOpen());
   Key(Qt::Key_R);
   EXPECT_FALSE(SettingsOpen());
   Key(Qt::Key_Right);  // no settings panel: the arrows do nothing
-  EXPECT_EQ(form().CameraResolutionsLabel->text(), "Camera width = 640, height = 480");
+  EXPECT_EQ(ui().CameraResolutionsLabel->text(), "Camera width = 640, height = 480");
 }
 
 TEST_F(ShortcutsTest, EscapeAndEnterKeepTheirMeaning) {
@@ -131,11 +131,9 @@ TEST_F(ShortcutsTest, EscapeAndEnterKeepTheirMeaning) {
 
 TEST_F(ShortcutsTest, EveryIconHasANameADescriptionAndATooltipWithItsKey) {
   const std::pair<QWidget*, const char*> icons[] = {
-      {form().CameraIconRectangle, "(Space)"},
-      {form().SwitchFrontAndBackCameraIconRectangle, "(C)"},
-      {form().EyeIconRectangle, "(V)"},
-      {form().SettingsIconRectangle, "(R)"},
-      {form().AboutIconRectangle, "(F1)"},
+      {ui().CameraIconRectangle, "(Space)"}, {ui().SwitchFrontAndBackCameraIconRectangle, "(C)"},
+      {ui().EyeIconRectangle, "(V)"},        {ui().SettingsIconRectangle, "(R)"},
+      {ui().AboutIconRectangle, "(F1)"},
   };
   QStringList names;
   for (const auto& [icon, key] : icons) {
@@ -147,15 +145,15 @@ TEST_F(ShortcutsTest, EveryIconHasANameADescriptionAndATooltipWithItsKey) {
   names.removeDuplicates();
   EXPECT_EQ(names.size(), 5) << "each icon is told apart";
   for (QWidget* w : std::initializer_list<QWidget*>{
-           form().OutputRectangle, form().CameraResolutionsTrackBar, form().CameraResolutionsLabel,
-           form().OKButton, form().AboutMemo, form().WarningCalloutRectangle}) {
+           ui().OutputRectangle, ui().CameraResolutionsTrackBar, ui().CameraResolutionsLabel,
+           ui().OKButton, ui().AboutMemo, ui().WarningCalloutRectangle}) {
     EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
     EXPECT_FALSE(w->accessibleDescription().isEmpty()) << w->objectName().toStdString();
   }
 }
 
 TEST_F(ShortcutsTest, AssistiveToolsSeeTheIconsAsButtonsTheyCanPress) {
-  QAccessibleInterface* eye = QAccessible::queryAccessibleInterface(form().EyeIconRectangle);
+  QAccessibleInterface* eye = QAccessible::queryAccessibleInterface(ui().EyeIconRectangle);
   ASSERT_NE(eye, nullptr);
   EXPECT_EQ(eye->role(), QAccessible::Button);
   EXPECT_EQ(eye->text(QAccessible::Name), "Snake or human view");
@@ -163,11 +161,10 @@ TEST_F(ShortcutsTest, AssistiveToolsSeeTheIconsAsButtonsTheyCanPress) {
   eye->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_FALSE(A::SnakeVision(form()));
 
-  QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(form().OutputRectangle);
+  QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(ui().OutputRectangle);
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->role(), QAccessible::Graphic);
-  EXPECT_EQ(picture->text(QAccessible::Description),
-            form().OutputRectangle->accessibleDescription());
+  EXPECT_EQ(picture->text(QAccessible::Description), ui().OutputRectangle->accessibleDescription());
 }
 
 }  // namespace

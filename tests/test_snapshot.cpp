@@ -71,7 +71,7 @@ class SnapshotInWindow : public MainFormTest {
     form().resize(640, 480);
     PassDebounce();
   }
-  QString Callout() { return form().WarningText->text(); }
+  QString Callout() { return ui().WarningText->text(); }
   // Waits for the writer thread's answer to reach the callout.
   bool WaitForCallout(const QString& start) {
     for (int i = 0; i < 500 && !Callout().startsWith(start); ++i) QTest::qWait(10);
@@ -83,7 +83,7 @@ class SnapshotInWindow : public MainFormTest {
 
 TEST_F(SnapshotInWindow, WithTheCameraOffNothingIsSavedAndTheCalloutSaysWhy) {
   QTest::keyClick(&form(), Qt::Key_S);
-  EXPECT_TRUE(form().WarningCalloutRectangle->isVisible());
+  EXPECT_TRUE(ui().WarningCalloutRectangle->isVisible());
   EXPECT_TRUE(Callout().startsWith("No camera running")) << Callout().toStdString();
   QTest::qWait(50);
   EXPECT_TRUE(Saved().isEmpty());
@@ -115,7 +115,7 @@ TEST_F(SnapshotInWindow, SavesTheMotionPictureOrTheMirroredPictureAtCaptureSize)
   form().resize(800, 300);
   QTest::keyClick(&form(), Qt::Key_V);
   camera_->DeliverFrame(b);
-  form().WarningText->clear();
+  ui().WarningText->clear();
   QTest::keyClick(&form(), Qt::Key_S);
   ASSERT_TRUE(WaitForCallout("Picture saved to"));
   ASSERT_EQ(Saved().size(), 2);

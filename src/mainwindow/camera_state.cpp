@@ -2,8 +2,10 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <utility>
 
 #include "mainwindow/quenvale_main_form.h"
+#include "ui_quenvale_main_form.h"
 
 // ---- FrameWatchdog ----
 
@@ -71,34 +73,34 @@ void TQuenvaleMainForm::SetUpCameraState() {
       std::bind(&TQuenvaleMainForm::CameraComponentDevicesChanged, this, _1);
 
   // A speech bubble on a dark ground, light text, sized to what it says.
-  WarningCalloutRectangle->SetFillKind(TBrushKind::Solid);
-  WarningCalloutRectangle->SetFillColor(0xF0262A30);
-  WarningCalloutRectangle->SetStrokeKind(TBrushKind::Solid);
-  WarningCalloutRectangle->SetStrokeColor(0xFFF2E6C8);
-  WarningCalloutRectangle->setProperty("align", QString());  // placed by FitWarningCallout
-  QFont font = WarningText->font();
+  ui_->WarningCalloutRectangle->SetFillKind(TBrushKind::Solid);
+  ui_->WarningCalloutRectangle->SetFillColor(0xF0262A30);
+  ui_->WarningCalloutRectangle->SetStrokeKind(TBrushKind::Solid);
+  ui_->WarningCalloutRectangle->SetStrokeColor(0xFFF2E6C8);
+  ui_->WarningCalloutRectangle->setProperty("align", QString());  // placed by FitWarningCallout
+  QFont font = ui_->WarningText->font();
   font.setPixelSize(16);
   font.setBold(true);
-  WarningText->setFont(font);
-  QPalette palette = WarningText->palette();
+  ui_->WarningText->setFont(font);
+  QPalette palette = ui_->WarningText->palette();
   palette.setColor(QPalette::WindowText, QColor(0xF2, 0xE6, 0xC8));
-  WarningText->setPalette(palette);
-  WarningText->setAlignment(Qt::AlignCenter);
-  WarningText->setWordWrap(true);
+  ui_->WarningText->setPalette(palette);
+  ui_->WarningText->setAlignment(Qt::AlignCenter);
+  ui_->WarningText->setWordWrap(true);
 
-  CameraWatchdogTimer = new QTimer(this);
-  CameraWatchdogTimer->setInterval(250);
-  connect(CameraWatchdogTimer, &QTimer::timeout, this,
+  CameraState.CameraWatchdogTimer = new QTimer(this);
+  CameraState.CameraWatchdogTimer->setInterval(250);
+  connect(CameraState.CameraWatchdogTimer, &QTimer::timeout, this,
           &TQuenvaleMainForm::CameraWatchdogTimerTimer);
-  CameraWatchdogTimer->start();
+  CameraState.CameraWatchdogTimer->start();
 }
 
 void TQuenvaleMainForm::CameraComponentActiveChanged(::CameraComponent*, bool active) {
   if (active) {
-    Watchdog.Start();
-    UnconvertedFrames = 0;
+    CameraState.Watchdog.Start();
+    CameraState.UnconvertedFrames = 0;
   } else {
-    Watchdog.Stop();
+    CameraState.Watchdog.Stop();
     StopRecording();
   }
 }
@@ -110,44 +112,44 @@ void TQuenvaleMainForm::CameraComponentCaptureFault(::CameraComponent*, TCameraF
 void TQuenvaleMainForm::CameraComponentDevicesChanged(::CameraComponent*) {
   // The catalogue, the track bar and the front/back choice follow the cameras there are now.
   LoadCaptureSettings();
-  if (OpenPanel == TPanel::Settings) {
-    CameraResolutionsTrackBar->setEnabled(!CaptureSettings.isEmpty());
-    if (CaptureSettings.isEmpty())
-      CameraResolutionsLabel->setText(QStringLiteral("Camera not available"));
+  if (Panels.OpenPanel == TPanel::Settings) {
+    ui_->CameraResolutionsTrackBar->setEnabled(!Capture.CaptureSettings.isEmpty());
+    if (Capture.CaptureSettings.isEmpty())
+      ui_->CameraResolutionsLabel->setText(QStringLiteral("Camera not available"));
     else
       SyncResolutionTrackBar();
   }
   // No longer true; the icon stays in sight until the camera runs.
-  if (CameraFault == TCameraFault::NotFound && !CaptureSettings.isEmpty()) {
-    WarningCalloutRectangle->SetVisible(false);
-    WarningTimer->stop();
+  if (CameraState.CameraFault == TCameraFault::NotFound && !Capture.CaptureSettings.isEmpty()) {
+    ui_->WarningCalloutRectangle->SetVisible(false);
+    Panels.WarningTimer->stop();
   }
 }
 
 void TQuenvaleMainForm::NoteCameraFrame(bool converted) {
   if (!converted) {
-    ++UnconvertedFrames;
+    ++CameraState.UnconvertedFrames;
     return;
   }
-  UnconvertedFrames = 0;
-  Watchdog.Frame();
-  if (CameraFault == TCameraFault::None) return;
+  CameraState.UnconvertedFrames = 0;
+  CameraState.Watchdog.Frame();
+  if (CameraState.CameraFault == TCameraFault::None) return;
   // Running again: the warning no longer holds.
-  CameraFault = TCameraFault::None;
-  WarningCalloutRectangle->SetVisible(false);
-  WarningTimer->stop();
-  LoadIconImage(CameraIconRectangle, QStringLiteral("camera_on"));
+  CameraState.CameraFault = TCameraFault::None;
+  ui_->WarningCalloutRectangle->SetVisible(false);
+  Panels.WarningTimer->stop();
+  ApplyCameraLook();
 }
 
 void TQuenvaleMainForm::CameraWatchdogTimerTimer() {
   KeepCameraIconInSight();
   // After a resize the callout's place above the camera icon has moved.
-  if (WarningCalloutRectangle->Visible()) FitWarningCallout();
-  switch (Watchdog.Check()) {
+  if (ui_->WarningCalloutRectangle->Visible()) FitWarningCallout();
+  switch (CameraState.Watchdog.Check()) {
     case FrameWatchdog::Verdict::Fine:
       return;
     case FrameWatchdog::Verdict::Restart:
-      if (UnconvertedFrames > 0) {
+      if (CameraState.UnconvertedFrames > 0) {
         ShowCameraFault(TCameraFault::UnsupportedFormat);
         return;
       }
@@ -156,15 +158,15 @@ void TQuenvaleMainForm::CameraWatchdogTimerTimer() {
       RestartStalledCamera();
       return;
     case FrameWatchdog::Verdict::Stalled:
-      ShowCameraFault(UnconvertedFrames > 0 ? TCameraFault::UnsupportedFormat
-                                            : TCameraFault::NoPictures);
+      ShowCameraFault(CameraState.UnconvertedFrames > 0 ? TCameraFault::UnsupportedFormat
+                                                        : TCameraFault::NoPictures);
       return;
   }
 }
 
 bool TQuenvaleMainForm::FindCameraAgain() {
   CameraComponent->RefreshDevices();  // reloads the catalogue if a camera came
-  if (!CaptureSettings.isEmpty()) return true;
+  if (!Capture.CaptureSettings.isEmpty()) return true;
   ShowCameraFault(TCameraFault::NotFound);
   return false;
 }
@@ -173,45 +175,54 @@ void TQuenvaleMainForm::RestartStalledCamera() {
   // A stream that went quiet may recover on a new pipeline.
   CameraComponent->SetActive(false);
   CameraComponent->SetActive(true);
-  if (CameraComponent->Active()) Watchdog.Restarted();
+  if (CameraComponent->Active()) CameraState.Watchdog.Restarted();
+  ApplyCameraLook();
 }
 
 void TQuenvaleMainForm::ShowCameraFault(TCameraFault fault) {
-  CameraFault = fault;
+  CameraState.CameraFault = fault;
+  CameraState.FaultToAnnounce = true;
   StopRecording();
-  Watchdog.Stop();
+  CameraState.Watchdog.Stop();
   if (CameraComponent->Active()) CameraComponent->SetActive(false);
-  LoadIconImage(CameraIconRectangle, QStringLiteral("camera_off"));
+  ApplyCameraLook();
+}
+
+void TQuenvaleMainForm::ApplyCameraLook() {
+  const bool on = CameraComponent->Active() && !Lifecycle.ExitCameraTimer->isActive();
+  LoadIconImage(ui_->CameraIconRectangle, OverlayIcon(kCamera).Image(on));
+  if (!std::exchange(CameraState.FaultToAnnounce, false)) return;
   KeepCameraIconInSight();
   // A frozen last frame would pass for a still scene.
   TCanvas& canvas = OutputBitmap().Canvas();
   canvas.BeginScene();
   canvas.Clear(TAlphaColors::Black);
   canvas.EndScene();
-  ClearOutputPending = true;
-  OutputRectangle->update();
-  ShowWarning(CameraFaultText(fault));
+  Pipeline.ClearOutputPending = true;
+  ui_->OutputRectangle->update();
+  ShowWarning(CameraFaultText(CameraState.CameraFault));
 }
 
 void TQuenvaleMainForm::KeepCameraIconInSight() {
-  if (CameraFault == TCameraFault::None || OpenPanel != TPanel::None) return;
-  CameraIconRectangle->SetVisible(true);
-  CameraIconRectangle->SetOpacity(1);
+  if (CameraState.CameraFault == TCameraFault::None || Panels.OpenPanel != TPanel::None) return;
+  ui_->CameraIconRectangle->SetVisible(true);
+  ui_->CameraIconRectangle->SetOpacity(1);
 }
 
 void TQuenvaleMainForm::FitWarningCallout() {
   const int margin = 16;
-  const float pointer = WarningCalloutRectangle->CalloutLength;
+  const float pointer = ui_->WarningCalloutRectangle->CalloutLength;
   const int maxWidth = std::max(120, width() - 2 * margin);
-  const QRect text = QFontMetrics(WarningText->font())
-                         .boundingRect(QRect(0, 0, maxWidth - 2 * margin, 10000),
-                                       Qt::AlignCenter | Qt::TextWordWrap, WarningText->text());
+  const QRect text =
+      QFontMetrics(ui_->WarningText->font())
+          .boundingRect(QRect(0, 0, maxWidth - 2 * margin, 10000),
+                        Qt::AlignCenter | Qt::TextWordWrap, ui_->WarningText->text());
   const int w = std::min(maxWidth, text.width() + 2 * margin);
   const int h = text.height() + margin;
-  WarningCalloutRectangle->SetSize(float(w), float(h) + pointer);
-  WarningText->setGeometry(0, 0, w, h);
+  ui_->WarningCalloutRectangle->SetSize(float(w), float(h) + pointer);
+  ui_->WarningText->setGeometry(0, 0, w, h);
   // Its pointer rests on the camera icon, which shows the camera's state.
-  const double iconTop = height() * 0.4 - std::max(width(), height()) * IconSizeRatio * 0.5;
+  const double iconTop = height() * 0.4 - std::max(width(), height()) * Icons.IconSizeRatio * 0.5;
   const double y = std::max(4.0, iconTop - h - pointer - 2);
-  WarningCalloutRectangle->SetPosition(float((width() - w) / 2), float(y));
+  ui_->WarningCalloutRectangle->SetPosition(float((width() - w) / 2), float(y));
 }

@@ -3,63 +3,66 @@
 
 #include "mainwindow/catalogue.h"
 #include "mainwindow/quenvale_main_form.h"
+#include "ui_quenvale_main_form.h"
 
 void TQuenvaleMainForm::LoadCaptureSettings() {
-  CaptureSettings = CameraComponent->GetAvailableCaptureSettings();
-  ResolutionCatalogue catalogue = BuildResolutionCatalogue(CaptureSettings);
-  PreferredSetting = catalogue.PreferredSetting;
-  ResolutionSettings = std::move(catalogue.ResolutionSettings);
-  LastResolutionIndex = catalogue.LastResolutionIndex;
+  Capture.CaptureSettings = CameraComponent->GetAvailableCaptureSettings();
+  ResolutionCatalogue catalogue = BuildResolutionCatalogue(Capture.CaptureSettings);
+  Capture.PreferredSetting = catalogue.PreferredSetting;
+  Capture.ResolutionSettings = std::move(catalogue.ResolutionSettings);
+  Capture.LastResolutionIndex = catalogue.LastResolutionIndex;
   // Without settings the labels keep the lines they had.
-  if (!CaptureSettings.isEmpty()) *ResolutionLabels = std::move(catalogue.Labels);
+  if (!Capture.CaptureSettings.isEmpty()) Capture.ResolutionLabels = std::move(catalogue.Labels);
   {
-    const QSignalBlocker detach(CameraResolutionsTrackBar);
-    CameraResolutionsTrackBar->SetMin(0);
-    CameraResolutionsTrackBar->SetMax(float(LastResolutionIndex));
+    const QSignalBlocker detach(ui_->CameraResolutionsTrackBar);
+    ui_->CameraResolutionsTrackBar->SetMin(0);
+    ui_->CameraResolutionsTrackBar->SetMax(float(Capture.LastResolutionIndex));
   }
   ApplyCaptureSetting();
 }
 
 void TQuenvaleMainForm::ApplyCaptureSetting() {
-  if (CaptureSettings.isEmpty()) return;
-  if (UseDefaultSetting) {
-    if (PreferredSetting.FrameRate != 0) CameraComponent->SetCaptureSetting(PreferredSetting);
+  if (Capture.CaptureSettings.isEmpty()) return;
+  if (Capture.UseDefaultSetting) {
+    if (Capture.PreferredSetting.FrameRate != 0)
+      CameraComponent->SetCaptureSetting(Capture.PreferredSetting);
   } else {
-    CameraComponent->SetCaptureSetting(ChosenSetting);
+    CameraComponent->SetCaptureSetting(Capture.ChosenSetting);
   }
   SyncResolutionTrackBar();
   if (CameraComponent->Active()) UpdateViewportRects();
 }
 
 void TQuenvaleMainForm::SyncResolutionTrackBar() {
-  if (CaptureSettings.isEmpty()) return;
+  if (Capture.CaptureSettings.isEmpty()) return;
   const TVideoCaptureSetting inForce =
-      UseDefaultSetting ? TVideoCaptureSetting{} : CameraComponent->CaptureSetting();
+      Capture.UseDefaultSetting ? TVideoCaptureSetting{} : CameraComponent->CaptureSetting();
   int found = -1;
-  for (int i = 0; i <= LastResolutionIndex && found < 0; ++i) {
-    const TVideoCaptureSetting& entry = ResolutionSettings[i];
-    const bool fits = UseDefaultSetting
+  for (int i = 0; i <= Capture.LastResolutionIndex && found < 0; ++i) {
+    const TVideoCaptureSetting& entry = Capture.ResolutionSettings[i];
+    const bool fits = Capture.UseDefaultSetting
                           ? HasDefaultCaptureSize(entry)
                           : (entry.Width == inForce.Width && entry.Height == inForce.Height &&
                              entry.FrameRate == inForce.FrameRate);
     if (fits) found = i;
   }
   if (found < 0) return;
-  if (found < ResolutionLabels->size())
-    CameraResolutionsLabel->setText(ResolutionLabels->at(found));
-  const QSignalBlocker detach(CameraResolutionsTrackBar);
-  CameraResolutionsTrackBar->SetValue(
-      float(TrackValueForResolutionIndex(found, LastResolutionIndex)));
+  if (found < Capture.ResolutionLabels.size())
+    ui_->CameraResolutionsLabel->setText(Capture.ResolutionLabels.at(found));
+  const QSignalBlocker detach(ui_->CameraResolutionsTrackBar);
+  ui_->CameraResolutionsTrackBar->SetValue(
+      float(TrackValueForResolutionIndex(found, Capture.LastResolutionIndex)));
 }
 
 void TQuenvaleMainForm::SelectCamera(TCameraKind kind, bool front) {
   const bool wasActive = CameraComponent->Active();
   CameraComponent->SetActive(false);
   CameraComponent->SetKind(kind);
-  FrontCameraSelected = front;
+  Pipeline.FrontCameraSelected = front;
   LoadCaptureSettings();
   if (wasActive) CameraComponent->SetActive(true);
   UpdateViewportRects();
+  ApplyCameraLook();
 }
 
 void TQuenvaleMainForm::SelectFrontCamera() {
@@ -71,5 +74,6 @@ void TQuenvaleMainForm::SelectBackCamera() {
 }
 
 int TQuenvaleMainForm::TrackIndex() const {
-  return ResolutionIndexForTrackValue(CameraResolutionsTrackBar->Value(), LastResolutionIndex);
+  return ResolutionIndexForTrackValue(ui_->CameraResolutionsTrackBar->Value(),
+                                      Capture.LastResolutionIndex);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "mainwindow/quenvale_main_form.h"
+#include "ui_quenvale_main_form.h"
 
 namespace {
 
@@ -19,9 +20,9 @@ void SetUpSurface(TRectangle* r) {
 void TQuenvaleMainForm::BindOverlayIcons() {
   using F = TQuenvaleMainForm;
   // Top row, left to right, at 40 % of the view's height; bottom row at 60 %.
-  OverlayIcons = {
-      {.Rectangle = SwitchFrontAndBackCameraIconRectangle,
-       .Placement = &SwitchIconPlacement,
+  Icons.OverlayIcons = {
+      {.Rectangle = ui_->SwitchFrontAndBackCameraIconRectangle,
+       .Placement = &Icons.SwitchIconPlacement,
        .Code = kSwitch,
        .CentreX = 0.3,
        .CentreY = 0.4,
@@ -33,8 +34,8 @@ void TQuenvaleMainForm::BindOverlayIcons() {
        .AccessibleName = "Front or back camera",
        .Description = "Switches between the front and the back camera.",
        .ToolTip = "Front/back camera (C)"},
-      {.Rectangle = CameraIconRectangle,
-       .Placement = &CameraIconPlacement,
+      {.Rectangle = ui_->CameraIconRectangle,
+       .Placement = &Icons.CameraIconPlacement,
        .Code = kCamera,
        .CentreX = 0.5,
        .CentreY = 0.4,
@@ -47,8 +48,8 @@ void TQuenvaleMainForm::BindOverlayIcons() {
        .AccessibleName = "Camera on or off",
        .Description = "Turns the camera on or off.",
        .ToolTip = "Camera on/off (Space)"},
-      {.Rectangle = SettingsIconRectangle,
-       .Placement = &SettingsIconPlacement,
+      {.Rectangle = ui_->SettingsIconRectangle,
+       .Placement = &Icons.SettingsIconPlacement,
        .Code = kSettings,
        .CentreX = 0.7,
        .CentreY = 0.4,
@@ -58,8 +59,8 @@ void TQuenvaleMainForm::BindOverlayIcons() {
        .AccessibleName = "Resolution",
        .Description = "Opens the chooser of the capture resolution.",
        .ToolTip = "Resolution (R)"},
-      {.Rectangle = EyeIconRectangle,
-       .Placement = &EyeIconPlacement,
+      {.Rectangle = ui_->EyeIconRectangle,
+       .Placement = &Icons.EyeIconPlacement,
        .Code = kEye,
        .CentreX = 0.4,
        .CentreY = 0.6,
@@ -71,8 +72,8 @@ void TQuenvaleMainForm::BindOverlayIcons() {
        .AccessibleName = "Snake or human view",
        .Description = "Switches between snake view, which shows only movement, and human view.",
        .ToolTip = "Snake/human view (V)"},
-      {.Rectangle = AboutIconRectangle,
-       .Placement = &AboutIconPlacement,
+      {.Rectangle = ui_->AboutIconRectangle,
+       .Placement = &Icons.AboutIconPlacement,
        .Code = kAbout,
        .CentreX = 0.6,
        .CentreY = 0.6,
@@ -86,17 +87,17 @@ void TQuenvaleMainForm::BindOverlayIcons() {
 }
 
 const TQuenvaleMainForm::TOverlayIcon& TQuenvaleMainForm::OverlayIcon(PressCode code) const {
-  for (const TOverlayIcon& icon : OverlayIcons)
+  for (const TOverlayIcon& icon : Icons.OverlayIcons)
     if (icon.Code == code) return icon;
   qFatal("No overlay icon has press code %d", int(code));
 }
 
 void TQuenvaleMainForm::SetUpIcons() {
-  OutputRectangle->SetFillColor(0);
-  OutputRectangle->SetStrokeColor(0);
-  SetUpSurface(OutputRectangle);
-  SnakeVision = true;  // the eye icon's first picture shows the snake view
-  for (const TOverlayIcon& icon : OverlayIcons) {
+  ui_->OutputRectangle->SetFillColor(0);
+  ui_->OutputRectangle->SetStrokeColor(0);
+  SetUpSurface(ui_->OutputRectangle);
+  Pipeline.SnakeVision = true;  // the eye icon's first picture shows the snake view
+  for (const TOverlayIcon& icon : Icons.OverlayIcons) {
     TRectangle* r = icon.Rectangle;
     r->SetFillColor(0);
     r->SetStrokeColor(0);
@@ -120,7 +121,7 @@ void TQuenvaleMainForm::SetUpIcons() {
 
 void TQuenvaleMainForm::LoadIconImage(TRectangle* icon, const QString& name) {
   // Drawn for the icon's size on screen in device pixels, so that it is never upscaled.
-  IconImageNames[icon] = name;
+  Icons.IconImageNames[icon] = name;
   const int pixels =
       int(std::ceil(std::max(icon->Width(), icon->Height()) * icon->devicePixelRatioF()));
   ImageBook->FindImage(name, pixels, icon->FillBitmap());
@@ -135,40 +136,41 @@ void TQuenvaleMainForm::SetIconsHitTest(TRectangle* keep, bool hitTest) {
 }
 
 void TQuenvaleMainForm::LayoutIcons() {
-  for (const TOverlayIcon& icon : OverlayIcons) {
+  for (const TOverlayIcon& icon : Icons.OverlayIcons) {
     const TBitmap& picture = icon.Rectangle->FillBitmap();
     const double aspect =
         picture.Height() > 0 ? double(picture.Width()) / double(picture.Height()) : 1.0;
-    const ControlBox box = LayoutIcon(ViewWidth, ViewHeight, ViewLongSide, IconSizeRatio, aspect,
-                                      icon.CentreX, icon.CentreY);
+    const ControlBox box =
+        LayoutIcon(Viewport.ViewWidth, Viewport.ViewHeight, Viewport.ViewLongSide,
+                   Icons.IconSizeRatio, aspect, icon.CentreX, icon.CentreY);
     icon.Rectangle->SetSize(box.Width, box.Height);
     icon.Rectangle->SetPosition(box.X, box.Y);
     icon.Placement->SavedLeft = std::int32_t(box.X);
     icon.Placement->SavedTop = std::int32_t(box.Y);
-    const auto name = IconImageNames.constFind(icon.Rectangle);
-    if (name != IconImageNames.cend()) LoadIconImage(icon.Rectangle, *name);
+    const auto name = Icons.IconImageNames.constFind(icon.Rectangle);
+    if (name != Icons.IconImageNames.cend()) LoadIconImage(icon.Rectangle, *name);
   }
 }
 
 void TQuenvaleMainForm::IconMouseDown(const TOverlayIcon& icon) {
-  if (MouseDownWatch.ElapsedMilliseconds() < std::int64_t(DebounceMs)) return;
-  MouseDownWatch.Reset();
-  MouseDownWatch.Start();
-  PressedIcon = icon.Code;
-  PressWatch.Reset();
-  PressWatch.Start();
+  if (Icons.MouseDownWatch.ElapsedMilliseconds() < std::int64_t(Icons.DebounceMs)) return;
+  Icons.MouseDownWatch.Reset();
+  Icons.MouseDownWatch.Start();
+  Icons.PressedIcon = icon.Code;
+  Icons.PressWatch.Reset();
+  Icons.PressWatch.Start();
   TRectangle* r = icon.Rectangle;
   r->BringToFront();
   SetIconsHitTest(r, false);
   const ControlBox unscaled{r->X(), r->Y(), r->Width(), r->Height()};
-  const ControlBox pressed = PressedIconBox(unscaled, float(PressScale), *icon.Placement);
-  r->SetScale(float(PressScale), float(PressScale));
+  const ControlBox pressed = PressedIconBox(unscaled, float(Icons.PressScale), *icon.Placement);
+  r->SetScale(float(Icons.PressScale), float(Icons.PressScale));
   r->SetPosition(pressed.X, pressed.Y);
 }
 
 void TQuenvaleMainForm::IconMouseUp(const TOverlayIcon& icon) {
-  if (PressedIcon != icon.Code) return;
-  PressWatch.Stop();
+  if (Icons.PressedIcon != icon.Code) return;
+  Icons.PressWatch.Stop();
   SetIconsHitTest(icon.Rectangle, true);
   icon.Rectangle->SetScale(1, 1);
   icon.Rectangle->SetPosition(float(icon.Placement->SavedLeft), float(icon.Placement->SavedTop));
@@ -176,83 +178,83 @@ void TQuenvaleMainForm::IconMouseUp(const TOverlayIcon& icon) {
 
 bool TQuenvaleMainForm::ClickAccepted() const {
   // A press held longer than the limit is a change of mind, not a click.
-  return PressWatch.ElapsedMilliseconds() <= std::int64_t(DebounceMs);
+  return Icons.PressWatch.ElapsedMilliseconds() <= std::int64_t(Icons.DebounceMs);
 }
 
 void TQuenvaleMainForm::ShowIconRow() {
-  for (const TOverlayIcon& icon : OverlayIcons) {
+  for (const TOverlayIcon& icon : Icons.OverlayIcons) {
     icon.Rectangle->SetVisible(true);
     icon.Rectangle->SetOpacity(1);
   }
 }
 
 void TQuenvaleMainForm::HideIconRow() {
-  for (const TOverlayIcon& icon : OverlayIcons) icon.Rectangle->SetVisible(false);
+  for (const TOverlayIcon& icon : Icons.OverlayIcons) icon.Rectangle->SetVisible(false);
 }
 
 void TQuenvaleMainForm::CameraIconRectangleClick(QObject*) {
   if (!ClickAccepted()) return;
-  IconTicks = 0;
-  ButtonsVisibleTimer->start();
-  if (CaptureSettings.isEmpty() && !FindCameraAgain()) return;
-  CameraToggleWatch.Stop();
-  const std::int64_t t = CameraToggleWatch.ElapsedMilliseconds();
-  if (t < std::int64_t(DebounceMs) && CameraToggled) {
-    CameraToggleWatch.Reset();
-    CameraToggleWatch.Start();
+  Icons.IconTicks = 0;
+  Icons.ButtonsVisibleTimer->start();
+  if (Capture.CaptureSettings.isEmpty() && !FindCameraAgain()) return;
+  Icons.CameraToggleWatch.Stop();
+  const std::int64_t t = Icons.CameraToggleWatch.ElapsedMilliseconds();
+  if (t < std::int64_t(Icons.DebounceMs) && Icons.CameraToggled) {
+    Icons.CameraToggleWatch.Reset();
+    Icons.CameraToggleWatch.Start();
     return;
   }
-  CameraToggled = true;
-  CameraToggleWatch.Reset();
-  CameraToggleWatch.Start();
+  Icons.CameraToggled = true;
+  Icons.CameraToggleWatch.Reset();
+  Icons.CameraToggleWatch.Start();
   CameraComponent->SetActive(!CameraComponent->Active());
   if (CameraComponent->Active()) UpdateViewportRects();
-  LoadIconImage(CameraIconRectangle, OverlayIcon(kCamera).Image(CameraComponent->Active()));
+  ApplyCameraLook();
 }
 
 void TQuenvaleMainForm::EyeIconRectangleClick(QObject*) {
   if (!ClickAccepted()) return;
-  IconTicks = 0;
-  SnakeVision = !SnakeVision;
-  LoadIconImage(EyeIconRectangle, OverlayIcon(kEye).Image(SnakeVision));
+  Icons.IconTicks = 0;
+  Pipeline.SnakeVision = !Pipeline.SnakeVision;
+  LoadIconImage(ui_->EyeIconRectangle, OverlayIcon(kEye).Image(Pipeline.SnakeVision));
 }
 
 void TQuenvaleMainForm::SwitchFrontAndBackCameraIconRectangleClick(QObject*) {
   if (!ClickAccepted()) return;
-  IconTicks = 0;
-  FrontCameraSelected = !FrontCameraSelected;
-  ClearOutputPending = true;
-  UseDefaultSetting = true;
-  if (FrontCameraSelected)
+  Icons.IconTicks = 0;
+  Pipeline.FrontCameraSelected = !Pipeline.FrontCameraSelected;
+  Pipeline.ClearOutputPending = true;
+  Capture.UseDefaultSetting = true;
+  if (Pipeline.FrontCameraSelected)
     SelectFrontCamera();
   else
     SelectBackCamera();
-  LoadIconImage(SwitchFrontAndBackCameraIconRectangle,
-                OverlayIcon(kSwitch).Image(FrontCameraSelected));
+  LoadIconImage(ui_->SwitchFrontAndBackCameraIconRectangle,
+                OverlayIcon(kSwitch).Image(Pipeline.FrontCameraSelected));
 }
 
 void TQuenvaleMainForm::ButtonsVisibleTimerTimer() {
-  ++IconTicks;
-  if (IconTicks > IconHoldTicks)
-    for (const TOverlayIcon& icon : OverlayIcons)
+  ++Icons.IconTicks;
+  if (Icons.IconTicks > Icons.IconHoldTicks)
+    for (const TOverlayIcon& icon : Icons.OverlayIcons)
       icon.Rectangle->SetOpacity(icon.Rectangle->Opacity() - 0.1f);
   // The row fades as one; the settings icon stands for it.
-  if (SettingsIconRectangle->Opacity() < 0.1f) {
-    IconTicks = 0;
-    IconsShown = false;
+  if (ui_->SettingsIconRectangle->Opacity() < 0.1f) {
+    Icons.IconTicks = 0;
+    Icons.IconsShown = false;
     HideIconRow();
-    ButtonsVisibleTimer->stop();
+    Icons.ButtonsVisibleTimer->stop();
   }
   KeepCameraIconInSight();
 }
 
 void TQuenvaleMainForm::OutputRectangleClick(QObject*) {
-  IconTicks = 0;
-  if (OpenPanel != TPanel::None) {
+  Icons.IconTicks = 0;
+  if (Panels.OpenPanel != TPanel::None) {
     CancelPanels();
     return;
   }
-  IconsShown = true;
+  Icons.IconsShown = true;
   ShowIconRow();
-  ButtonsVisibleTimer->start();
+  Icons.ButtonsVisibleTimer->start();
 }

@@ -2,89 +2,47 @@
 #include <QCoreApplication>
 #include <QRadioButton>
 
-#include "framework/synchronize.h"
 #include "mainwindow/quenvale_main_form.h"
 #include "ui_quenvale_main_form.h"
 
-TQuenvaleMainForm* QuenvaleMainForm = nullptr;
-
 TQuenvaleMainForm::TQuenvaleMainForm(QWidget* owner, TQuenvaleMainFormServices services)
     : TForm(owner),
+      CameraComponent(std::move(services.camera)),
+      ImageBook(std::make_unique<::ImageBook>()),
       ui_(std::make_unique<Ui::TQuenvaleMainForm>()),
-      camera_(std::move(services.camera)),
-      imageBook_(std::make_unique<::ImageBook>()),
       clock_(services.clock ? services.clock : &Clock::System()),
       choices_(services.choices),
-      snapshotFolder_(services.snapshotFolder),
-      PressWatch(*clock_),
-      MouseDownWatch(*clock_),
-      CameraToggleWatch(*clock_),
-      Watchdog(*clock_) {
-  QuenvaleMainForm = this;
-  if (!camera_) qFatal("TQuenvaleMainForm needs a camera component");
+      Icons(*clock_),
+      CameraState(*clock_),
+      Snapshots{services.snapshotFolder} {
+  if (!CameraComponent) qFatal("TQuenvaleMainForm needs a camera component");
   SetScreenService(services.screen ? std::move(services.screen)
                                    : std::make_unique<QtScreenService>(this));
   BindDescription();
   SetUpCameraState();
 
-  // 1. Overlay icon state
-  IconsShown = false;
-  IconSizeRatio = 0.08;
-  PressScale = 1.3;
-  // 2. About memo size
-  AboutMemo->resize(400, 200);
-  // 3. Flags
-  ClearOutputPending = true;
-  UseDefaultSetting = true;
-  FrontCameraSelected = true;
-  ResolutionChanged = false;
-  ResizePending = false;
-  ExitTicks = 0;
-  FirstFrame = true;
-  PressedIcon = 0;
-  // 4.
-  SourceRect = TRectF{0, 0, 0, 0};
-  // 5. Track bar: only the user's changes may reach its handlers.
+  ui_->AboutMemo->resize(400, 200);
+  // Track bar: only the user's changes may reach its handlers.
   {
-    const QSignalBlocker detach(CameraResolutionsTrackBar);
-    CameraResolutionsTrackBar->setTracking(false);
-    CameraResolutionsTrackBar->SetMin(1);
-    CameraResolutionsTrackBar->SetMax(1);
+    const QSignalBlocker detach(ui_->CameraResolutionsTrackBar);
+    ui_->CameraResolutionsTrackBar->setTracking(false);
+    ui_->CameraResolutionsTrackBar->SetMin(1);
+    ui_->CameraResolutionsTrackBar->SetMax(1);
   }
-  CameraResolutionsTrackBar->setCursor(Qt::PointingHandCursor);
-  // 6. Camera
+  ui_->CameraResolutionsTrackBar->setCursor(Qt::PointingHandCursor);
   CameraComponent->SetKind(TCameraKind::FrontCamera);
   CameraComponent->SetCaptureSettingPriority(TVideoCaptureSettingPriority::Resolution);
-  // 7. Objects
-  CameraBitmap = std::make_unique<TBitmap>();
-  PreviousBitmap = std::make_unique<TBitmap>();
-  MotionBitmap = std::make_unique<TBitmap>();
-  ResolutionLabels = std::make_unique<QStringList>();
-  // 8.
   LoadCaptureSettings();
-  // 9.-11. Output surface and icons
   SetUpIcons();
-  // 12. Output bitmap
   OutputBitmap().SetSize(300, 300);
-  // 13. Timing
-  PressWatch.Reset();
-  MouseDownWatch.Reset();
-  CameraToggleWatch.Reset();
-  MouseDownWatch.Start();
-  DebounceMs = 500;
-  CameraToggled = false;
-  LandscapeOrientation = 1;
-  // 14.-15. Viewport
+  // The press guard runs from the start, so that a click that opened the window is not taken.
+  Icons.MouseDownWatch.Start();
   UpdateScreenMetrics();
-  DestRect = TRectF{0, 0, float(ViewWidth), float(ViewHeight)};
-  // 16.-18. Visibility, About text, warning callout, icon auto-hide
+  Viewport.DestRect = TRectF{0, 0, float(Viewport.ViewWidth), float(Viewport.ViewHeight)};
   SetUpPanels();
-  // 19. Text sizes
   ApplyTextSizes();
-  // 20.
-  WindowedWidth = Width();
-  WindowedHeight = Height();
-
+  Lifecycle.WindowedWidth = Width();
+  Lifecycle.WindowedHeight = Height();
   SetUpAccessibility();
   SetUpRecording(services);
 }
@@ -99,7 +57,6 @@ TQuenvaleMainForm::~TQuenvaleMainForm() {
   // The recording's file is finished when Recording goes, after the camera has stopped.
   StopRecording();
   CameraComponent->OnSampleBufferReady = nullptr;
-  if (QuenvaleMainForm == this) QuenvaleMainForm = nullptr;
 }
 
 void TQuenvaleMainForm::BindDescription() {
@@ -110,21 +67,6 @@ void TQuenvaleMainForm::BindDescription() {
   QPalette dark = palette();
   dark.setColor(QPalette::Window, Qt::black);
   setPalette(dark);
-  OutputRectangle = ui_->OutputRectangle;
-  CameraResolutionsTrackBar = ui_->CameraResolutionsTrackBar;
-  CameraIconRectangle = ui_->CameraIconRectangle;
-  SettingsIconRectangle = ui_->SettingsIconRectangle;
-  EyeIconRectangle = ui_->EyeIconRectangle;
-  WarningCalloutRectangle = ui_->WarningCalloutRectangle;
-  WarningText = ui_->WarningText;
-  AboutIconRectangle = ui_->AboutIconRectangle;
-  SwitchFrontAndBackCameraIconRectangle = ui_->SwitchFrontAndBackCameraIconRectangle;
-  AboutMemo = ui_->AboutMemo;
-  CameraResolutionsRectangle = ui_->CameraResolutionsRectangle;
-  CameraResolutionsLabel = ui_->CameraResolutionsLabel;
-  OKButton = ui_->OKButton;
-  CameraComponent = camera_.get();
-  ImageBook = imageBook_.get();
   BindOverlayIcons();
   for (TRectangle* r : findChildren<TRectangle*>()) r->AdoptWidgetGeometry();
 
@@ -135,23 +77,23 @@ void TQuenvaleMainForm::BindDescription() {
     connect(timer, &QTimer::timeout, this, handler);
     return timer;
   };
-  ButtonsVisibleTimer = makeTimer(20, &TQuenvaleMainForm::ButtonsVisibleTimerTimer);
-  WarningTimer = makeTimer(100, &TQuenvaleMainForm::WarningTimerTimer);
-  ExitCameraTimer = makeTimer(100, &TQuenvaleMainForm::ExitCameraTimerTimer);
-  PermissionsChangedTimer = makeTimer(100, &TQuenvaleMainForm::PermissionsChangedTimerTimer);
+  Icons.ButtonsVisibleTimer = makeTimer(20, &TQuenvaleMainForm::ButtonsVisibleTimerTimer);
+  Panels.WarningTimer = makeTimer(100, &TQuenvaleMainForm::WarningTimerTimer);
+  Lifecycle.ExitCameraTimer = makeTimer(100, &TQuenvaleMainForm::ExitCameraTimerTimer);
+  Panels.PermissionsChangedTimer = makeTimer(100, &TQuenvaleMainForm::PermissionsChangedTimerTimer);
 
   using namespace std::placeholders;
   OnCloseQuery = std::bind(&TQuenvaleMainForm::FormCloseQuery, this, _1, _2);
   OnKeyDown = std::bind(&TQuenvaleMainForm::FormKeyDown, this, _1, _2, _3, _4);
   OnResize = std::bind(&TQuenvaleMainForm::FormResize, this, _1);
-  OutputRectangle->OnClick = std::bind(&TQuenvaleMainForm::OutputRectangleClick, this, _1);
-  CameraResolutionsTrackBar->OnChange =
+  ui_->OutputRectangle->OnClick = std::bind(&TQuenvaleMainForm::OutputRectangleClick, this, _1);
+  ui_->CameraResolutionsTrackBar->OnChange =
       std::bind(&TQuenvaleMainForm::CameraResolutionsTrackBarChange, this, _1);
-  CameraResolutionsTrackBar->OnTracking =
+  ui_->CameraResolutionsTrackBar->OnTracking =
       std::bind(&TQuenvaleMainForm::CameraResolutionsTrackBarTracking, this, _1);
   CameraComponent->OnSampleBufferReady =
       std::bind(&TQuenvaleMainForm::CameraComponentSampleBufferReady, this, _1, _2);
-  connect(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(OKButton); });
+  connect(ui_->OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(ui_->OKButton); });
 }
 
 void TQuenvaleMainForm::ApplyTextSizes() {
@@ -173,8 +115,8 @@ void TQuenvaleMainForm::ApplyTextSizes() {
 void TQuenvaleMainForm::FormCloseQuery(QObject*, bool& canClose) {
   StopRecording();
   if (CameraComponent->Active()) {
-    ExitTicks = 0;
-    ExitCameraTimer->start();
+    Lifecycle.ExitTicks = 0;
+    Lifecycle.ExitCameraTimer->start();
     canClose = false;
     return;
   }
@@ -183,17 +125,17 @@ void TQuenvaleMainForm::FormCloseQuery(QObject*, bool& canClose) {
 
 void TQuenvaleMainForm::ExitCameraTimerTimer() {
   if (CameraComponent->Active()) {
-    if (ExitTicks == 0)
+    if (Lifecycle.ExitTicks == 0)
       CameraComponent->SetActive(false);
-    else if (ExitTicks == 1)
-      LoadIconImage(CameraIconRectangle, OverlayIcon(kCamera).Image(false));
+    else if (Lifecycle.ExitTicks == 1)
+      ApplyCameraLook();
   }
-  if (!CameraComponent->Active() && ExitTicks > 2) {
-    ExitCameraTimer->stop();
-    ExitTicks = 0;
+  if (!CameraComponent->Active() && Lifecycle.ExitTicks > 2) {
+    Lifecycle.ExitCameraTimer->stop();
+    Lifecycle.ExitTicks = 0;
     Close();
   }
-  ++ExitTicks;
+  ++Lifecycle.ExitTicks;
 }
 
 void TQuenvaleMainForm::FormKeyDown(QObject*, quint16& key, QChar&, Qt::KeyboardModifiers shift) {
@@ -206,17 +148,17 @@ void TQuenvaleMainForm::ToggleFullScreen() {
   if (WindowState() == TWindowState::wsMaximized) {
     SetBorderStyle(TFormBorderStyle::Sizeable);
     SetWindowState(TWindowState::wsNormal);
-    SetSizeHeld(int(WindowedWidth), int(WindowedHeight));
+    SetSizeHeld(int(Lifecycle.WindowedWidth), int(Lifecycle.WindowedHeight));
     if (ScreenService* screen = Screen()) {
       const QSize s = screen->ScreenSize();
       SetLeft((s.width() - Width()) / 2);
       SetTop((s.height() - Height()) / 2);
     }
-    CaptionHeight = 0;
+    Lifecycle.CaptionHeight = 0;
   } else {
-    WindowedWidth = Width();
-    WindowedHeight = Height();
-    CaptionHeight = Screen() ? Screen()->CaptionHeight() : 0;
+    Lifecycle.WindowedWidth = Width();
+    Lifecycle.WindowedHeight = Height();
+    Lifecycle.CaptionHeight = Screen() ? Screen()->CaptionHeight() : 0;
     SetBorderStyle(TFormBorderStyle::None);
     SetWindowState(TWindowState::wsMaximized);
   }

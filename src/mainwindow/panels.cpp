@@ -3,6 +3,7 @@
 
 #include "mainwindow/catalogue.h"
 #include "mainwindow/quenvale_main_form.h"
+#include "ui_quenvale_main_form.h"
 
 namespace {
 
@@ -28,160 +29,157 @@ const char* const kAboutLines[] = {
 }  // namespace
 
 void TQuenvaleMainForm::SetUpPanels() {
-  AboutMemo->clear();
-  for (const char* line : kAboutLines) AboutMemo->appendPlainText(QString::fromUtf8(line));
-  AboutMemo->moveCursor(QTextCursor::Start);
+  ui_->AboutMemo->clear();
+  for (const char* line : kAboutLines) ui_->AboutMemo->appendPlainText(QString::fromUtf8(line));
+  ui_->AboutMemo->moveCursor(QTextCursor::Start);
 
-  IconHoldTicks = 200;
-  ButtonsVisibleTimer->setInterval(20);
-  OpenPanel = TPanel::None;
   ApplyPanelState();
   // At start the camera icon stands alone.
-  for (const TOverlayIcon& icon : OverlayIcons)
-    icon.Rectangle->SetVisible(icon.VisibleAtStart || IconsShown);
+  for (const TOverlayIcon& icon : Icons.OverlayIcons)
+    icon.Rectangle->SetVisible(icon.VisibleAtStart || Icons.IconsShown);
 
-  WarningCalloutRectangle->SetVisible(false);
-  WarningTicks = 0;
-  WarningHoldTicks = 50;
-  WarningTimer->stop();
+  ui_->WarningCalloutRectangle->SetVisible(false);
 }
 
 void TQuenvaleMainForm::ApplyPanelState() {
-  const bool settings = OpenPanel == TPanel::Settings;
-  CameraResolutionsRectangle->SetVisible(settings);
-  CameraResolutionsLabel->setVisible(settings);
-  CameraResolutionsTrackBar->setVisible(settings);
-  OKButton->setVisible(settings);
+  const bool settings = Panels.OpenPanel == TPanel::Settings;
+  ui_->CameraResolutionsRectangle->SetVisible(settings);
+  ui_->CameraResolutionsLabel->setVisible(settings);
+  ui_->CameraResolutionsTrackBar->setVisible(settings);
+  ui_->OKButton->setVisible(settings);
   if (settings) {
-    CameraResolutionsRectangle->raise();
-    CameraResolutionsTrackBar->raise();
-    OKButton->raise();
+    ui_->CameraResolutionsRectangle->raise();
+    ui_->CameraResolutionsTrackBar->raise();
+    ui_->OKButton->raise();
   }
-  const bool about = OpenPanel == TPanel::About;
-  AboutMemo->setVisible(about);
+  const bool about = Panels.OpenPanel == TPanel::About;
+  ui_->AboutMemo->setVisible(about);
   if (about) {
-    AboutMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    AboutMemo->raise();
+    ui_->AboutMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    ui_->AboutMemo->raise();
   }
   // An open panel covers the icons; closing it leaves them hidden until the next tap.
-  if (OpenPanel != TPanel::None) HideIconRow();
-  ButtonsVisibleTimer->stop();
-  IconTicks = 0;
+  if (Panels.OpenPanel != TPanel::None) HideIconRow();
+  Icons.ButtonsVisibleTimer->stop();
+  Icons.IconTicks = 0;
 }
 
 void TQuenvaleMainForm::LayoutSettingsPanel() {
   const SettingsPanelLayout l = ::LayoutSettingsPanel(
-      ViewWidth, ViewHeight, float(CameraResolutionsTrackBar->width()),
-      float(CameraResolutionsTrackBar->height()), float(CameraResolutionsLabel->x()),
-      float(CameraResolutionsLabel->y()), float(CameraResolutionsLabel->height()),
-      float(OKButton->width()), float(OKButton->height()));
-  CameraResolutionsTrackBar->move(int(l.TrackBar.X), int(l.TrackBar.Y));
-  CameraResolutionsRectangle->SetWidth(l.Strip.Width);
-  CameraResolutionsLabel->resize(int(l.LabelWidth), CameraResolutionsLabel->height());
-  CameraResolutionsRectangle->SetHeight(l.Strip.Height);
+      Viewport.ViewWidth, Viewport.ViewHeight, float(ui_->CameraResolutionsTrackBar->width()),
+      float(ui_->CameraResolutionsTrackBar->height()), float(ui_->CameraResolutionsLabel->x()),
+      float(ui_->CameraResolutionsLabel->y()), float(ui_->CameraResolutionsLabel->height()),
+      float(ui_->OKButton->width()), float(ui_->OKButton->height()));
+  ui_->CameraResolutionsTrackBar->move(int(l.TrackBar.X), int(l.TrackBar.Y));
+  ui_->CameraResolutionsRectangle->SetWidth(l.Strip.Width);
+  ui_->CameraResolutionsLabel->resize(int(l.LabelWidth), ui_->CameraResolutionsLabel->height());
+  ui_->CameraResolutionsRectangle->SetHeight(l.Strip.Height);
   // Widgets sit on whole pixels: line the strip up with where the track bar really is.
-  CameraResolutionsRectangle->SetPosition(
-      float(CameraResolutionsTrackBar->x()),
-      float(CameraResolutionsTrackBar->y()) - float(CameraResolutionsTrackBar->height()) - 10);
-  OKButton->move(int(l.OKButton.X), int(l.OKButton.Y));
+  ui_->CameraResolutionsRectangle->SetPosition(float(ui_->CameraResolutionsTrackBar->x()),
+                                               float(ui_->CameraResolutionsTrackBar->y()) -
+                                                   float(ui_->CameraResolutionsTrackBar->height()) -
+                                                   10);
+  ui_->OKButton->move(int(l.OKButton.X), int(l.OKButton.Y));
 }
 
 void TQuenvaleMainForm::SettingsIconRectangleClick(QObject*) {
   if (!ClickAccepted()) return;
-  if (!CaptureSettings.isEmpty()) {
-    CameraResolutionsTrackBar->setEnabled(true);
-    SettingBeforeSettings = CameraComponent->CaptureSetting();
-    ActiveBeforeSettings = CameraComponent->Active();
+  if (!Capture.CaptureSettings.isEmpty()) {
+    ui_->CameraResolutionsTrackBar->setEnabled(true);
+    Panels.SettingBeforeSettings = CameraComponent->CaptureSetting();
+    Panels.ActiveBeforeSettings = CameraComponent->Active();
     SyncResolutionTrackBar();
   } else {
-    CameraResolutionsTrackBar->setEnabled(false);
-    CameraResolutionsLabel->setText(QStringLiteral("Camera not available"));
+    ui_->CameraResolutionsTrackBar->setEnabled(false);
+    ui_->CameraResolutionsLabel->setText(QStringLiteral("Camera not available"));
   }
-  OpenPanel = TPanel::Settings;
+  Panels.OpenPanel = TPanel::Settings;
   ApplyPanelState();
 }
 
 void TQuenvaleMainForm::CameraResolutionsTrackBarTracking(QObject*) {
   const int i = TrackIndex();
-  if (i < ResolutionLabels->size()) CameraResolutionsLabel->setText(ResolutionLabels->at(i));
+  if (i < Capture.ResolutionLabels.size())
+    ui_->CameraResolutionsLabel->setText(Capture.ResolutionLabels.at(i));
 }
 
 void TQuenvaleMainForm::CameraResolutionsTrackBarChange(QObject* sender) {
-  ResolutionChanged = true;
+  Panels.ResolutionChanged = true;
   CameraResolutionsTrackBarTracking(sender);
 }
 
 void TQuenvaleMainForm::OKButtonClick(QObject*) {
-  IconTicks = 0;
-  if (OpenPanel == TPanel::Settings) {
-    OpenPanel = TPanel::None;
+  Icons.IconTicks = 0;
+  if (Panels.OpenPanel == TPanel::Settings) {
+    Panels.OpenPanel = TPanel::None;
     ApplyPanelState();
-    if (ResolutionChanged) {
-      CameraWasActive = CameraComponent->Active();
+    if (Panels.ResolutionChanged) {
+      const bool cameraWasActive = CameraComponent->Active();
       CameraComponent->SetActive(false);
-      ClearOutputPending = true;
-      if (!CaptureSettings.isEmpty()) {
+      Pipeline.ClearOutputPending = true;
+      if (!Capture.CaptureSettings.isEmpty()) {
         const int i = TrackIndex();
-        CameraComponent->SetCaptureSetting(ResolutionSettings[i]);
-        if (i < ResolutionLabels->size()) CameraResolutionsLabel->setText(ResolutionLabels->at(i));
-        ChosenSetting = CameraComponent->CaptureSetting();
-        UseDefaultSetting = false;
-        if (choices_) choices_->Save({CameraComponent->Name(), ChosenSetting});
+        CameraComponent->SetCaptureSetting(Capture.ResolutionSettings[i]);
+        if (i < Capture.ResolutionLabels.size())
+          ui_->CameraResolutionsLabel->setText(Capture.ResolutionLabels.at(i));
+        Capture.ChosenSetting = CameraComponent->CaptureSetting();
+        Capture.UseDefaultSetting = false;
+        if (choices_) choices_->Save({CameraComponent->Name(), Capture.ChosenSetting});
       }
-      if (CameraWasActive) CameraComponent->SetActive(true);
+      if (cameraWasActive) CameraComponent->SetActive(true);
       UpdateViewportRects();
+      ApplyCameraLook();
     }
-  } else if (OpenPanel == TPanel::About) {
-    OpenPanel = TPanel::None;
+  } else if (Panels.OpenPanel == TPanel::About) {
+    Panels.OpenPanel = TPanel::None;
     ApplyPanelState();
   }
 }
 
 void TQuenvaleMainForm::CancelPanels() {
-  if (OpenPanel == TPanel::Settings) {
+  if (Panels.OpenPanel == TPanel::Settings) {
     LoadCaptureSettings();
-    CameraComponent->SetActive(ActiveBeforeSettings);
+    CameraComponent->SetActive(Panels.ActiveBeforeSettings);
     // Nothing was saved when the panel opened without a camera: there is nothing to restore.
-    if (SettingBeforeSettings.Width > 0 && SettingBeforeSettings.Height > 0)
-      CameraComponent->SetCaptureSetting(SettingBeforeSettings);
+    if (Panels.SettingBeforeSettings.Width > 0 && Panels.SettingBeforeSettings.Height > 0)
+      CameraComponent->SetCaptureSetting(Panels.SettingBeforeSettings);
     UpdateViewportRects();
+    ApplyCameraLook();
   }
-  OpenPanel = TPanel::None;
+  Panels.OpenPanel = TPanel::None;
   ApplyPanelState();
 }
 
 void TQuenvaleMainForm::AboutIconRectangleClick(QObject*) {
   if (!ClickAccepted()) return;
-  IconsShown = false;
-  OpenPanel = TPanel::About;
+  Icons.IconsShown = false;
+  Panels.OpenPanel = TPanel::About;
   ApplyPanelState();
 }
 
-void TQuenvaleMainForm::AboutMemoClick(QObject*) {}
-
 void TQuenvaleMainForm::ShowWarning(const QString& text) {
   // Each message is held in full for the whole hold time, also when it replaces another.
-  WarningText->setText(text);
+  ui_->WarningText->setText(text);
   FitWarningCallout();
-  WarningTicks = 0;
-  WarningCalloutRectangle->SetOpacity(1);
-  WarningCalloutRectangle->SetVisible(true);
-  WarningCalloutRectangle->BringToFront();
-  WarningTimer->start();
+  Panels.WarningTicks = 0;
+  ui_->WarningCalloutRectangle->SetOpacity(1);
+  ui_->WarningCalloutRectangle->SetVisible(true);
+  ui_->WarningCalloutRectangle->BringToFront();
+  Panels.WarningTimer->start();
 }
 
 void TQuenvaleMainForm::WarningTimerTimer() {
-  ++WarningTicks;
-  if (WarningTicks > WarningHoldTicks)
-    WarningCalloutRectangle->SetOpacity(WarningCalloutRectangle->Opacity() - 0.1f);
-  if (WarningCalloutRectangle->Opacity() < 0.1f) {
-    WarningTicks = 0;
-    WarningCalloutRectangle->SetVisible(false);
-    WarningTimer->stop();
+  ++Panels.WarningTicks;
+  if (Panels.WarningTicks > Panels.WarningHoldTicks)
+    ui_->WarningCalloutRectangle->SetOpacity(ui_->WarningCalloutRectangle->Opacity() - 0.1f);
+  if (ui_->WarningCalloutRectangle->Opacity() < 0.1f) {
+    Panels.WarningTicks = 0;
+    ui_->WarningCalloutRectangle->SetVisible(false);
+    Panels.WarningTimer->stop();
   }
 }
 
 void TQuenvaleMainForm::PermissionsChangedTimerTimer() {
-  PermissionsChangedTimer->stop();
-  WarningCalloutRectangle->SetVisible(false);
+  Panels.PermissionsChangedTimer->stop();
+  ui_->WarningCalloutRectangle->SetVisible(false);
 }

@@ -40,35 +40,29 @@ struct TQuenvaleMainFormServices {
 struct SnapshotResult;
 class VideoRecorder;
 
-// The one window of the program. Each role lives in a source file of its own: lifecycle and
-// keyboard, viewport, frame pipeline, capture settings, icon buttons, panels.
+// The one window of the program. Each role has a source file and a struct of state of its own:
+//   lifecycle.cpp        Lifecycle    construction, closing, full screen, keys
+//   viewport.cpp         Viewport     the view's size and the picture's rectangles
+//   camera_frames.cpp    Pipeline     each camera frame, from the capture thread to the paint
+//   capture_settings.cpp Capture      the resolution catalogue and the choice of camera
+//   icon_buttons.cpp     Icons        the round icons, their table, presses and auto-hide
+//   panels.cpp           Panels       the resolution chooser, the About text, the callout
+//   camera_state.cpp     CameraState  faults, the frame watchdog and the camera's look
+//   snapshot.cpp         Snapshots    S saves the picture shown
+//   recording.cpp        Recording    Ctrl+R records what is shown
+//   shortcuts.cpp, start_options.cpp  keys and command-line options, through the roles above
+// A role's functions keep to its struct and its widgets, and read the others' state. Where one
+// event changes two roles (OK applies a resolution, a tap restarts the icons' hold time), its
+// handler writes the other role's fields by name, never through a second name.
 class TQuenvaleMainForm : public TForm {
   Q_OBJECT
  public:
   TQuenvaleMainForm(QWidget* owner, TQuenvaleMainFormServices services);
   ~TQuenvaleMainForm() override;
 
-  // ---- Components of the window description ----
-  TRectangle* OutputRectangle = nullptr;
-  TTrackBar* CameraResolutionsTrackBar = nullptr;
-  ::CameraComponent* CameraComponent = nullptr;
-  TRectangle* CameraIconRectangle = nullptr;
-  TRectangle* SettingsIconRectangle = nullptr;
-  TRectangle* EyeIconRectangle = nullptr;
-  TCalloutRectangle* WarningCalloutRectangle = nullptr;
-  TText* WarningText = nullptr;
-  QTimer* ButtonsVisibleTimer = nullptr;
-  QTimer* WarningTimer = nullptr;
-  ::ImageBook* ImageBook = nullptr;
-  TRectangle* AboutIconRectangle = nullptr;
-  TRectangle* SwitchFrontAndBackCameraIconRectangle = nullptr;
-  TMemo* AboutMemo = nullptr;
-  TRectangle* CameraResolutionsRectangle = nullptr;
-  TLabel* CameraResolutionsLabel = nullptr;
-  TButton* OKButton = nullptr;
-  QTimer* ExitCameraTimer = nullptr;
-  QTimer* PermissionsChangedTimer = nullptr;
-  QTimer* CameraWatchdogTimer = nullptr;
+  // The camera and the icon pictures; the widgets of the window description are in ui_.
+  const std::unique_ptr<::CameraComponent> CameraComponent;
+  const std::unique_ptr<::ImageBook> ImageBook;
 
   // ---- Event handlers ----
   // Lifecycle and keyboard
@@ -77,7 +71,8 @@ class TQuenvaleMainForm : public TForm {
   void ExitCameraTimerTimer();
   // Viewport
   void FormResize(QObject* sender);
-  // Frame pipeline; raised on the camera's capture thread.
+  // Frame pipeline; raised on the camera's capture thread, which waits while the GUI thread
+  // processes the frame.
   void CameraComponentSampleBufferReady(::CameraComponent* sender, std::int64_t time);
   // Icon buttons
   void CameraIconRectangleClick(QObject* sender);
@@ -88,7 +83,6 @@ class TQuenvaleMainForm : public TForm {
   // Panels
   void SettingsIconRectangleClick(QObject* sender);
   void AboutIconRectangleClick(QObject* sender);
-  void AboutMemoClick(QObject* sender);
   void OKButtonClick(QObject* sender);
   void CameraResolutionsTrackBarChange(QObject* sender);
   void CameraResolutionsTrackBarTracking(QObject* sender);
@@ -105,7 +99,7 @@ class TQuenvaleMainForm : public TForm {
   void ApplyStartOptions(const StartOptions& options);
 
   // The output bitmap: the fill of OutputRectangle.
-  TBitmap& OutputBitmap() { return OutputRectangle->FillBitmap(); }
+  TBitmap& OutputBitmap();
 
  private:
   friend struct TQuenvaleMainFormAccess;  // tests
@@ -149,8 +143,6 @@ class TQuenvaleMainForm : public TForm {
 
   // ---- Frame pipeline ----
   void ProcessCameraFrame();
-  void MirrorCameraFrame();
-  void MotionPass();
 
   // ---- Capture settings ----
   void LoadCaptureSettings();
@@ -213,20 +205,112 @@ class TQuenvaleMainForm : public TForm {
   bool FindCameraAgain();
   // The camera is not delivering: camera_off, a black picture and the reason in words.
   void ShowCameraFault(TCameraFault fault);
+  // The camera icon's picture from the icon table, on while the camera runs and the window is not
+  // closing; for a new fault also the black picture and its words in the callout. Every path that
+  // changes the camera ends here.
+  void ApplyCameraLook();
   void KeepCameraIconInSight();
   void FitWarningCallout();
 
-  std::unique_ptr<Ui::TQuenvaleMainForm> ui_;
-  std::unique_ptr<::CameraComponent> camera_;
-  std::unique_ptr<::ImageBook> imageBook_;
-  QHash<const TRectangle*, QString> IconImageNames;  // the image each icon shows
-  const Clock* clock_;
-  ChoiceStore* choices_;
-  QString snapshotFolder_;
-  // Writes snapshots one after another; a child, so that closing waits for the last write.
-  class QThreadPool* snapshotWriter_ = nullptr;
+  // ---- State, by role. A role's functions write its own struct and read the others. ----
 
-  // Recording
+  // The widgets of the window description.
+  std::unique_ptr<Ui::TQuenvaleMainForm> ui_;
+  // What the services gave the window.
+  const Clock* clock_;
+  ChoiceStore* choices_;  // null: nothing is remembered
+
+  struct TLifecycle {
+    QTimer* ExitCameraTimer = nullptr;  // runs while the window waits for the camera to close
+    int ExitTicks = 0;
+    // The client size to come back to from full screen.
+    double WindowedWidth = 0;
+    double WindowedHeight = 0;
+    double CaptionHeight = 0;
+  } Lifecycle;
+
+  struct TViewport {
+    int LandscapeOrientation = 1;
+    double ViewWidth = 0;
+    double ViewHeight = 0;
+    double ViewLongSide = 0;
+    double ScreenScale = 0;
+    int CaptureWidth = 0;
+    int CaptureHeight = 0;
+    int FrameWidth = 0;
+    int FrameHeight = 0;
+    TRectF SourceRect{0, 0, 0, 0};
+    TRectF DestRect;
+    double OutputScale = 1.0;  // device pixels per logical pixel of the output bitmap
+  } Viewport;
+
+  // The frames, the motion image and the view flags.
+  FramePipeline Pipeline;
+
+  struct TCaptureSettings {
+    QVector<TVideoCaptureSetting> CaptureSettings;
+    QVector<TVideoCaptureSetting> ResolutionSettings;
+    int LastResolutionIndex = 0;
+    QStringList ResolutionLabels;
+    TVideoCaptureSetting PreferredSetting;
+    TVideoCaptureSetting ChosenSetting;
+    bool UseDefaultSetting = true;
+  } Capture;
+
+  struct TIconButtons {
+    static constexpr double IconSizeRatio = 0.08;  // of the view's long side
+    static constexpr double PressScale = 1.3;
+    static constexpr int DebounceMs = 500;
+    static constexpr int IconHoldTicks = 200;  // of ButtonsVisibleTimer before the row fades
+
+    explicit TIconButtons(const Clock& clock)
+        : PressWatch(clock), MouseDownWatch(clock), CameraToggleWatch(clock) {}
+
+    QTimer* ButtonsVisibleTimer = nullptr;
+    Stopwatch PressWatch;
+    Stopwatch MouseDownWatch;
+    Stopwatch CameraToggleWatch;
+    bool CameraToggled = false;
+    int PressedIcon = 0;
+    int IconTicks = 0;
+    bool IconsShown = false;
+    IconPlacement CameraIconPlacement;
+    IconPlacement SwitchIconPlacement;
+    IconPlacement EyeIconPlacement;
+    IconPlacement SettingsIconPlacement;
+    IconPlacement AboutIconPlacement;
+    std::vector<TOverlayIcon> OverlayIcons;
+    QHash<const TRectangle*, QString> IconImageNames;  // the image each icon shows
+  } Icons;
+
+  struct TPanels {
+    static constexpr int WarningHoldTicks = 50;  // of WarningTimer before the callout fades
+
+    QTimer* WarningTimer = nullptr;
+    QTimer* PermissionsChangedTimer = nullptr;
+    TPanel OpenPanel = TPanel::None;
+    TVideoCaptureSetting SettingBeforeSettings;
+    bool ActiveBeforeSettings = false;
+    bool ResolutionChanged = false;
+    int WarningTicks = 0;
+  } Panels;
+
+  struct TCameraState {
+    explicit TCameraState(const Clock& clock) : Watchdog(clock) {}
+
+    QTimer* CameraWatchdogTimer = nullptr;
+    FrameWatchdog Watchdog;
+    TCameraFault CameraFault = TCameraFault::None;
+    bool FaultToAnnounce = false;  // CameraFault is new: the picture and the callout still show it
+    int UnconvertedFrames = 0;     // frames since the last good one that could not be converted
+  } CameraState;
+
+  struct TSnapshots {
+    QString Folder;  // empty: SnapshotFolder()
+    // Writes snapshots one after another; a child, so that closing waits for the last write.
+    class QThreadPool* Writer = nullptr;
+  } Snapshots;
+
   struct TRecording {
     std::unique_ptr<VideoRecorder> Recorder;  // the running recording; null when none
     // Stopped recordings whose files are being ended; destroying one waits for its file.
@@ -239,81 +323,7 @@ class TQuenvaleMainForm : public TForm {
     QString Encoder;
     TRecording();
     ~TRecording();
-  };
-  TRecording Recording;
-
-  // Lifecycle
-  int ExitTicks = 0;
-  double WindowedWidth = 0;
-  double WindowedHeight = 0;
-  double CaptionHeight = 0;
-
-  // Viewport
-  int LandscapeOrientation = 1;
-  double ViewWidth = 0;
-  double ViewHeight = 0;
-  double ViewLongSide = 0;
-  double ScreenScale = 0;
-  int CaptureWidth = 0;
-  int CaptureHeight = 0;
-  int FrameWidth = 0;
-  int FrameHeight = 0;
-  TRectF SourceRect;
-  TRectF DestRect;
-  double OutputScale = 1.0;  // device pixels per logical pixel of the output bitmap
-
-  // Frame pipeline: its state keeps the window's names.
-  FramePipeline Pipeline;
-  std::unique_ptr<TBitmap>& CameraBitmap = Pipeline.CameraBitmap;
-  std::unique_ptr<TBitmap>& PreviousBitmap = Pipeline.PreviousBitmap;
-  std::unique_ptr<TBitmap>& MotionBitmap = Pipeline.MotionBitmap;
-  bool& FirstFrame = Pipeline.FirstFrame;
-  bool& FrontCameraSelected = Pipeline.FrontCameraSelected;
-  bool& SnakeVision = Pipeline.SnakeVision;
-  bool& ClearOutputPending = Pipeline.ClearOutputPending;
-  bool& ResizePending = Pipeline.ResizePending;  // set by FormResize
-
-  // Capture settings
-  QVector<TVideoCaptureSetting> CaptureSettings;
-  QVector<TVideoCaptureSetting> ResolutionSettings;
-  int LastResolutionIndex = 0;
-  std::unique_ptr<QStringList> ResolutionLabels;
-  TVideoCaptureSetting PreferredSetting;
-  TVideoCaptureSetting ChosenSetting;
-  bool UseDefaultSetting = true;
-
-  // Icon buttons
-  Stopwatch PressWatch;
-  Stopwatch MouseDownWatch;
-  Stopwatch CameraToggleWatch;
-  int DebounceMs = 500;
-  bool CameraToggled = false;
-  int PressedIcon = 0;
-  double IconSizeRatio = 0.08;
-  double PressScale = 1.3;
-  int IconTicks = 0;
-  int IconHoldTicks = 200;
-  bool IconsShown = false;
-  IconPlacement CameraIconPlacement;
-  IconPlacement SwitchIconPlacement;
-  IconPlacement EyeIconPlacement;
-  IconPlacement SettingsIconPlacement;
-  IconPlacement AboutIconPlacement;
-  std::vector<TOverlayIcon> OverlayIcons;
-
-  // Panels
-  TPanel OpenPanel = TPanel::None;
-  TVideoCaptureSetting SettingBeforeSettings;
-  bool ActiveBeforeSettings = false;
-  bool ResolutionChanged = false;
-  bool CameraWasActive = false;
-  int WarningTicks = 0;
-  int WarningHoldTicks = 50;
-
-  // Camera state
-  FrameWatchdog Watchdog;
-  TCameraFault CameraFault = TCameraFault::None;
-  int UnconvertedFrames = 0;  // frames since the last good one that could not be converted
+  } Recording;
 };
 
 // Lets a long path wrap in the callout after each folder.
@@ -321,6 +331,3 @@ QString BreakablePath(const QString& path);
 
 // What the window says when the camera stops delivering.
 QString CameraFaultText(TCameraFault fault);
-
-// The one window, while it exists.
-extern TQuenvaleMainForm* QuenvaleMainForm;

@@ -4,6 +4,7 @@
 
 #include "desktop/video_recorder.h"
 #include "mainwindow/quenvale_main_form.h"
+#include "ui_quenvale_main_form.h"
 
 namespace {
 
@@ -116,9 +117,9 @@ void TQuenvaleMainForm::RecordingTimerTimer() {
     return;
   }
   // Another message is read first; the count comes back once it has been held.
-  const bool otherMessage = WarningCalloutRectangle->Visible() &&
-                            WarningText->text() != Recording.Callout &&
-                            WarningTicks <= WarningHoldTicks;
+  const bool otherMessage = ui_->WarningCalloutRectangle->Visible() &&
+                            ui_->WarningText->text() != Recording.Callout &&
+                            Panels.WarningTicks <= Panels.WarningHoldTicks;
   if (otherMessage && !Recording.Callout.isEmpty()) return;
   const std::int64_t seconds = Recording.Watch.ElapsedMilliseconds() / 1000;
   Recording.Callout = QStringLiteral("Recording %1:%2")
@@ -140,6 +141,7 @@ void TQuenvaleMainForm::RecordingFinished(const RecordingResult& result) {
   std::erase_if(Recording.Finishing, matches);
   QString text = FinishedText(result);
   // Lost with the camera: both are said.
-  if (CameraFault != TCameraFault::None) text = CameraFaultText(CameraFault) + ". " + text;
+  if (CameraState.CameraFault != TCameraFault::None)
+    text = CameraFaultText(CameraState.CameraFault) + ". " + text;
   ShowWarning(text);
 }

@@ -1,6 +1,7 @@
 // Keys for the icons, the snapshot and recording keys, and what assistive tools and tooltips say.
 #include "framework/accessible_rectangle.h"
 #include "mainwindow/quenvale_main_form.h"
+#include "ui_quenvale_main_form.h"
 
 bool TQuenvaleMainForm::HandleShortcut(quint16 key, Qt::KeyboardModifiers shift) {
   if (key == 'R' && (shift & Qt::ControlModifier) &&
@@ -12,13 +13,13 @@ bool TQuenvaleMainForm::HandleShortcut(quint16 key, Qt::KeyboardModifiers shift)
   // With Ctrl, Alt or Meta any other key belongs to the desktop, not to us.
   if (shift & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
 
-  if (OpenPanel == TPanel::Settings &&
+  if (Panels.OpenPanel == TPanel::Settings &&
       (key == vkLeft || key == vkRight || key == vkUp || key == vkDown)) {
     // Reaches us only when the track bar lacks focus; with focus it moves itself.
-    if (CameraResolutionsTrackBar->isEnabled())
-      CameraResolutionsTrackBar->triggerAction(key == vkRight || key == vkUp
-                                                   ? QAbstractSlider::SliderSingleStepAdd
-                                                   : QAbstractSlider::SliderSingleStepSub);
+    if (ui_->CameraResolutionsTrackBar->isEnabled())
+      ui_->CameraResolutionsTrackBar->triggerAction(key == vkRight || key == vkUp
+                                                        ? QAbstractSlider::SliderSingleStepAdd
+                                                        : QAbstractSlider::SliderSingleStepSub);
     return true;
   }
   // A held key repeats: one picture, one toggle, whatever the keyboard's repeat rate.
@@ -28,15 +29,15 @@ bool TQuenvaleMainForm::HandleShortcut(quint16 key, Qt::KeyboardModifiers shift)
     return true;
   }
 
-  for (const TOverlayIcon& icon : OverlayIcons) {
+  for (const TOverlayIcon& icon : Icons.OverlayIcons) {
     if (icon.Key != key) continue;
     // The icons are out of reach while a panel is open or one of them is held, so are their keys.
-    if (OpenPanel != TPanel::None || PressWatch.IsRunning()) return true;
+    if (Panels.OpenPanel != TPanel::None || Icons.PressWatch.IsRunning()) return true;
     // A key is a press of no length: an earlier long press on an icon must not refuse it.
-    PressWatch.Reset();
+    Icons.PressWatch.Reset();
     (this->*icon.Click)(this);
-    if (OpenPanel == TPanel::Settings && CameraResolutionsTrackBar->isEnabled())
-      CameraResolutionsTrackBar->setFocus(Qt::ShortcutFocusReason);
+    if (Panels.OpenPanel == TPanel::Settings && ui_->CameraResolutionsTrackBar->isEnabled())
+      ui_->CameraResolutionsTrackBar->setFocus(Qt::ShortcutFocusReason);
     return true;
   }
   return false;
@@ -49,23 +50,23 @@ void TQuenvaleMainForm::SetUpAccessibility() {
     const char* description;
   };
   const Description descriptions[] = {
-      {OutputRectangle, "Picture",
+      {ui_->OutputRectangle, "Picture",
        "The camera picture. Snake view shows only what moves, human view the plain picture. "
        "Click to show the icons or to close a panel. S saves the picture, Ctrl+R records a "
        "video."},
-      {CameraResolutionsTrackBar, "Resolution",
+      {ui_->CameraResolutionsTrackBar, "Resolution",
        "Chooses the capture resolution, smallest at the left. The arrow keys move it, OK applies "
        "it, a click on the picture cancels."},
-      {CameraResolutionsLabel, "Resolution under the thumb",
+      {ui_->CameraResolutionsLabel, "Resolution under the thumb",
        "The width and height of the resolution the thumb is on."},
-      {CameraResolutionsRectangle, "Resolution chooser",
+      {ui_->CameraResolutionsRectangle, "Resolution chooser",
        "Shows the resolution under the thumb of the track bar below."},
-      {OKButton, "OK", "Applies the chosen resolution."},
-      {AboutMemo, "About Quenvale", "What Quenvale is about. Click the picture to close it."},
-      {WarningCalloutRectangle, "Message", "A message from Quenvale; it fades after a while."},
+      {ui_->OKButton, "OK", "Applies the chosen resolution."},
+      {ui_->AboutMemo, "About Quenvale", "What Quenvale is about. Click the picture to close it."},
+      {ui_->WarningCalloutRectangle, "Message", "A message from Quenvale; it fades after a while."},
   };
   InstallAccessibleRectangles();
-  for (const TOverlayIcon& icon : OverlayIcons) {
+  for (const TOverlayIcon& icon : Icons.OverlayIcons) {
     icon.Rectangle->setProperty("accessibleButton", true);
     icon.Rectangle->setAccessibleName(icon.AccessibleName);
     icon.Rectangle->setAccessibleDescription(icon.Description);

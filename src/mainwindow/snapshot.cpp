@@ -26,14 +26,14 @@ void TQuenvaleMainForm::TakeSnapshot() {
     ShowWarning(QStringLiteral("No camera running: turn the camera on to save a picture."));
     return;
   }
-  const QString folder = snapshotFolder_.isEmpty() ? SnapshotFolder() : snapshotFolder_;
+  const QString folder = Snapshots.Folder.isEmpty() ? SnapshotFolder() : Snapshots.Folder;
   const QDateTime now = QDateTime::currentDateTime();
-  if (!snapshotWriter_) {
-    snapshotWriter_ = new QThreadPool(this);
-    snapshotWriter_->setMaxThreadCount(1);
+  if (!Snapshots.Writer) {
+    Snapshots.Writer = new QThreadPool(this);
+    Snapshots.Writer->setMaxThreadCount(1);
   }
   QPointer<TQuenvaleMainForm> self(this);
-  snapshotWriter_->start([picture, folder, now, self] {
+  Snapshots.Writer->start([picture, folder, now, self] {
     const SnapshotResult result = WriteSnapshot(picture, folder, now);
     // Back on the GUI thread; the window may be gone by then.
     QMetaObject::invokeMethod(

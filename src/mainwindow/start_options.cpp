@@ -1,26 +1,26 @@
 // What the command line and the remembered choices change at start, and remembering them.
 #include "mainwindow/catalogue.h"
 #include "mainwindow/quenvale_main_form.h"
+#include "ui_quenvale_main_form.h"
 
 void TQuenvaleMainForm::ApplyStartOptions(const StartOptions& options) {
-  if (options.resolution && !CaptureSettings.isEmpty()) {
-    const int i = NearestResolutionIndex(ResolutionSettings, LastResolutionIndex,
+  if (options.resolution && !Capture.CaptureSettings.isEmpty()) {
+    const int i = NearestResolutionIndex(Capture.ResolutionSettings, Capture.LastResolutionIndex,
                                          options.resolution->width(), options.resolution->height());
     // As OK applies a choice: from now on the chosen setting holds.
-    CameraComponent->SetCaptureSetting(ResolutionSettings[i]);
-    ChosenSetting = CameraComponent->CaptureSetting();
-    UseDefaultSetting = false;
+    CameraComponent->SetCaptureSetting(Capture.ResolutionSettings[i]);
+    Capture.ChosenSetting = CameraComponent->CaptureSetting();
+    Capture.UseDefaultSetting = false;
     SyncResolutionTrackBar();
   }
   if (options.human) {
-    SnakeVision = false;
-    LoadIconImage(EyeIconRectangle, QStringLiteral("eye_human"));
+    Pipeline.SnakeVision = false;
+    LoadIconImage(ui_->EyeIconRectangle, OverlayIcon(kEye).Image(Pipeline.SnakeVision));
   }
-  if (options.start && !CaptureSettings.isEmpty()) {
+  if (options.start && !Capture.CaptureSettings.isEmpty()) {
     CameraComponent->SetActive(true);
     if (CameraComponent->Active()) UpdateViewportRects();
-    LoadIconImage(CameraIconRectangle, CameraComponent->Active() ? QStringLiteral("camera_on")
-                                                                 : QStringLiteral("camera_off"));
+    ApplyCameraLook();
   }
   if (options.fullscreen && WindowState() != TWindowState::wsMaximized) ToggleFullScreen();
 }

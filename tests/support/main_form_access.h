@@ -1,58 +1,67 @@
 #pragma once
 
 #include "mainwindow/quenvale_main_form.h"
+#include "ui_quenvale_main_form.h"
 
 // Reads and writes the window's private state for tests.
 struct TQuenvaleMainFormAccess {
-#define QUENVALE_FIELD(name)                \
+#define QUENVALE_FIELD(role, name)          \
   static auto& name(TQuenvaleMainForm& f) { \
-    return f.name;                          \
+    return f.role.name;                     \
   }
-  QUENVALE_FIELD(ExitTicks)
-  QUENVALE_FIELD(WindowedWidth)
-  QUENVALE_FIELD(WindowedHeight)
-  QUENVALE_FIELD(CaptionHeight)
-  QUENVALE_FIELD(LandscapeOrientation)
-  QUENVALE_FIELD(ViewWidth)
-  QUENVALE_FIELD(ViewHeight)
-  QUENVALE_FIELD(ViewLongSide)
-  QUENVALE_FIELD(ScreenScale)
-  QUENVALE_FIELD(CaptureWidth)
-  QUENVALE_FIELD(CaptureHeight)
-  QUENVALE_FIELD(FrameWidth)
-  QUENVALE_FIELD(FrameHeight)
-  QUENVALE_FIELD(SourceRect)
-  QUENVALE_FIELD(DestRect)
-  QUENVALE_FIELD(ResizePending)
-  QUENVALE_FIELD(CameraBitmap)
-  QUENVALE_FIELD(PreviousBitmap)
-  QUENVALE_FIELD(MotionBitmap)
-  QUENVALE_FIELD(FirstFrame)
-  QUENVALE_FIELD(FrontCameraSelected)
-  QUENVALE_FIELD(SnakeVision)
-  QUENVALE_FIELD(ClearOutputPending)
-  QUENVALE_FIELD(CaptureSettings)
-  QUENVALE_FIELD(ResolutionSettings)
-  QUENVALE_FIELD(LastResolutionIndex)
-  QUENVALE_FIELD(ResolutionLabels)
-  QUENVALE_FIELD(PreferredSetting)
-  QUENVALE_FIELD(ChosenSetting)
-  QUENVALE_FIELD(UseDefaultSetting)
-  QUENVALE_FIELD(PressWatch)
-  QUENVALE_FIELD(MouseDownWatch)
-  QUENVALE_FIELD(CameraToggleWatch)
-  QUENVALE_FIELD(CameraToggled)
-  QUENVALE_FIELD(PressedIcon)
-  QUENVALE_FIELD(IconTicks)
-  QUENVALE_FIELD(IconsShown)
-  QUENVALE_FIELD(CameraIconPlacement)
-  QUENVALE_FIELD(SettingBeforeSettings)
-  QUENVALE_FIELD(ActiveBeforeSettings)
-  QUENVALE_FIELD(ResolutionChanged)
-  QUENVALE_FIELD(OpenPanel)
-  QUENVALE_FIELD(WarningTicks)
+  QUENVALE_FIELD(Lifecycle, ExitCameraTimer)
+  QUENVALE_FIELD(Lifecycle, ExitTicks)
+  QUENVALE_FIELD(Lifecycle, WindowedWidth)
+  QUENVALE_FIELD(Lifecycle, WindowedHeight)
+  QUENVALE_FIELD(Lifecycle, CaptionHeight)
+  QUENVALE_FIELD(Viewport, LandscapeOrientation)
+  QUENVALE_FIELD(Viewport, ViewWidth)
+  QUENVALE_FIELD(Viewport, ViewHeight)
+  QUENVALE_FIELD(Viewport, ViewLongSide)
+  QUENVALE_FIELD(Viewport, ScreenScale)
+  QUENVALE_FIELD(Viewport, CaptureWidth)
+  QUENVALE_FIELD(Viewport, CaptureHeight)
+  QUENVALE_FIELD(Viewport, FrameWidth)
+  QUENVALE_FIELD(Viewport, FrameHeight)
+  QUENVALE_FIELD(Viewport, SourceRect)
+  QUENVALE_FIELD(Viewport, DestRect)
+  QUENVALE_FIELD(Pipeline, ResizePending)
+  QUENVALE_FIELD(Pipeline, CameraBitmap)
+  QUENVALE_FIELD(Pipeline, PreviousBitmap)
+  QUENVALE_FIELD(Pipeline, MotionBitmap)
+  QUENVALE_FIELD(Pipeline, FirstFrame)
+  QUENVALE_FIELD(Pipeline, FrontCameraSelected)
+  QUENVALE_FIELD(Pipeline, SnakeVision)
+  QUENVALE_FIELD(Pipeline, ClearOutputPending)
+  QUENVALE_FIELD(Capture, CaptureSettings)
+  QUENVALE_FIELD(Capture, ResolutionSettings)
+  QUENVALE_FIELD(Capture, LastResolutionIndex)
+  QUENVALE_FIELD(Capture, ResolutionLabels)
+  QUENVALE_FIELD(Capture, PreferredSetting)
+  QUENVALE_FIELD(Capture, ChosenSetting)
+  QUENVALE_FIELD(Capture, UseDefaultSetting)
+  QUENVALE_FIELD(Icons, ButtonsVisibleTimer)
+  QUENVALE_FIELD(Icons, PressWatch)
+  QUENVALE_FIELD(Icons, MouseDownWatch)
+  QUENVALE_FIELD(Icons, CameraToggleWatch)
+  QUENVALE_FIELD(Icons, CameraToggled)
+  QUENVALE_FIELD(Icons, PressedIcon)
+  QUENVALE_FIELD(Icons, IconTicks)
+  QUENVALE_FIELD(Icons, IconsShown)
+  QUENVALE_FIELD(Icons, CameraIconPlacement)
+  QUENVALE_FIELD(Panels, WarningTimer)
+  QUENVALE_FIELD(Panels, PermissionsChangedTimer)
+  QUENVALE_FIELD(Panels, SettingBeforeSettings)
+  QUENVALE_FIELD(Panels, ActiveBeforeSettings)
+  QUENVALE_FIELD(Panels, ResolutionChanged)
+  QUENVALE_FIELD(Panels, OpenPanel)
+  QUENVALE_FIELD(Panels, WarningTicks)
 #undef QUENVALE_FIELD
 
+  // The widgets of the window description.
+  static Ui::TQuenvaleMainForm& Ui(TQuenvaleMainForm& f) {
+    return *f.ui_;
+  }
   static QImage ShownPicture(TQuenvaleMainForm& f) {
     return f.ShownPicture();
   }

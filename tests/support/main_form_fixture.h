@@ -35,6 +35,7 @@ class MainFormTest : public ::testing::Test {
   void PassDebounce() { clock_.AdvanceMs(600); }
 
   TQuenvaleMainForm& form() { return *form_; }
+  Ui::TQuenvaleMainForm& ui() { return A::Ui(*form_); }
 
   ManualClock clock_;
   std::shared_ptr<FakeScreen::State> screen_ = std::make_shared<FakeScreen::State>();

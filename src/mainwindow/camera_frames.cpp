@@ -17,25 +17,18 @@ void TQuenvaleMainForm::ProcessCameraFrame() {
 
   // A camera that delivers another size than the setting it reports: follow the frames, or the
   // picture would be cropped or stretched.
-  const QSize size(CameraBitmap->Width(), CameraBitmap->Height());
-  const QSize expected = LandscapeOrientation == 1 ? QSize(CaptureWidth, CaptureHeight)
-                                                   : QSize(CaptureHeight, CaptureWidth);
-  if (size != expected && !CaptureSettings.isEmpty()) {
-    CaptureWidth = LandscapeOrientation == 1 ? size.width() : size.height();
-    CaptureHeight = LandscapeOrientation == 1 ? size.height() : size.width();
+  const QSize size(Pipeline.CameraBitmap->Width(), Pipeline.CameraBitmap->Height());
+  const QSize expected = Viewport.LandscapeOrientation == 1
+                             ? QSize(Viewport.CaptureWidth, Viewport.CaptureHeight)
+                             : QSize(Viewport.CaptureHeight, Viewport.CaptureWidth);
+  if (size != expected && !Capture.CaptureSettings.isEmpty()) {
+    Viewport.CaptureWidth = Viewport.LandscapeOrientation == 1 ? size.width() : size.height();
+    Viewport.CaptureHeight = Viewport.LandscapeOrientation == 1 ? size.height() : size.width();
     FollowFrameSize();
-    ClearOutputPending = true;
+    Pipeline.ClearOutputPending = true;
   }
 
-  Pipeline.Paint(OutputBitmap(), SourceRect, OutputDestRect());
+  Pipeline.Paint(OutputBitmap(), Viewport.SourceRect, OutputDestRect());
   RecordFrame();
   Pipeline.FinishFrame();
-}
-
-void TQuenvaleMainForm::MirrorCameraFrame() {
-  Pipeline.MirrorCameraFrame();
-}
-
-void TQuenvaleMainForm::MotionPass() {
-  Pipeline.MotionPass();
 }
