@@ -222,7 +222,8 @@ void TQuenvaleMainForm::FitWarningCallout() {
   ui_->WarningCalloutRectangle->SetSize(float(w), float(h) + pointer);
   ui_->WarningText->setGeometry(0, 0, w, h);
   // Its pointer rests on the camera icon, which shows the camera's state.
-  const double iconTop = height() * 0.4 - std::max(width(), height()) * Icons.IconSizeRatio * 0.5;
+  const double iconTop = height() * OverlayIcon(kCamera).CentreY -
+                         std::max(width(), height()) * Icons.IconSizeRatio * 0.5;
   const double y = std::max(4.0, iconTop - h - pointer - 2);
   ui_->WarningCalloutRectangle->SetPosition(float((width() - w) / 2), float(y));
 }
