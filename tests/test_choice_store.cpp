@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "framework/choice_store.h"
+#include "desktop/choice_store.h"
 #include "support/main_form_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "framework/snapshot_writer.h"
+#include "desktop/snapshot_writer.h"
 #include "support/main_form_fixture.h"
 
 namespace {

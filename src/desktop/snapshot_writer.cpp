@@ -1,4 +1,4 @@
-#include "framework/snapshot_writer.h"
+#include "desktop/snapshot_writer.h"
 
 #include <QDir>
 #include <QFile>

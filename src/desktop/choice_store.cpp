@@ -1,4 +1,4 @@
-#include "framework/choice_store.h"
+#include "desktop/choice_store.h"
 
 #include <QSettings>
 
