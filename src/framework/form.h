@@ -22,7 +22,6 @@ class TForm : public QWidget {
 
   int ClientWidth() const { return width(); }
   int ClientHeight() const { return height(); }
-  void SetClientSize(int width, int height) { resize(width, height); }
 
   int Width() const { return width() + FrameMargins().left() + FrameMargins().right(); }
   int Height() const { return height() + FrameMargins().top() + FrameMargins().bottom(); }
