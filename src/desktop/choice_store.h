@@ -6,16 +6,24 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "camera/camera_selection.h"
 #include "framework/types.h"
 
 class QSettings;
 
-// The camera and the capture setting the user last confirmed.
+// The camera and the resolution the user last confirmed.
 struct RememberedChoices {
+  RememberedChoices() = default;
+  RememberedChoices(QString camera, QSize resolution)
+      : camera(std::move(camera)), resolution(resolution) {}
+  // The size of the setting confirmed with the camera; its frame rate is not kept.
+  RememberedChoices(QString camera, const TVideoCaptureSetting& setting)
+      : RememberedChoices(std::move(camera), QSize(setting.Width, setting.Height)) {}
+
   QString camera;  // empty: nothing remembered
-  TVideoCaptureSetting setting;
+  QSize resolution;
   friend bool operator==(const RememberedChoices&, const RememberedChoices&) = default;
 };
 
