@@ -95,6 +95,33 @@ TEST(ChooseAtStart, RememberedCameraAndResolutionWhenThatCameraIsConnected) {
   EXPECT_EQ(ChooseAtStart(-1, QSize(320, 240), usb, {}), (StartChoice{-1, QSize(320, 240)}));
 }
 
+TEST(ChooseAtStart, RememberedNameMatchesWhateverSpaceSurroundsEitherName) {
+  const struct {
+    const char* remembered;
+    const char* listed;
+  } cases[] = {{" Front Camera ", "Front Camera"},
+               {"Front Camera\n", "Front Camera"},
+               {"Front Camera", "Front Camera  "},
+               {"\tFront Camera", "\nFront Camera\r\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.remembered);
+    const QVector<CameraDeviceInfo> cameras = {Camera("Back"), Camera(c.listed)};
+    EXPECT_EQ(ChooseAtStart(-1, {}, RememberedChoices{c.remembered, QSize(1280, 720)}, cameras),
+              (StartChoice{1, QSize(1280, 720)}));
+  }
+  // Through the settings file, with the name as the camera lists it.
+  const QVector<CameraDeviceInfo> cameras = {Camera("Back"), Camera("Front Camera ")};
+  QTemporaryDir dir;
+  ChoiceStore store(dir.filePath("Quenvale.conf"));
+  ASSERT_TRUE(store.Save({cameras[1].description, QSize(1280, 720)}));
+  EXPECT_EQ(ChooseAtStart(-1, {}, store.Load(), cameras), (StartChoice{1, QSize(1280, 720)}));
+  // Inner space and case still count.
+  EXPECT_EQ(ChooseAtStart(-1, {}, RememberedChoices{"Front  Camera", QSize(1280, 720)}, cameras),
+            StartChoice{});
+  EXPECT_EQ(ChooseAtStart(-1, {}, RememberedChoices{"front camera", QSize(1280, 720)}, cameras),
+            StartChoice{});
+}
+
 // ---- The window remembers what OK confirms and starts with it ----
 
 class RememberedInWindow : public MainFormTest {

@@ -45,10 +45,12 @@ bool ChoiceStore::Save(const RememberedChoices& choices) {
 StartChoice ChooseAtStart(int cameraFromCommandLine, std::optional<QSize> resolutionFromCommandLine,
                           const RememberedChoices& remembered,
                           const QVector<CameraDeviceInfo>& cameras) {
+  // Space around a name is no part of it: a driver may pad the name it lists, and a settings
+  // file edited by hand may hold spaces or a line break around the one stored.
+  const QString name = remembered.camera.trimmed();
   int rememberedIndex = -1;
   for (int i = 0; i < cameras.size() && rememberedIndex < 0; ++i)
-    if (!remembered.camera.isEmpty() && cameras[i].description == remembered.camera)
-      rememberedIndex = i;
+    if (!name.isEmpty() && cameras[i].description.trimmed() == name) rememberedIndex = i;
   StartChoice c;
   c.camera = cameraFromCommandLine >= 0 ? cameraFromCommandLine : rememberedIndex;
   c.resolution = resolutionFromCommandLine;
