@@ -82,8 +82,8 @@ TQuenvaleMainForm::TQuenvaleMainForm(QWidget* owner, TQuenvaleMainFormServices s
   // 19. Text sizes
   ApplyTextSizes();
   // 20.
-  WindowedWidth = Width();
-  WindowedHeight = Height();
+  WindowedWidth = ClientWidth();
+  WindowedHeight = ClientHeight();
 
   SetUpAccessibility();
   SetUpRecording(services);
@@ -205,17 +205,20 @@ void TQuenvaleMainForm::FormKeyDown(QObject*, quint16& key, QChar&, Qt::Keyboard
 void TQuenvaleMainForm::ToggleFullScreen() {
   if (WindowState() == TWindowState::wsMaximized) {
     SetBorderStyle(TFormBorderStyle::Sizeable);
+    // Normal clears a maximised state too, whether full screen or the window manager set it.
     SetWindowState(TWindowState::wsNormal);
-    SetSizeHeld(int(WindowedWidth), int(WindowedHeight));
+    SetClientSizeHeld(int(WindowedWidth), int(WindowedHeight));
     if (ScreenService* screen = Screen()) {
-      const QSize s = screen->ScreenSize();
-      SetLeft((s.width() - Width()) / 2);
-      SetTop((s.height() - Height()) / 2);
+      // The screen the window is on, which need not start at 0,0.
+      const QRect s = screen->ScreenGeometry();
+      SetLeft(s.left() + (s.width() - Width()) / 2);
+      SetTop(s.top() + (s.height() - Height()) / 2);
     }
     CaptionHeight = 0;
   } else {
-    WindowedWidth = Width();
-    WindowedHeight = Height();
+    // The client area: the frame it comes back with may differ, or not be known yet.
+    WindowedWidth = ClientWidth();
+    WindowedHeight = ClientHeight();
     CaptionHeight = Screen() ? Screen()->CaptionHeight() : 0;
     SetBorderStyle(TFormBorderStyle::None);
     SetWindowState(TWindowState::wsMaximized);
