@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
-#include "framework/choice_store.h"
+#include "desktop/choice_store.h"
 #include "support/main_form_fixture.h"
 
 namespace {
@@ -22,9 +23,18 @@ class ChoiceStoreTest : public ::testing::Test {
 };
 
 TEST_F(ChoiceStoreTest, RoundTrip) {
-  const RememberedChoices choices{"USB Webcam", S::Make(1280, 720, 29.97)};
+  const RememberedChoices choices{"USB Webcam", QSize(1280, 720)};
   EXPECT_TRUE(ChoiceStore(File()).Save(choices));
   EXPECT_EQ(ChoiceStore(File()).Load(), choices);
+  EXPECT_FALSE(QSettings(File(), QSettings::IniFormat).contains("camera/frameRate"));
+}
+
+TEST_F(ChoiceStoreTest, AFrameRateFromAnEarlierVersionIsIgnored) {
+  for (const char* rate : {"30", "nan", "fast", ""}) {
+    SCOPED_TRACE(rate);
+    WriteFile(QByteArray("[camera]\nname=Cam\nwidth=800\nheight=600\nframeRate=") + rate + "\n");
+    EXPECT_EQ(ChoiceStore(File()).Load(), (RememberedChoices{"Cam", QSize(800, 600)}));
+  }
 }
 
 TEST_F(ChoiceStoreTest, NoFileRemembersNothing) {
@@ -45,7 +55,7 @@ class CorruptFile : public ChoiceStoreTest, public ::testing::WithParamInterface
 TEST_P(CorruptFile, FallsBackToDefaultsAndCanBeWrittenAgain) {
   WriteFile(GetParam().content);
   EXPECT_EQ(ChoiceStore(File()).Load(), RememberedChoices{});
-  const RememberedChoices choices{"Cam", S::Make(640, 480, 30)};
+  const RememberedChoices choices{"Cam", QSize(640, 480)};
   ChoiceStore(File()).Save(choices);
   EXPECT_EQ(ChoiceStore(File()).Load(), choices);
 }
@@ -55,7 +65,6 @@ const CorruptCase kCorruptCases[] = {
     {"WidthNotANumber", "[camera]\nname=Cam\nwidth=wide\nheight=480\nframeRate=30\n"},
     {"NegativeHeight", "[camera]\nname=Cam\nwidth=640\nheight=-480\nframeRate=30\n"},
     {"AbsurdSize", "[camera]\nname=Cam\nwidth=999999\nheight=480\nframeRate=30\n"},
-    {"RateNotANumber", "[camera]\nname=Cam\nwidth=640\nheight=480\nframeRate=nan\n"},
     {"NameMissing", "[camera]\nwidth=640\nheight=480\nframeRate=30\n"},
     {"NameAList", "[camera]\nname=a, b\nwidth=640\nheight=480\nframeRate=30\n"},
     {"SizeMissing", "[camera]\nname=Cam\n"},
@@ -73,7 +82,7 @@ CameraDeviceInfo Camera(const char* name) {
 
 TEST(ChooseAtStart, RememberedCameraAndResolutionWhenThatCameraIsConnected) {
   const QVector<CameraDeviceInfo> cameras = {Camera("Front"), Camera("Back"), Camera("USB")};
-  const RememberedChoices usb{"USB", S::Make(1280, 720, 30)};
+  const RememberedChoices usb{"USB", QSize(1280, 720)};
   EXPECT_EQ(ChooseAtStart(-1, {}, usb, cameras), (StartChoice{2, QSize(1280, 720)}));
   // Unplugged: the usual camera and the usual resolution, no failure.
   EXPECT_EQ(ChooseAtStart(-1, {}, usb, {Camera("Front")}), StartChoice{});
@@ -84,6 +93,33 @@ TEST(ChooseAtStart, RememberedCameraAndResolutionWhenThatCameraIsConnected) {
   EXPECT_EQ(ChooseAtStart(2, {}, usb, cameras), (StartChoice{2, QSize(1280, 720)}));
   EXPECT_EQ(ChooseAtStart(-1, QSize(320, 240), usb, cameras), (StartChoice{2, QSize(320, 240)}));
   EXPECT_EQ(ChooseAtStart(-1, QSize(320, 240), usb, {}), (StartChoice{-1, QSize(320, 240)}));
+}
+
+TEST(ChooseAtStart, RememberedNameMatchesWhateverSpaceSurroundsEitherName) {
+  const struct {
+    const char* remembered;
+    const char* listed;
+  } cases[] = {{" Front Camera ", "Front Camera"},
+               {"Front Camera\n", "Front Camera"},
+               {"Front Camera", "Front Camera  "},
+               {"\tFront Camera", "\nFront Camera\r\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.remembered);
+    const QVector<CameraDeviceInfo> cameras = {Camera("Back"), Camera(c.listed)};
+    EXPECT_EQ(ChooseAtStart(-1, {}, RememberedChoices{c.remembered, QSize(1280, 720)}, cameras),
+              (StartChoice{1, QSize(1280, 720)}));
+  }
+  // Through the settings file, with the name as the camera lists it.
+  const QVector<CameraDeviceInfo> cameras = {Camera("Back"), Camera("Front Camera ")};
+  QTemporaryDir dir;
+  ChoiceStore store(dir.filePath("Quenvale.conf"));
+  ASSERT_TRUE(store.Save({cameras[1].description, QSize(1280, 720)}));
+  EXPECT_EQ(ChooseAtStart(-1, {}, store.Load(), cameras), (StartChoice{1, QSize(1280, 720)}));
+  // Inner space and case still count.
+  EXPECT_EQ(ChooseAtStart(-1, {}, RememberedChoices{"Front  Camera", QSize(1280, 720)}, cameras),
+            StartChoice{});
+  EXPECT_EQ(ChooseAtStart(-1, {}, RememberedChoices{"front camera", QSize(1280, 720)}, cameras),
+            StartChoice{});
 }
 
 // ---- The window remembers what OK confirms and starts with it ----
@@ -112,8 +148,7 @@ TEST_F(RememberedInWindow, OkWithAChangedResolutionIsRemembered) {
   bar->setSliderPosition(2);  // 1280 x 720
   bar->setSliderDown(false);
   ui().OKButton->click();
-  EXPECT_EQ(store_->Load(),
-            (RememberedChoices{"Synthetic camera (front)", S::Make(1280, 720, 30)}));
+  EXPECT_EQ(store_->Load(), (RememberedChoices{"Synthetic camera (front)", QSize(1280, 720)}));
 }
 
 TEST_F(RememberedInWindow, StartResolutionIsTheNearestEntryAndHoldsLikeAChoice) {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "framework/command_line.h"
+#include "desktop/command_line.h"
 #include "mainwindow/catalogue.h"
 #include "support/camera_formats.h"
 

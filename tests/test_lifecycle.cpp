@@ -98,7 +98,7 @@ TEST_F(LifecycleTest, EnterTogglesFullScreenAndComesBackCentred) {
   QTest::keyClick(&form(), Qt::Key_Return, Qt::ShiftModifier);
   EXPECT_EQ(form().WindowState(), TWindowState::wsMaximized);
   EXPECT_EQ(form().BorderStyle(), TFormBorderStyle::None);
-  EXPECT_EQ(A::WindowedWidth(form()), outerW);
+  EXPECT_EQ(A::WindowedWidth(form()), 500);
   EXPECT_EQ(A::CaptionHeight(form()), screen_->captionHeight);
 
   QTest::keyClick(&form(), Qt::Key_Enter);  // the keypad's Enter
@@ -125,15 +125,33 @@ TEST_F(LifecycleTest, EnterTogglesFullScreenAndComesBackCentred) {
 }
 
 TEST_F(LifecycleTest, EnterWhileMaximisedWithBorderRestoresThenGoesFullScreen) {
-  const double windowedW = A::WindowedWidth(form());
-  form().showMaximized();
+  form().showMaximized();  // as the window manager does
   ASSERT_EQ(form().WindowState(), TWindowState::wsMaximized);
   QTest::keyClick(&form(), Qt::Key_Return);
   EXPECT_EQ(form().WindowState(), TWindowState::wsNormal);
-  EXPECT_EQ(form().Width(), int(windowedW));
+  EXPECT_EQ(form().size(), QSize(640, 480)) << "the client area it started with, frame or not";
   QTest::keyClick(&form(), Qt::Key_Return);
   EXPECT_EQ(form().WindowState(), TWindowState::wsMaximized);
   EXPECT_EQ(form().BorderStyle(), TFormBorderStyle::None);
+  QTest::keyClick(&form(), Qt::Key_Return);
+  EXPECT_EQ(form().WindowState(), TWindowState::wsNormal);
+  EXPECT_FALSE(form().windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(form().size(), QSize(640, 480));
+}
+
+TEST_F(LifecycleTest, LeavingFullScreenCentresOnTheScreenTheWindowIsOn) {
+  // A second screen right of the first, and one left of and above it.
+  for (const QRect screen : {QRect(1920, 0, 1280, 1024), QRect(-1280, -1024, 1280, 1024)}) {
+    SCOPED_TRACE(screen.left());
+    screen_->origin = screen.topLeft();
+    screen_->size = screen.size();
+    QTest::keyClick(&form(), Qt::Key_Return);
+    ASSERT_EQ(form().WindowState(), TWindowState::wsMaximized);
+    QTest::keyClick(&form(), Qt::Key_Return);
+    EXPECT_EQ(form().size(), QSize(640, 480));
+    EXPECT_EQ(form().Left(), screen.left() + (screen.width() - form().Width()) / 2);
+    EXPECT_EQ(form().Top(), screen.top() + (screen.height() - form().Height()) / 2);
+  }
 }
 
 TEST_F(LifecycleTest, EscapeInFullScreenClosesWithoutLeavingIt) {

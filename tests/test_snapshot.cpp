@@ -3,10 +3,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "framework/snapshot_writer.h"
+#include <sys/inotify.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "desktop/snapshot_writer.h"
 #include "support/main_form_fixture.h"
 
 namespace {
@@ -40,6 +50,99 @@ TEST(SnapshotWriter, SavesAPngUnderANewNameAndNeverReplacesAFile) {
   QFile f(first.path);
   f.open(QIODevice::ReadOnly);
   EXPECT_EQ(f.readAll(), firstBytes) << "the first picture is untouched";
+}
+
+// What inotify saw happen to each name in a folder.
+class FolderWatch {
+ public:
+  explicit FolderWatch(const QString& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (fd_ >= 0)
+      inotify_add_watch(fd_, QFile::encodeName(folder).constData(),
+                        IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO);
+  }
+  ~FolderWatch() {
+    if (fd_ >= 0) close(fd_);
+  }
+  bool Ok() const { return fd_ >= 0; }
+  // The events so far, by name.
+  std::map<std::string, std::uint32_t> Events() {
+    alignas(inotify_event) char buffer[16384];
+    for (ssize_t n; (n = read(fd_, buffer, sizeof buffer)) > 0;) {
+      for (char* p = buffer; p < buffer + n;) {
+        const auto* e = reinterpret_cast<const inotify_event*>(p);
+        if (e->len) events_[e->name] |= e->mask;
+        p += sizeof(inotify_event) + e->len;
+      }
+    }
+    return events_;
+  }
+
+ private:
+  int fd_;
+  std::map<std::string, std::uint32_t> events_;
+};
+
+TEST(SnapshotWriter, ThePictureAppearsUnderItsNameOnlyWhenComplete) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir().mkpath(dir.filePath("Quenvale")));
+  FolderWatch watch(dir.filePath("Quenvale"));
+  ASSERT_TRUE(watch.Ok());
+  const SnapshotResult r = WriteSnapshot(TestPicture(300, 200), dir.filePath("Quenvale"), kWhen);
+  ASSERT_EQ(r.status, SnapshotResult::Status::Saved) << r.error.toStdString();
+  const std::uint32_t named =
+      watch.Events()[QFile::encodeName(QFileInfo(r.path).fileName()).toStdString()];
+  EXPECT_NE(named & (IN_MOVED_TO | IN_CREATE), 0u) << "the name is given to the written file";
+  EXPECT_EQ(named & (IN_MODIFY | IN_CLOSE_WRITE), 0u) << "nothing is written under the name";
+  EXPECT_EQ(QDir(dir.filePath("Quenvale")).entryList(QDir::Files | QDir::Hidden),
+            QStringList{QFileInfo(r.path).fileName()})
+      << "no temporary file is left";
+}
+
+QStringList FilesIn(const QString& folder) {
+  return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+TEST(SnapshotWriter, AWriteThatFailsLeavesTheFolderAsItWas) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir().mkpath(dir.filePath("Quenvale")));
+  const QString folder = dir.filePath("Quenvale");
+  QFile other(QDir(folder).filePath("notes.txt"));
+  ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+  other.close();
+
+  // The disk runs out part way through: files may not grow beyond 4 KiB for a moment, and a
+  // picture of noise does not pack into that.
+  QImage noise(256, 256, QImage::Format_RGB32);
+  QRandomGenerator random(7);
+  for (int y = 0; y < noise.height(); ++y)
+    for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, random.generate());
+  rlimit limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const auto ignoreSignal = signal(SIGXFSZ, SIG_IGN);
+  rlimit small = limit;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const SnapshotResult r = WriteSnapshot(noise, folder, kWhen);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  signal(SIGXFSZ, ignoreSignal);
+  EXPECT_NE(r.status, SnapshotResult::Status::Saved);
+  EXPECT_TRUE(r.path.isEmpty());
+  EXPECT_EQ(FilesIn(folder), QStringList{"notes.txt"});
+}
+
+TEST(SnapshotWriter, WhenEveryNameIsTakenNoneIsReplaced) {
+  QTemporaryDir dir;
+  const QString folder = dir.path();
+  for (int attempt = 1; attempt <= 1000; ++attempt) {  // every name the writer tries
+    QFile taken(QDir(folder).filePath(SnapshotFileName(kWhen, attempt)));
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+  }
+  const QStringList before = FilesIn(folder);
+  const SnapshotResult r = WriteSnapshot(TestPicture(8, 8), folder, kWhen);
+  EXPECT_EQ(r.status, SnapshotResult::Status::Failed);
+  EXPECT_FALSE(r.error.isEmpty());
+  EXPECT_EQ(FilesIn(folder), before);
+  EXPECT_EQ(QFileInfo(QDir(folder).filePath(SnapshotFileName(kWhen, 1))).size(), 0);
 }
 
 TEST(SnapshotWriter, AFolderThatCannotBeMadeIsNotWritable) {

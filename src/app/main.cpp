@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "camera/gst_camera.h"
+#include "desktop/choice_store.h"
+#include "desktop/command_line.h"
 #include "framework/application.h"
-#include "framework/choice_store.h"
-#include "framework/command_line.h"
 #include "framework/imagebook.h"
 #include "mainwindow/quenvale_main_form.h"
 

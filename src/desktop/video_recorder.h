@@ -10,7 +10,7 @@
 #include <memory>
 #include <thread>
 
-#include "framework/snapshot_writer.h"
+#include "desktop/snapshot_writer.h"
 
 // What became of a recording: Saved with its path, or why it did not start or ended early (the
 // path is then set when a file was begun; what was written up to then stays playable).

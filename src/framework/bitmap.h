@@ -95,8 +95,6 @@ class TBitmap {
 
   // New pixels are fully transparent (or opaque black for RGB32). Existing content is lost.
   void SetSize(int width, int height);
-  void SetWidth(int width) { SetSize(width, Height()); }
-  void SetHeight(int height) { SetSize(Width(), height); }
 
   // Makes the buffer width x height in the given format, keeping it when it already matches.
   // The content is undefined afterwards unless the buffer was kept: for writers that fill it all.

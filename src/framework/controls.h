@@ -23,8 +23,6 @@ class TRectangle : public QWidget {
 
   float X() const { return x_; }
   float Y() const { return y_; }
-  void SetX(float x) { SetPosition(x, y_); }
-  void SetY(float y) { SetPosition(x_, y); }
   void SetPosition(float x, float y);
   float Width() const { return w_; }
   float Height() const { return h_; }

@@ -45,10 +45,8 @@ QMargins TForm::FrameMargins() const {
   return lastFrame_;
 }
 
-void TForm::SetSizeHeld(int outerWidth, int outerHeight) {
-  const QMargins m = FrameMargins();
-  const QSize size(std::max(1, outerWidth - m.left() - m.right()),
-                   std::max(1, outerHeight - m.top() - m.bottom()));
+void TForm::SetClientSizeHeld(int width, int height) {
+  const QSize size(std::max(1, width), std::max(1, height));
   ResizeClient(size);
   heldSize_ = size;
   frameWatchTicks_ = 0;

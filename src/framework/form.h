@@ -22,14 +22,13 @@ class TForm : public QWidget {
 
   int ClientWidth() const { return width(); }
   int ClientHeight() const { return height(); }
-  void SetClientSize(int width, int height) { resize(width, height); }
 
   int Width() const { return width() + FrameMargins().left() + FrameMargins().right(); }
   int Height() const { return height() + FrameMargins().top() + FrameMargins().bottom(); }
-  // Sets the outer size, frame included, and holds it for two seconds: a window manager may put
-  // back a geometry of its own when it gets round to a change of state, as on leaving full
-  // screen, after the size was asked for.
-  void SetSizeHeld(int outerWidth, int outerHeight);
+  // Sets the client size and holds it for two seconds: a window manager may put back a geometry
+  // of its own when it gets round to a change of state, as on leaving full screen, after the size
+  // was asked for.
+  void SetClientSizeHeld(int width, int height);
   int Left() const { return frameGeometry().left(); }
   int Top() const { return frameGeometry().top(); }
   void SetLeft(int left) { MoveFrame(QPoint(left, Top())); }

@@ -32,9 +32,9 @@ float QtScreenService::GetScreenScale() const {
   return screen ? float(screen->devicePixelRatio()) : 1.0f;
 }
 
-QSize QtScreenService::ScreenSize() const {
+QRect QtScreenService::ScreenGeometry() const {
   QScreen* screen = Screen();
-  return screen ? screen->geometry().size() : QSize();
+  return screen ? screen->geometry() : QRect();
 }
 
 int QtScreenService::CaptionHeight() const {

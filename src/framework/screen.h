@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 
@@ -13,8 +14,9 @@ class ScreenService {
   virtual TScreenOrientation GetScreenOrientation() const = 0;
   // Physical pixels per logical pixel.
   virtual float GetScreenScale() const = 0;
-  // The whole screen in logical pixels.
-  virtual QSize ScreenSize() const = 0;
+  // The whole screen in logical pixels, at its place on the desktop: a second screen's origin is
+  // not 0,0.
+  virtual QRect ScreenGeometry() const = 0;
   // Height of a window caption (title bar) in physical pixels.
   virtual int CaptionHeight() const = 0;
   // True where a borderless maximised window reports a client area smaller than the screen, so
@@ -28,7 +30,7 @@ class QtScreenService final : public ScreenService {
   explicit QtScreenService(QWidget* window) : window_(window) {}
   TScreenOrientation GetScreenOrientation() const override;
   float GetScreenScale() const override;
-  QSize ScreenSize() const override;
+  QRect ScreenGeometry() const override;
   int CaptionHeight() const override;
   // Qt's full-screen windows cover the whole screen.
   bool HasFullScreenShortfall() const override { return false; }

@@ -11,7 +11,7 @@
 
 namespace {
 
-enum class CallState { Waiting, Running, Done, Cancelled };
+enum class CallState { Waiting, Running, Done, Threw, Cancelled };
 
 struct PendingCall {
   const QThread* caller = nullptr;
@@ -59,16 +59,26 @@ bool SynchronizeWithGui(const std::function<void()>& fn) {
           if (call->state != CallState::Waiting) return;
           call->state = CallState::Running;
         }
-        fn();
-        std::lock_guard lock(Lock());
-        call->state = CallState::Done;
-        call->finished.notify_all();
+        const auto finish = [&call](CallState state) {
+          std::lock_guard lock(Lock());
+          call->state = state;
+          call->finished.notify_all();
+        };
+        try {
+          fn();
+        } catch (...) {
+          // The waiting thread goes on; the exception goes on to the application, which shows it
+          // as it shows any thrown in an event handler.
+          finish(CallState::Threw);
+          throw;
+        }
+        finish(CallState::Done);
       },
       Qt::QueuedConnection);
 
   std::unique_lock lock(Lock());
   call->finished.wait(
-      lock, [&] { return call->state == CallState::Done || call->state == CallState::Cancelled; });
+      lock, [&] { return call->state != CallState::Waiting && call->state != CallState::Running; });
   const bool ran = call->state == CallState::Done;
   auto& calls = Pending();
   calls.erase(std::remove(calls.begin(), calls.end(), call), calls.end());

@@ -4,7 +4,8 @@
 #include <functional>
 
 // Runs fn on the GUI thread and blocks until it has finished. Called on the GUI thread it runs fn
-// at once. Returns false when the call was cancelled before it started (fn did not run).
+// at once. Returns false when fn did not run to its end: the call was cancelled before it started,
+// or fn threw. The exception then goes on on the GUI thread, after this thread is released.
 bool SynchronizeWithGui(const std::function<void()>& fn);
 
 // Cancels the calls that `caller` is waiting in and that have not started yet, and refuses its

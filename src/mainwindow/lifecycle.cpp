@@ -41,8 +41,9 @@ TQuenvaleMainForm::TQuenvaleMainForm(QWidget* owner, TQuenvaleMainFormServices s
   Viewport.DestRect = TRectF{0, 0, float(Viewport.ViewWidth), float(Viewport.ViewHeight)};
   SetUpPanels();
   ApplyTextSizes();
-  Lifecycle.WindowedWidth = Width();
-  Lifecycle.WindowedHeight = Height();
+  Lifecycle.WindowedWidth = ClientWidth();
+  Lifecycle.WindowedHeight = ClientHeight();
+
   SetUpAccessibility();
   SetUpRecording(services);
 }
@@ -147,17 +148,20 @@ void TQuenvaleMainForm::FormKeyDown(QObject*, quint16& key, QChar&, Qt::Keyboard
 void TQuenvaleMainForm::ToggleFullScreen() {
   if (WindowState() == TWindowState::wsMaximized) {
     SetBorderStyle(TFormBorderStyle::Sizeable);
+    // Normal clears a maximised state too, whether full screen or the window manager set it.
     SetWindowState(TWindowState::wsNormal);
-    SetSizeHeld(int(Lifecycle.WindowedWidth), int(Lifecycle.WindowedHeight));
+    SetClientSizeHeld(int(Lifecycle.WindowedWidth), int(Lifecycle.WindowedHeight));
     if (ScreenService* screen = Screen()) {
-      const QSize s = screen->ScreenSize();
-      SetLeft((s.width() - Width()) / 2);
-      SetTop((s.height() - Height()) / 2);
+      // The screen the window is on, which need not start at 0,0.
+      const QRect s = screen->ScreenGeometry();
+      SetLeft(s.left() + (s.width() - Width()) / 2);
+      SetTop(s.top() + (s.height() - Height()) / 2);
     }
     Lifecycle.CaptionHeight = 0;
   } else {
-    Lifecycle.WindowedWidth = Width();
-    Lifecycle.WindowedHeight = Height();
+    // The client area: the frame it comes back with may differ, or not be known yet.
+    Lifecycle.WindowedWidth = ClientWidth();
+    Lifecycle.WindowedHeight = ClientHeight();
     Lifecycle.CaptionHeight = Screen() ? Screen()->CaptionHeight() : 0;
     SetBorderStyle(TFormBorderStyle::None);
     SetWindowState(TWindowState::wsMaximized);

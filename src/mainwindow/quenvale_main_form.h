@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "camera/camera.h"
+#include "desktop/choice_store.h"
+#include "desktop/command_line.h"
 #include "framework/bitmap.h"
-#include "framework/choice_store.h"
-#include "framework/command_line.h"
 #include "framework/controls.h"
 #include "framework/form.h"
 #include "framework/imagebook.h"

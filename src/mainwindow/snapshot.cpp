@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QThreadPool>
 
-#include "framework/snapshot_writer.h"
+#include "desktop/snapshot_writer.h"
 #include "mainwindow/quenvale_main_form.h"
 
 QString BreakablePath(const QString& path) {

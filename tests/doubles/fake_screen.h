@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QSize>
 
 #include <memory>
@@ -12,6 +13,7 @@ class FakeScreen final : public ScreenService {
   struct State {
     TScreenOrientation orientation = TScreenOrientation::Landscape;
     float scale = 1.0f;
+    QPoint origin{0, 0};
     QSize size{1920, 1080};
     int captionHeight = 23;
     bool shortfall = false;
@@ -19,7 +21,7 @@ class FakeScreen final : public ScreenService {
   explicit FakeScreen(std::shared_ptr<State> state) : state_(std::move(state)) {}
   TScreenOrientation GetScreenOrientation() const override { return state_->orientation; }
   float GetScreenScale() const override { return state_->scale; }
-  QSize ScreenSize() const override { return state_->size; }
+  QRect ScreenGeometry() const override { return QRect(state_->origin, state_->size); }
   int CaptionHeight() const override { return state_->captionHeight; }
   bool HasFullScreenShortfall() const override { return state_->shortfall; }
 

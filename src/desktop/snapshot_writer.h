@@ -27,8 +27,10 @@ QString SnapshotFileName(const QDateTime& when, int attempt,
 SnapshotResult OpenNewFile(QFile& file, const QString& folder, const QDateTime& when,
                            const QString& suffix);
 
-// Writes `image` into `folder` (created if missing) under a name made from `when` that no file
-// has yet: an existing file is never replaced. A partly written file is removed.
+// Writes `image` into `folder` (created if missing) under a hidden name and, once it is complete,
+// gives it a name made from `when` that no file has: an existing file is never replaced, also one
+// that appears meanwhile, and no program ever sees a part of a picture under that name. A write
+// that fails leaves no file behind.
 SnapshotResult WriteSnapshot(const QImage& image, const QString& folder, const QDateTime& when);
 
 // Encodes `image` as PNG into an open file and flushes it.

@@ -6,16 +6,24 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "camera/camera_selection.h"
 #include "framework/types.h"
 
 class QSettings;
 
-// The camera and the capture setting the user last confirmed.
+// The camera and the resolution the user last confirmed.
 struct RememberedChoices {
+  RememberedChoices() = default;
+  RememberedChoices(QString camera, QSize resolution)
+      : camera(std::move(camera)), resolution(resolution) {}
+  // The size of the setting confirmed with the camera; its frame rate is not kept.
+  RememberedChoices(QString camera, const TVideoCaptureSetting& setting)
+      : RememberedChoices(std::move(camera), QSize(setting.Width, setting.Height)) {}
+
   QString camera;  // empty: nothing remembered
-  TVideoCaptureSetting setting;
+  QSize resolution;
   friend bool operator==(const RememberedChoices&, const RememberedChoices&) = default;
 };
 
@@ -46,7 +54,8 @@ struct StartChoice {
 };
 
 // The command line wins; otherwise the remembered camera and its resolution, when that camera is
-// connected. A remembered resolution belongs to its camera and is not used with another.
+// connected (names compared without the space around them). A remembered resolution belongs to
+// its camera and is not used with another.
 StartChoice ChooseAtStart(int cameraFromCommandLine, std::optional<QSize> resolutionFromCommandLine,
                           const RememberedChoices& remembered,
                           const QVector<CameraDeviceInfo>& cameras);

@@ -1,15 +1,12 @@
-#include "framework/choice_store.h"
+#include "desktop/choice_store.h"
 
 #include <QSettings>
-
-#include <cmath>
 
 namespace {
 
 const QString kCamera = QStringLiteral("camera/name");
 const QString kWidth = QStringLiteral("camera/width");
 const QString kHeight = QStringLiteral("camera/height");
-const QString kFrameRate = QStringLiteral("camera/frameRate");
 
 // The largest frame side any camera plausibly has; anything beyond is a damaged file.
 constexpr int kMaxSide = 16384;
@@ -27,25 +24,20 @@ RememberedChoices ChoiceStore::Load() const {
   if (settings_->status() != QSettings::NoError) return {};
   const QVariant name = settings_->value(kCamera);
   if (name.typeId() != QMetaType::QString) return {};
-  bool okW = false, okH = false, okR = false;
+  // A frame rate stored by earlier versions is left where it is and not read.
+  bool okW = false, okH = false;
   const int w = settings_->value(kWidth).toInt(&okW);
   const int h = settings_->value(kHeight).toInt(&okH);
-  const double rate = settings_->value(kFrameRate).toDouble(&okR);
-  if (!okW || !okH || !okR || w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide ||
-      !std::isfinite(rate) || rate < 0 || rate > 1000)
-    return {};
-  RememberedChoices c;
-  c.camera = name.toString().trimmed();
-  if (c.camera.isEmpty()) return {};
-  c.setting = TVideoCaptureSetting::Make(w, h, rate);
-  return c;
+  if (!okW || !okH || w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return {};
+  const QString camera = name.toString().trimmed();
+  if (camera.isEmpty()) return {};
+  return {camera, QSize(w, h)};
 }
 
 bool ChoiceStore::Save(const RememberedChoices& choices) {
   settings_->setValue(kCamera, choices.camera);
-  settings_->setValue(kWidth, choices.setting.Width);
-  settings_->setValue(kHeight, choices.setting.Height);
-  settings_->setValue(kFrameRate, choices.setting.FrameRate);
+  settings_->setValue(kWidth, choices.resolution.width());
+  settings_->setValue(kHeight, choices.resolution.height());
   settings_->sync();
   return settings_->status() == QSettings::NoError;
 }
@@ -53,14 +45,16 @@ bool ChoiceStore::Save(const RememberedChoices& choices) {
 StartChoice ChooseAtStart(int cameraFromCommandLine, std::optional<QSize> resolutionFromCommandLine,
                           const RememberedChoices& remembered,
                           const QVector<CameraDeviceInfo>& cameras) {
+  // Space around a name is no part of it: a driver may pad the name it lists, and a settings
+  // file edited by hand may hold spaces or a line break around the one stored.
+  const QString name = remembered.camera.trimmed();
   int rememberedIndex = -1;
   for (int i = 0; i < cameras.size() && rememberedIndex < 0; ++i)
-    if (!remembered.camera.isEmpty() && cameras[i].description == remembered.camera)
-      rememberedIndex = i;
+    if (!name.isEmpty() && cameras[i].description.trimmed() == name) rememberedIndex = i;
   StartChoice c;
   c.camera = cameraFromCommandLine >= 0 ? cameraFromCommandLine : rememberedIndex;
   c.resolution = resolutionFromCommandLine;
   if (!c.resolution && c.camera >= 0 && c.camera == rememberedIndex)
-    c.resolution = QSize(remembered.setting.Width, remembered.setting.Height);
+    c.resolution = remembered.resolution;
   return c;
 }
