@@ -12,9 +12,8 @@
 
 #include "camera/frame_conversion.h"
 #include "doubles/synthetic_camera.h"
-#include "mainwindow/motion_kernel.h"
-#include "mainwindow/viewport_geometry.h"
 #include "pipeline/frame_pipeline.h"
+#include "pipeline/motion_kernel.h"
 #include "pipeline/motion_shrink.h"
 
 extern "C" void* __libc_malloc(size_t);
@@ -50,14 +49,18 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The frame letterboxed in the window's output bitmap, written out so that the benchmarks need
+// nothing of the window (LetterboxRect gives the same rectangles).
 struct Resolution {
   int w, h;
   int outW, outH;  // the window's output bitmap
+  TRectF dest;     // where the frame is drawn in it
 };
-constexpr Resolution kResolutions[] = {
-    {640, 480, 640, 480}, {1280, 720, 1280, 720}, {1920, 1080, 1936, 1116}};
+constexpr Resolution kResolutions[] = {{640, 480, 640, 480, {0, 0, 640, 480}},
+                                       {1280, 720, 1280, 720, {0, 0, 1280, 720}},
+                                       {1920, 1080, 1936, 1116, {0, 13, 1936, 1102}}};
 // The whole frame also into the 640 x 480 window, where snake view shrinks the motion image by 3.
-constexpr Resolution kSmallWindow = {1920, 1080, 640, 480};
+constexpr Resolution kSmallWindow = {1920, 1080, 640, 480, {0, 60, 640, 420}};
 
 // Median seconds of `fn` over a few runs.
 template <typename Fn>
@@ -196,7 +199,7 @@ void BM_ProcessCameraFrame(benchmark::State& state) {
   pipeline.FrontCameraSelected = front;
   TBitmap output(r.outW, r.outH);
   const TRectF source{0, 0, float(r.w), float(r.h)};
-  const TRectF dest = LetterboxRect(r.w, r.h, r.outW, r.outH);
+  const TRectF dest = r.dest;
 
   const CameraFrame frames[2] = {I420Frame(r.w, r.h, 10), I420Frame(r.w, r.h, 20)};
   for (int i = 0; i < 4; ++i) {  // steady state
@@ -280,14 +283,11 @@ BENCHMARK(BM_FrameToMotion)->DenseRange(0, 2)->Repetitions(3)->Unit(benchmark::k
 
 // The paint into the output bitmap through our canvas (Qt's smooth drawImage), beside a plain
 // copy of the destination's bytes. At the picture's own size Qt blits it without resampling.
-struct DrawCase {
-  int w, h, outW, outH;
-};
-constexpr DrawCase kDrawCases[] = {
-    {1280, 720, 1280, 720}, {1920, 1080, 640, 480}, {1920, 1080, 1936, 1116}, {640, 480, 640, 480}};
+constexpr Resolution kDrawCases[] = {kResolutions[1], kSmallWindow, kResolutions[2],
+                                     kResolutions[0]};
 
 void BM_PaintOutput(benchmark::State& state) {
-  const DrawCase c = kDrawCases[state.range(0)];
+  const Resolution c = kDrawCases[state.range(0)];
   TBitmap picture(c.w, c.h, TPixelFormat::RGB32);
   {
     QImage frame(c.w, c.h, QImage::Format_RGB32);
@@ -296,7 +296,7 @@ void BM_PaintOutput(benchmark::State& state) {
   }
   TBitmap output(c.outW, c.outH);
   const TRectF source{0, 0, float(c.w), float(c.h)};
-  const TRectF dest = LetterboxRect(c.w, c.h, c.outW, c.outH);
+  const TRectF dest = c.dest;
   const size_t destBytes = size_t(dest.Width()) * size_t(dest.Height()) * 4;
   std::vector<std::uint8_t> a(destBytes, 1), b(destBytes);
   const double copy = MedianSeconds([&] {

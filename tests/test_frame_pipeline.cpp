@@ -8,8 +8,8 @@
 #include <string>
 
 #include "camera/frame_conversion.h"
-#include "mainwindow/motion_kernel.h"
 #include "pipeline/frame_pipeline.h"
+#include "pipeline/motion_kernel.h"
 #include "support/main_form_fixture.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <utility>
 
 #include "doubles/synthetic_camera.h"
-#include "mainwindow/motion_kernel.h"
 #include "mainwindow/viewport_geometry.h"
 #include "pipeline/frame_pipeline.h"
+#include "pipeline/motion_kernel.h"
 #include "pipeline/motion_shrink.h"
 
 namespace {

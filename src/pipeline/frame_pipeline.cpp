@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "mainwindow/motion_kernel.h"
+#include "pipeline/motion_kernel.h"
 
 namespace {
 

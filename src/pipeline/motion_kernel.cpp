@@ -1,4 +1,4 @@
-#include "mainwindow/motion_kernel.h"
+#include "pipeline/motion_kernel.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
