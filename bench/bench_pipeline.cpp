@@ -148,9 +148,10 @@ void BM_MotionPassShrunk(benchmark::State& state) {
       const std::ptrdiff_t row = std::ptrdiff_t(y) * r.w;
       if (full)
         MotionKernelSum(cur.data() + row, prev.data() + row, out.data() + row, shrink.RowSums(y),
-                        r.w);
+                        r.w, shrink.StartsBlockRow(y));
       else
-        MotionLevelSum(cur.data() + row, prev.data() + row, shrink.RowSums(y), r.w);
+        MotionLevelSum(cur.data() + row, prev.data() + row, shrink.RowSums(y), r.w,
+                       shrink.StartsBlockRow(y));
       shrink.EndRow(y);
     }
     benchmark::DoNotOptimize(out.data());

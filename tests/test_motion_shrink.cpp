@@ -70,10 +70,12 @@ TEST_P(MotionShrinkTest, EachPixelIsItsBlocksRoundedMeanGrey) {
       ASSERT_NE(sums, nullptr);
       const auto* cr = reinterpret_cast<const std::uint32_t*>(current.constScanLine(y));
       const auto* pr = reinterpret_cast<const std::uint32_t*>(previous.constScanLine(y));
+      const bool first = shrink.StartsBlockRow(y);
       if (motion)
-        MotionKernelSum(cr, pr, reinterpret_cast<std::uint32_t*>(motion->scanLine(y)), sums, c.w);
+        MotionKernelSum(cr, pr, reinterpret_cast<std::uint32_t*>(motion->scanLine(y)), sums, c.w,
+                        first);
       else
-        MotionLevelSum(cr, pr, sums, c.w);
+        MotionLevelSum(cr, pr, sums, c.w, first);
       EXPECT_EQ(shrink.Complete(), false);
       shrink.EndRow(y);
     }

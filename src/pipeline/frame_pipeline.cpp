@@ -20,10 +20,11 @@ void MotionRow(MotionShrink* shrink, int y, const std::uint32_t* current,
     if (motion) MotionKernel(current, previous, motion, w);
     return;
   }
+  const bool first = shrink->StartsBlockRow(y);
   if (motion)
-    MotionKernelSum(current, previous, motion, sums, w);
+    MotionKernelSum(current, previous, motion, sums, w, first);
   else
-    MotionLevelSum(current, previous, sums, w);
+    MotionLevelSum(current, previous, sums, w, first);
   shrink->EndRow(y);
 }
 
