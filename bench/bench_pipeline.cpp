@@ -12,9 +12,8 @@
 
 #include "camera/frame_conversion.h"
 #include "doubles/synthetic_camera.h"
-#include "mainwindow/motion_kernel.h"
-#include "mainwindow/viewport_geometry.h"
 #include "pipeline/frame_pipeline.h"
+#include "pipeline/motion_kernel.h"
 #include "pipeline/motion_shrink.h"
 
 extern "C" void* __libc_malloc(size_t);
@@ -50,14 +49,18 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The frame letterboxed in the window's output bitmap, written out so that the benchmarks need
+// nothing of the window (LetterboxRect gives the same rectangles).
 struct Resolution {
   int w, h;
   int outW, outH;  // the window's output bitmap
+  TRectF dest;     // where the frame is drawn in it
 };
-constexpr Resolution kResolutions[] = {
-    {640, 480, 640, 480}, {1280, 720, 1280, 720}, {1920, 1080, 1936, 1116}};
+constexpr Resolution kResolutions[] = {{640, 480, 640, 480, {0, 0, 640, 480}},
+                                       {1280, 720, 1280, 720, {0, 0, 1280, 720}},
+                                       {1920, 1080, 1936, 1116, {0, 13, 1936, 1102}}};
 // The whole frame also into the 640 x 480 window, where snake view shrinks the motion image by 3.
-constexpr Resolution kSmallWindow = {1920, 1080, 640, 480};
+constexpr Resolution kSmallWindow = {1920, 1080, 640, 480, {0, 60, 640, 420}};
 
 // Median seconds of `fn` over a few runs.
 template <typename Fn>
@@ -145,9 +148,10 @@ void BM_MotionPassShrunk(benchmark::State& state) {
       const std::ptrdiff_t row = std::ptrdiff_t(y) * r.w;
       if (full)
         MotionKernelSum(cur.data() + row, prev.data() + row, out.data() + row, shrink.RowSums(y),
-                        r.w);
+                        r.w, shrink.StartsBlockRow(y));
       else
-        MotionLevelSum(cur.data() + row, prev.data() + row, shrink.RowSums(y), r.w);
+        MotionLevelSum(cur.data() + row, prev.data() + row, shrink.RowSums(y), r.w,
+                       shrink.StartsBlockRow(y));
       shrink.EndRow(y);
     }
     benchmark::DoNotOptimize(out.data());
@@ -192,12 +196,11 @@ void BM_ProcessCameraFrame(benchmark::State& state) {
   SyntheticCamera camera(options);
   camera.SetActive(true);
   FramePipeline pipeline;
-  pipeline.OnePass = state.range(3) != 0;
   pipeline.SnakeVision = snake;
   pipeline.FrontCameraSelected = front;
   TBitmap output(r.outW, r.outH);
   const TRectF source{0, 0, float(r.w), float(r.h)};
-  const TRectF dest = LetterboxRect(r.w, r.h, r.outW, r.outH);
+  const TRectF dest = r.dest;
 
   const CameraFrame frames[2] = {I420Frame(r.w, r.h, 10), I420Frame(r.w, r.h, 20)};
   for (int i = 0; i < 4; ++i) {  // steady state
@@ -221,19 +224,17 @@ void BM_ProcessCameraFrame(benchmark::State& state) {
   Report(state, per, 2 * base.copy + base.readTwoWriteOne, "x_2copies_plus_read2write1");
   state.counters["frame_allocs_per_frame"] = double(gLargeAllocations) / double(frameCount);
   state.SetLabel(std::to_string(r.w) + "x" + std::to_string(r.h) + (snake ? " snake" : " human") +
-                 (front ? " front" : " back") + (pipeline.OnePass ? " one pass" : "") + " into " +
-                 std::to_string(output.Width()) + "x" + std::to_string(output.Height()));
+                 (front ? " front" : " back") + " into " + std::to_string(output.Width()) + "x" +
+                 std::to_string(output.Height()));
 }
 BENCHMARK(BM_ProcessCameraFrame)
-    ->ArgsProduct({{0, 1, 2, 3}, {1, 0}, {1, 0}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2, 3}, {1, 0}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
 
 // Camera frame to motion image: I420 conversion with mirror, then the motion pass over the whole
-// frame (separate), or each motion row written right after its converted row (one pass). The
-// baseline reads three frame-sized buffers and writes two.
+// frame. The baseline reads three frame-sized buffers and writes two.
 void BM_FrameToMotion(benchmark::State& state) {
   const Resolution r = kResolutions[state.range(0)];
-  const bool onePass = state.range(1) != 0;
   const size_t n = size_t(r.w) * r.h;
   std::vector<std::uint8_t> yPlane(n), uPlane(n / 4), vPlane(n / 4);
   for (size_t i = 0; i < n; ++i) yPlane[i] = std::uint8_t(i * 2654435761u >> 24);
@@ -254,17 +255,6 @@ void BM_FrameToMotion(benchmark::State& state) {
   planes.rows[1] = planes.rows[2] = r.h / 2;
   std::vector<std::uint32_t> camera(n), previous(n, 0xFF808080u), motion(n);
 
-  struct Rows {
-    const std::uint32_t* previous;
-    std::uint32_t* motion;
-  } rows{previous.data(), motion.data()};
-  const FrameRowSink sink{[](void* c, int y, const std::uint32_t* pixels, int w) {
-                            auto* rs = static_cast<Rows*>(c);
-                            MotionKernel(pixels, rs->previous + std::ptrdiff_t(y) * w,
-                                         rs->motion + std::ptrdiff_t(y) * w, w);
-                          },
-                          &rows};
-
   double baseline;
   {
     std::vector<std::uint32_t> a(n, 1), b(n, 2), c(n, 3), d(n), e(n);
@@ -280,36 +270,25 @@ void BM_FrameToMotion(benchmark::State& state) {
   const auto start = Clock::now();
   for (auto _ : state) {
     auto* dst = reinterpret_cast<std::uint8_t*>(camera.data());
-    if (onePass) {
-      ConvertPlanes(planes, dst, r.w * 4, true, true, &sink);
-    } else {
-      ConvertPlanes(planes, dst, r.w * 4, true);
-      MotionKernel(camera.data(), previous.data(), motion.data(), int(n));
-    }
+    ConvertPlanes(planes, dst, r.w * 4, true);
+    MotionKernel(camera.data(), previous.data(), motion.data(), int(n));
     benchmark::DoNotOptimize(motion.data());
   }
   const double per =
       std::chrono::duration<double>(Clock::now() - start).count() / double(state.iterations());
   Report(state, per, baseline, "x_read3write2");
   state.counters["baseline_read3write2_ms"] = baseline * 1e3;
-  state.SetLabel(std::to_string(r.w) + "x" + std::to_string(r.h) +
-                 (onePass ? " one pass" : " separate passes"));
+  state.SetLabel(std::to_string(r.w) + "x" + std::to_string(r.h));
 }
-BENCHMARK(BM_FrameToMotion)
-    ->ArgsProduct({{0, 1, 2}, {0, 1}})
-    ->Repetitions(3)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameToMotion)->DenseRange(0, 2)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 // The paint into the output bitmap through our canvas (Qt's smooth drawImage), beside a plain
 // copy of the destination's bytes. At the picture's own size Qt blits it without resampling.
-struct DrawCase {
-  int w, h, outW, outH;
-};
-constexpr DrawCase kDrawCases[] = {
-    {1280, 720, 1280, 720}, {1920, 1080, 640, 480}, {1920, 1080, 1936, 1116}, {640, 480, 640, 480}};
+constexpr Resolution kDrawCases[] = {kResolutions[1], kSmallWindow, kResolutions[2],
+                                     kResolutions[0]};
 
 void BM_PaintOutput(benchmark::State& state) {
-  const DrawCase c = kDrawCases[state.range(0)];
+  const Resolution c = kDrawCases[state.range(0)];
   TBitmap picture(c.w, c.h, TPixelFormat::RGB32);
   {
     QImage frame(c.w, c.h, QImage::Format_RGB32);
@@ -318,7 +297,7 @@ void BM_PaintOutput(benchmark::State& state) {
   }
   TBitmap output(c.outW, c.outH);
   const TRectF source{0, 0, float(c.w), float(c.h)};
-  const TRectF dest = LetterboxRect(c.w, c.h, c.outW, c.outH);
+  const TRectF dest = c.dest;
   const size_t destBytes = size_t(dest.Width()) * size_t(dest.Height()) * 4;
   std::vector<std::uint8_t> a(destBytes, 1), b(destBytes);
   const double copy = MedianSeconds([&] {

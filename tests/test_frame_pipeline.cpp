@@ -8,8 +8,8 @@
 #include <string>
 
 #include "camera/frame_conversion.h"
-#include "mainwindow/motion_kernel.h"
 #include "pipeline/frame_pipeline.h"
+#include "pipeline/motion_kernel.h"
 #include "support/main_form_fixture.h"
 
 namespace {
@@ -279,7 +279,7 @@ void PrintTo(const FrameStep& s, std::ostream* os) {
   *os << s.w << "x" << s.h << (s.front ? " front" : " back") << (s.snake ? " snake" : " human");
 }
 
-TEST(FramePipelineClass, BothWaysAreBitExactWithThePixelRule) {
+TEST(FramePipelineClass, IsBitExactWithThePixelRule) {
   // Seeding on the first frame and on each new size, both cameras, both views, odd sizes for the
   // vector tails.
   const FrameStep steps[] = {
@@ -290,26 +290,22 @@ TEST(FramePipelineClass, BothWaysAreBitExactWithThePixelRule) {
       {130, 66, false, true}, {64, 48, true, true}};
   SyntheticCamera camera(SyntheticCamera::Options{TypicalWebcamSettings(), {}, false, {}});
   camera.SetActive(true);
-  for (bool onePass : {true, false}) {
-    SCOPED_TRACE(onePass ? "one pass" : "separate passes");
-    FramePipeline pipeline;
-    pipeline.OnePass = onePass;
-    ReferencePipeline reference;
-    TBitmap output(200, 100);
-    quint32 seed = 1;
-    for (const FrameStep& step : steps) {
-      SCOPED_TRACE(::testing::PrintToString(step));
-      const CameraFrame frame = NoiseFrame(step.w, step.h, seed++);
-      ASSERT_TRUE(frame.IsValid());
-      camera.DeliverFrame(frame);
-      pipeline.FrontCameraSelected = step.front;
-      pipeline.SnakeVision = step.snake;
-      const TRectF rect{0, 0, float(step.w), float(step.h)};
-      ASSERT_TRUE(pipeline.ProcessFrame(camera, output, rect, rect));
-      reference.Take(frame, step.front, step.snake);
-      ASSERT_EQ(pipeline.MotionBitmap->Image(), reference.motion);
-      ASSERT_EQ(pipeline.PreviousBitmap->Image(), reference.previous);
-    }
+  FramePipeline pipeline;
+  ReferencePipeline reference;
+  TBitmap output(200, 100);
+  quint32 seed = 1;
+  for (const FrameStep& step : steps) {
+    SCOPED_TRACE(::testing::PrintToString(step));
+    const CameraFrame frame = NoiseFrame(step.w, step.h, seed++);
+    ASSERT_TRUE(frame.IsValid());
+    camera.DeliverFrame(frame);
+    pipeline.FrontCameraSelected = step.front;
+    pipeline.SnakeVision = step.snake;
+    const TRectF rect{0, 0, float(step.w), float(step.h)};
+    ASSERT_TRUE(pipeline.ProcessFrame(camera, output, rect, rect));
+    reference.Take(frame, step.front, step.snake);
+    ASSERT_EQ(pipeline.MotionBitmap->Image(), reference.motion);
+    ASSERT_EQ(pipeline.PreviousBitmap->Image(), reference.previous);
   }
 }
 

@@ -10,9 +10,9 @@
 #include <utility>
 
 #include "doubles/synthetic_camera.h"
-#include "mainwindow/motion_kernel.h"
 #include "mainwindow/viewport_geometry.h"
 #include "pipeline/frame_pipeline.h"
+#include "pipeline/motion_kernel.h"
 #include "pipeline/motion_shrink.h"
 
 namespace {
@@ -70,10 +70,12 @@ TEST_P(MotionShrinkTest, EachPixelIsItsBlocksRoundedMeanGrey) {
       ASSERT_NE(sums, nullptr);
       const auto* cr = reinterpret_cast<const std::uint32_t*>(current.constScanLine(y));
       const auto* pr = reinterpret_cast<const std::uint32_t*>(previous.constScanLine(y));
+      const bool first = shrink.StartsBlockRow(y);
       if (motion)
-        MotionKernelSum(cr, pr, reinterpret_cast<std::uint32_t*>(motion->scanLine(y)), sums, c.w);
+        MotionKernelSum(cr, pr, reinterpret_cast<std::uint32_t*>(motion->scanLine(y)), sums, c.w,
+                        first);
       else
-        MotionLevelSum(cr, pr, sums, c.w);
+        MotionLevelSum(cr, pr, sums, c.w, first);
       EXPECT_EQ(shrink.Complete(), false);
       shrink.EndRow(y);
     }
@@ -171,15 +173,12 @@ QImage ExpectedMotion(const QImage& current, const QImage& previous) {
   return motion;
 }
 
-TEST(FramePipelineShrink, AShrunkPictureIsDrawnFromTheMotionRowsBothWays) {
+TEST(FramePipelineShrink, AShrunkPictureIsDrawnFromTheMotionRows) {
   SyntheticCamera camera(SyntheticCamera::Options{TypicalWebcamSettings(), {}, false, {}});
   camera.SetActive(true);
-  for (const auto& [onePass, front] : {std::pair{true, true}, std::pair{true, false},
-                                       std::pair{false, true}, std::pair{false, false}}) {
-    SCOPED_TRACE(std::string(onePass ? "one pass" : "separate passes") +
-                 (front ? ", front camera" : ", back camera"));
+  for (bool front : {true, false}) {
+    SCOPED_TRACE(front ? "front camera" : "back camera");
     FramePipeline pipeline;
-    pipeline.OnePass = onePass;
     pipeline.FrontCameraSelected = front;
     TBitmap output(640, 480);
     const TRectF source{0, 0, 1920, 1080};
@@ -270,45 +269,41 @@ TEST(FramePipelineShrink, FramesKeptUnmirroredShowWhatMirroredFramesWould) {
                             {true, false, false, true, 661, 373}};
   SyntheticCamera camera(SyntheticCamera::Options{TypicalWebcamSettings(), {}, false, {}});
   camera.SetActive(true);
-  for (bool onePass : {false, true}) {
-    SCOPED_TRACE(onePass ? "one pass" : "separate passes");
-    FramePipeline pipeline;
-    pipeline.OnePass = onePass;
-    // Each frame as shown: seeded unmirrored, mirrored for the front camera.
-    QImage previous, motion;
-    TBitmap output(970, 541);
-    quint32 seed = 70;
-    int shrunkSeen = 0;
-    for (const ViewStep& step : steps) {
-      SCOPED_TRACE(::testing::PrintToString(step));
-      QImage frame = Noise(step.w, step.h, seed++, 255);
-      camera.DeliverFrame(frame);
-      pipeline.FrontCameraSelected = step.front;
-      pipeline.SnakeVision = step.snake;
-      const TRectF source{0, 0, float(step.w), float(step.h)};
-      const TRectF dest = step.shrunk ? LetterboxRect(step.w, step.h, 320, 240) : source;
-      ASSERT_TRUE(pipeline.ProcessFrame(camera, output, source, dest));
+  FramePipeline pipeline;
+  // Each frame as shown: seeded unmirrored, mirrored for the front camera.
+  QImage previous, motion;
+  TBitmap output(970, 541);
+  quint32 seed = 70;
+  int shrunkSeen = 0;
+  for (const ViewStep& step : steps) {
+    SCOPED_TRACE(::testing::PrintToString(step));
+    QImage frame = Noise(step.w, step.h, seed++, 255);
+    camera.DeliverFrame(frame);
+    pipeline.FrontCameraSelected = step.front;
+    pipeline.SnakeVision = step.snake;
+    const TRectF source{0, 0, float(step.w), float(step.h)};
+    const TRectF dest = step.shrunk ? LetterboxRect(step.w, step.h, 320, 240) : source;
+    ASSERT_TRUE(pipeline.ProcessFrame(camera, output, source, dest));
 
-      if (previous.size() != frame.size()) previous = motion = frame;
-      if (step.front) frame = frame.mirrored(true, false);
-      if (step.snake) motion = ExpectedMotion(frame, previous);
-      previous = frame;
+    if (previous.size() != frame.size()) previous = motion = frame;
+    if (step.front) frame = frame.mirrored(true, false);
+    if (step.snake) motion = ExpectedMotion(frame, previous);
+    previous = frame;
 
-      // The frame after a new size is still shrunk by the factor the last paint asked for.
-      const int factor = MotionShrink::FactorFor(source, dest);
-      const TBitmap* shrunk = pipeline.ShrunkMotion();
-      if (step.snake && factor != 0 && shrunk != nullptr &&
-          shrunk->Width() == (step.w + factor - 1) / factor) {
-        ASSERT_EQ(shrunk->Image(), ReferenceShrink(motion, factor));
-        ++shrunkSeen;
-      }
-      if (step.look) {
-        ASSERT_NE(pipeline.LastShownPicture(), nullptr);
-        ASSERT_EQ(pipeline.LastShownPicture()->Image(), step.snake ? motion : frame);
-      }
+    // The frame after a new size is still shrunk by the factor the last paint asked for.
+    const int factor = MotionShrink::FactorFor(source, dest);
+    const TBitmap* shrunk = pipeline.ShrunkMotion();
+    if (step.snake && factor != 0 && shrunk != nullptr &&
+        shrunk->Width() == (step.w + factor - 1) / factor) {
+      ASSERT_EQ(shrunk->Image(), ReferenceShrink(motion, factor));
+      ++shrunkSeen;
     }
-    EXPECT_EQ(shrunkSeen, 9);  // the steps after a shrunk paint of the same size
+    if (step.look) {
+      ASSERT_NE(pipeline.LastShownPicture(), nullptr);
+      ASSERT_EQ(pipeline.LastShownPicture()->Image(), step.snake ? motion : frame);
+    }
   }
+  EXPECT_EQ(shrunkSeen, 9);  // the steps after a shrunk paint of the same size
 }
 
 TEST(FramePipelineShrink, AViewSwitchedBetweenTakeAndPaintShowsTheMirroredPicture) {

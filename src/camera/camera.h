@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 
-#include "camera/row_sink.h"
 #include "framework/bitmap.h"
 #include "framework/types.h"
 
@@ -56,9 +55,8 @@ class CameraComponent {
   // Copies the latest frame into bitmap (opaque, TPixelFormat::RGB32), mirrored left to right when
   // mirror is set. With setSize the bitmap takes the frame's size; without it a frame of another
   // size is refused. Returns false when there is no frame or it cannot be converted; the bitmap is
-  // then unchanged. A sink, when given, is told of each row as it is written, top to bottom.
-  virtual bool SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool mirror = false,
-                                    const FrameRowSink* sink = nullptr) = 0;
+  // then unchanged.
+  virtual bool SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool mirror = false) = 0;
 
   // Looks for cameras now rather than waiting to be told; raises OnDevicesChanged if they differ.
   virtual void RefreshDevices() = 0;

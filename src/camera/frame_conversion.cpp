@@ -106,7 +106,7 @@ bool PlanesFit(const FramePlanes& s) {
 
 template <bool Mirror>
 void ConvertRows(const FramePlanes& s, Layout layout, std::uint8_t* dst, std::ptrdiff_t dstStride,
-                 bool allowAvx2, const FrameRowSink* sink) {
+                 bool allowAvx2) {
   const YuvCoefficients c = YuvCoefficientsFor(s.encoding);
   const YuvRowConverters rows = YuvRowConvertersFor(Mirror, allowAvx2);
   const int w = s.width;
@@ -162,7 +162,6 @@ void ConvertRows(const FramePlanes& s, Layout layout, std::uint8_t* dst, std::pt
       case Layout::None:
         break;
     }
-    if (sink) (*sink)(y, row, w);
   }
 }
 
@@ -181,20 +180,19 @@ void FlipPlanesVertically(FramePlanes& planes) {
 }
 
 bool ConvertPlanes(const FramePlanes& src, std::uint8_t* dst, std::ptrdiff_t dstStride, bool mirror,
-                   bool allowAvx2, const FrameRowSink* sink) {
+                   bool allowAvx2) {
   const Layout layout = LayoutOf(src.format);
   if (!dst || src.width <= 0 || src.height <= 0 ||
       std::abs(dstStride) < 4 * std::ptrdiff_t(src.width) || !PlanesFit(src))
     return false;
   if (mirror)
-    ConvertRows<true>(src, layout, dst, dstStride, allowAvx2, sink);
+    ConvertRows<true>(src, layout, dst, dstStride, allowAvx2);
   else
-    ConvertRows<false>(src, layout, dst, dstStride, allowAvx2, sink);
+    ConvertRows<false>(src, layout, dst, dstStride, allowAvx2);
   return true;
 }
 
-bool ConvertFrameToBitmap(const CameraFrame& frame, TBitmap& bitmap, bool setSize, bool mirror,
-                          const FrameRowSink* sink) {
+bool ConvertFrameToBitmap(const CameraFrame& frame, TBitmap& bitmap, bool setSize, bool mirror) {
   if (!frame.IsValid() || !PlanesFit(frame.Planes())) return false;
   if (!setSize && (bitmap.Width() != frame.Width() || bitmap.Height() != frame.Height()))
     return false;
@@ -204,7 +202,7 @@ bool ConvertFrameToBitmap(const CameraFrame& frame, TBitmap& bitmap, bool setSiz
   bitmap.Reshape(planes.width, planes.height, TPixelFormat::RGB32);
   TBitmapData out;
   if (!bitmap.Map(TMapAccess::Write, out)) return false;
-  const bool ok = ConvertPlanes(planes, out.Data, out.Pitch, mirror, true, sink);
+  const bool ok = ConvertPlanes(planes, out.Data, out.Pitch, mirror);
   bitmap.Unmap(out);
   return ok;
 }

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "camera/camera_frame.h"
-#include "camera/row_sink.h"
 #include "framework/bitmap.h"
 
 // Turns camera frames into our opaque RGB32 bitmaps (0xFFRRGGBB words), in one pass with the
@@ -14,10 +13,9 @@
 // right when mirror is set. Alpha in the source is ignored. Returns false without writing when
 // the format is not handled or a plane is too small for the frame. A 4:2:0 chroma plane with
 // fewer than ceil(height / 2) rows repeats its last row. AVX2 is used where the CPU has it
-// unless allowAvx2 is false (the SSE2 path, for tests and comparison). A sink is told of each row
-// as soon as it is written.
+// unless allowAvx2 is false (the SSE2 path, for tests and comparison).
 bool ConvertPlanes(const FramePlanes& src, std::uint8_t* dst, std::ptrdiff_t dstStride, bool mirror,
-                   bool allowAvx2 = true, const FrameRowSink* sink = nullptr);
+                   bool allowAvx2 = true);
 
 // For a bottom-up frame: each plane starts at the picture's last row (not the buffer's, which
 // may hold padding rows after the picture) and walks up with a negative stride.
@@ -26,6 +24,5 @@ void FlipPlanesVertically(FramePlanes& planes);
 // Copies the frame into bitmap as TPixelFormat::RGB32, mirrored when mirror is set (a frame that
 // is flagged mirrored is flipped once more). With setSize the bitmap takes the frame's size;
 // without it a bitmap of another size is refused. Returns false, leaving the bitmap unchanged,
-// when the frame is invalid or cannot be converted. A sink is told of each row as it is written.
-bool ConvertFrameToBitmap(const CameraFrame& frame, TBitmap& bitmap, bool setSize, bool mirror,
-                          const FrameRowSink* sink = nullptr);
+// when the frame is invalid or cannot be converted.
+bool ConvertFrameToBitmap(const CameraFrame& frame, TBitmap& bitmap, bool setSize, bool mirror);

@@ -613,9 +613,8 @@ CameraFrame GstCamera::LatestFrame() const {
   return latest_;
 }
 
-bool GstCamera::SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool mirror,
-                                     const FrameRowSink* sink) {
-  return ConvertFrameToBitmap(LatestFrame(), bitmap, setSize, mirror, sink);
+bool GstCamera::SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool mirror) {
+  return ConvertFrameToBitmap(LatestFrame(), bitmap, setSize, mirror);
 }
 
 std::optional<CameraDeviceInfo> GstCamera::Device() const {

@@ -38,8 +38,7 @@ class GstCamera final : public QObject, public CameraComponent {
   void SetCaptureSetting(const TVideoCaptureSetting& setting) override;
   QSize LatestFrameSize() const override;
   QString Name() const override;
-  bool SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool mirror = false,
-                            const FrameRowSink* sink = nullptr) override;
+  bool SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool mirror = false) override;
   void RefreshDevices() override;
 
   // The cameras there are now, each once, in the order GStreamer lists them.

@@ -3,23 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "mainwindow/motion_kernel.h"
+#include "pipeline/motion_kernel.h"
 
 namespace {
 
 QSize SizeOf(const TBitmap& b) {
   return QSize(b.Width(), b.Height());
 }
-
-// Where the fused pass reads and writes: the previous frame's rows are read, the motion rows
-// written unless they are owed for later.
-struct FusedRows {
-  TBitmapData previous;
-  TBitmapData motion;  // unmapped when the rows only go into the shrunk picture
-  int width = 0;
-  int height = 0;
-  MotionShrink* shrink = nullptr;
-};
 
 // One motion row, its grey levels added to the shrunk picture when one is under way. Without a
 // `motion` row only the levels are taken.
@@ -30,24 +20,12 @@ void MotionRow(MotionShrink* shrink, int y, const std::uint32_t* current,
     if (motion) MotionKernel(current, previous, motion, w);
     return;
   }
+  const bool first = shrink->StartsBlockRow(y);
   if (motion)
-    MotionKernelSum(current, previous, motion, sums, w);
+    MotionKernelSum(current, previous, motion, sums, w, first);
   else
-    MotionLevelSum(current, previous, sums, w);
+    MotionLevelSum(current, previous, sums, w, first);
   shrink->EndRow(y);
-}
-
-void MotionRowSink(void* context, int y, const std::uint32_t* current, int width) {
-  const auto& rows = *static_cast<const FusedRows*>(context);
-  if (y >= rows.height) {
-    if (rows.shrink) rows.shrink->Cancel();
-    return;
-  }
-  auto* motion =
-      rows.motion.Data ? reinterpret_cast<std::uint32_t*>(rows.motion.GetScanline(y)) : nullptr;
-  MotionRow(rows.shrink, y, current,
-            reinterpret_cast<const std::uint32_t*>(rows.previous.GetScanline(y)), motion,
-            std::min(width, rows.width));
 }
 
 }  // namespace
@@ -75,17 +53,9 @@ bool FramePipeline::TakeFrame(CameraComponent& camera) {
   }
   motionDone_ = false;
   shrink_.Cancel();
-  const bool fuse = OnePass && seeded && SnakeVision &&
-                    PreviousBitmap->PixelFormat() == TPixelFormat::RGB32 &&
-                    MotionBitmap->PixelFormat() == TPixelFormat::RGB32;
-  bool owed = false;
-  if (fuse) {
-    if (!TakeFrameAndMotion(camera, mirrored, owed)) return false;
-  } else if (!camera.SampleBufferToBitmap(*CameraBitmap, true, mirrored)) {
-    return false;
-  }
+  if (!camera.SampleBufferToBitmap(*CameraBitmap, true, mirrored)) return false;
   // Only now: a failed take wrote nothing, so a motion image owed until then can still be written.
-  motionOwed_ = owed;
+  motionOwed_ = false;
   cameraUnmirrored_ = unmirrored;
   shown_ = nullptr;
 
@@ -98,39 +68,6 @@ bool FramePipeline::TakeFrame(CameraComponent& camera) {
   if (FrontCameraSelected && !mirrored && !unmirrored) MirrorCameraFrame();
   if (SnakeVision && !motionDone_) MotionRows(shrinkFactor_, true);
   return true;
-}
-
-bool FramePipeline::TakeFrameAndMotion(CameraComponent& camera, bool mirror, bool& owed) {
-  FusedRows rows;
-  const bool p = PreviousBitmap->Map(TMapAccess::Read, rows.previous);
-  bool m = false;
-  if (p) {
-    rows.width = rows.previous.Width;
-    rows.height = rows.previous.Height;
-    if (shrink_.Begin(rows.width, rows.height, shrinkFactor_, shrunk_, previousUnmirrored_))
-      rows.shrink = &shrink_;
-    if (!rows.shrink) {
-      m = MotionBitmap->Map(TMapAccess::Write, rows.motion);
-      rows.width = std::min(rows.width, rows.motion.Width);
-      rows.height = std::min(rows.height, rows.motion.Height);
-    }
-  }
-  const bool sinking = rows.shrink || m;
-  bool ok;
-  if (sinking) {
-    const FrameRowSink sink{&MotionRowSink, &rows};
-    ok = camera.SampleBufferToBitmap(*CameraBitmap, true, mirror, &sink);
-    motionDone_ = ok;
-    owed = ok && rows.shrink != nullptr;
-    if (!ok) shrink_.Cancel();
-  } else {
-    ok = camera.SampleBufferToBitmap(*CameraBitmap, true, mirror);
-  }
-  if (p) PreviousBitmap->Unmap(rows.previous);
-  if (m) MotionBitmap->Unmap(rows.motion);
-  // Rows of unmirrored frames written whole: the image is their mirror image.
-  if (ok && m && previousUnmirrored_) MotionBitmap->FlipHorizontal();
-  return ok;
 }
 
 void FramePipeline::Seed() {

@@ -17,6 +17,7 @@
 // LastShownPicture(), a paint that cannot use the shrunk picture) before the next frame is taken.
 // The front camera's frames are then kept unmirrored, and only the shrunk picture is mirrored:
 // read the frames as shown through LastShownPicture().
+// Motion rows written during the conversion measured no faster than two passes: commit 19d34fa.
 class FramePipeline {
  public:
   FramePipeline();
@@ -30,14 +31,11 @@ class FramePipeline {
   bool SnakeVision = true;
   bool ClearOutputPending = true;
   bool ResizePending = false;
-  // In snake view, take each motion row right after its camera row is converted, instead of a
-  // second pass over the frame. Off in the program: it measured slower than two passes.
-  bool OnePass = false;
 
   // Copies the camera's latest frame into CameraBitmap, seeds the other two bitmaps when the frame
   // is the first or of a new size, and mirrors it for the front camera. In snake view the motion
-  // image is written as well (with OnePass, in the same pass as the copy). Returns
-  // false, changing nothing, when the camera has no frame to give.
+  // image is written as well, in a second pass over the frame. Returns false, changing nothing,
+  // when the camera has no frame to give.
   bool TakeFrame(CameraComponent& camera);
   // Flips CameraBitmap left to right.
   void MirrorCameraFrame();
@@ -64,9 +62,6 @@ class FramePipeline {
   const TBitmap* ShrunkMotion() const;
 
  private:
-  // The take with the motion rows riding along; `owed` tells whether they only went into the
-  // shrunk picture.
-  bool TakeFrameAndMotion(CameraComponent& camera, bool mirror, bool& owed);
   void Seed();
   // The motion rows, also shrunk by `shrinkFactor` when it is one MotionShrink takes (0: not);
   // with `deferred`, only into the shrunk picture when one is under way.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -24,7 +23,7 @@ inline std::uint32_t Grey(std::uint32_t level) {
 }
 
 // Each whole block's rounded mean from the row of column sums, written as grey pixels (right to
-// left with Reverse), then the column sums cleared for the next block row. With K fixed the
+// left with Reverse). The next block row's first row replaces the sums. With K fixed the
 // compiler unrolls the block and vectorises the row; K = 0 takes k as it comes.
 template <int K, bool Reverse>
 inline __attribute__((always_inline)) void EmitBlocks(std::uint32_t* sums, std::uint32_t* out,
@@ -35,7 +34,6 @@ inline __attribute__((always_inline)) void EmitBlocks(std::uint32_t* sums, std::
     for (int i = 0; i < k; ++i) s += sums[k * x + i];
     out[Reverse ? count - 1 - x : x] = Grey(mean(s));
   }
-  std::memset(sums, 0, sizeof(std::uint32_t) * std::size_t(k) * std::size_t(count));
 }
 
 template <bool Reverse>

@@ -26,6 +26,9 @@ class MotionShrink {
   // Row y's place for the grey levels (MotionKernelSum adds them), or null when nothing was
   // started or rows arrive out of order from the top.
   std::uint32_t* RowSums(int y);
+  // Row y starts a row of blocks: its levels replace what RowSums holds (`first` of the kernels),
+  // which saves clearing the sums after each row of blocks.
+  bool StartsBlockRow(int y) const { return factor_ != 0 && y % factor_ == 0; }
   // Row y's levels have been added.
   void EndRow(int y);
   // Every row has been added, and `out` holds the shrunk picture.

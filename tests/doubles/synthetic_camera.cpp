@@ -166,11 +166,9 @@ QSize SyntheticCamera::LatestFrameSize() const {
   return latestFrame_.IsValid() ? latestFrame_.Size() : latest_.size();
 }
 
-bool SyntheticCamera::SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool mirror,
-                                           const FrameRowSink* sink) {
+bool SyntheticCamera::SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool mirror) {
   std::lock_guard lock(mutex_);
-  if (latestFrame_.IsValid())
-    return ConvertFrameToBitmap(latestFrame_, bitmap, setSize, mirror, sink);
+  if (latestFrame_.IsValid()) return ConvertFrameToBitmap(latestFrame_, bitmap, setSize, mirror);
   if (latest_.isNull()) return false;
   const int w = latest_.width();
   const int h = latest_.height();
@@ -185,7 +183,6 @@ bool SyntheticCamera::SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool m
       std::reverse_copy(src, src + w, dst);
     else
       std::memcpy(dst, src, size_t(w) * 4);
-    if (sink) (*sink)(y, dst, w);
   }
   bitmap.Unmap(data);
   return true;

@@ -43,8 +43,7 @@ class SyntheticCamera final : public CameraComponent {
   void SetCaptureSetting(const TVideoCaptureSetting& setting) override;
   QSize LatestFrameSize() const override;
   QString Name() const override;
-  bool SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool mirror = false,
-                            const FrameRowSink* sink = nullptr) override;
+  bool SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool mirror = false) override;
   void RefreshDevices() override {}  // plugged by Unplug and PlugIn only
 
   // Failures to act out. A device fault other than None (a busy device, say) refuses the next

@@ -1,4 +1,4 @@
-#include "mainwindow/motion_kernel.h"
+#include "pipeline/motion_kernel.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -12,13 +12,14 @@ void MotionScalar(const std::uint32_t* c, const std::uint32_t* p, std::uint32_t*
 }
 
 // Store: write the motion pixels to m as well; otherwise m is not touched and may be null.
-template <bool Store>
+// First: the levels replace the sums instead of being added to them.
+template <bool Store, bool First>
 void MotionSumScalar(const std::uint32_t* c, const std::uint32_t* p, std::uint32_t* m,
                      std::uint32_t* sums, int n) {
   for (int i = 0; i < n; ++i) {
     const std::uint32_t pixel = MotionPixel(c[i], p[i]);
     if constexpr (Store) m[i] = pixel;
-    sums[i] += pixel & 0xFF;
+    sums[i] = (First ? 0 : sums[i]) + (pixel & 0xFF);
   }
 }
 
@@ -48,7 +49,7 @@ void MotionSse2(const std::uint32_t* c, const std::uint32_t* p, std::uint32_t* m
   MotionScalar(c + i, p + i, m + i, n - i);
 }
 
-template <bool Store>
+template <bool Store, bool First>
 void MotionSumSse2(const std::uint32_t* c, const std::uint32_t* p, std::uint32_t* m,
                    std::uint32_t* sums, int n) {
   int i = 0;
@@ -59,9 +60,10 @@ void MotionSumSse2(const std::uint32_t* c, const std::uint32_t* p, std::uint32_t
     const __m128i out = Grey4(vc, vp);
     if constexpr (Store) _mm_storeu_si128(reinterpret_cast<__m128i*>(m + i), out);
     __m128i* s = reinterpret_cast<__m128i*>(sums + i);
-    _mm_storeu_si128(s, _mm_add_epi32(_mm_loadu_si128(s), _mm_and_si128(out, lowByte)));
+    const __m128i level = _mm_and_si128(out, lowByte);
+    _mm_storeu_si128(s, First ? level : _mm_add_epi32(_mm_loadu_si128(s), level));
   }
-  MotionSumScalar<Store>(c + i, p + i, Store ? m + i : m, sums + i, n - i);
+  MotionSumScalar<Store, First>(c + i, p + i, Store ? m + i : m, sums + i, n - i);
 }
 
 // The grey level of 8 pixels, one per 32-bit lane. The three changes are added by multiplies
@@ -96,7 +98,7 @@ __attribute__((target("avx2"))) void MotionAvx2(const std::uint32_t* c, const st
   MotionSse2(c + i, p + i, m + i, n - i);
 }
 
-template <bool Store>
+template <bool Store, bool First>
 __attribute__((target("avx2"))) void MotionSumAvx2(const std::uint32_t* c, const std::uint32_t* p,
                                                    std::uint32_t* m, std::uint32_t* sums, int n) {
   int i = 0;
@@ -104,10 +106,10 @@ __attribute__((target("avx2"))) void MotionSumAvx2(const std::uint32_t* c, const
     const __m256i g = Level8(c + i, p + i);
     if constexpr (Store) _mm256_storeu_si256(reinterpret_cast<__m256i*>(m + i), GreyPixels8(g));
     __m256i* s = reinterpret_cast<__m256i*>(sums + i);
-    _mm256_storeu_si256(s, _mm256_add_epi32(_mm256_loadu_si256(s), g));
+    _mm256_storeu_si256(s, First ? g : _mm256_add_epi32(_mm256_loadu_si256(s), g));
   }
   _mm256_zeroupper();
-  MotionSumSse2<Store>(c + i, p + i, Store ? m + i : m, sums + i, n - i);
+  MotionSumSse2<Store, First>(c + i, p + i, Store ? m + i : m, sums + i, n - i);
 }
 #endif
 
@@ -130,12 +132,12 @@ Kernel ChooseKernel() {
 #endif
 }
 
-template <bool Store>
+template <bool Store, bool First>
 SumKernel ChooseSumKernel() {
 #ifdef QUENVALE_X86
-  return HasAvx2() ? &MotionSumAvx2<Store> : &MotionSumSse2<Store>;
+  return HasAvx2() ? &MotionSumAvx2<Store, First> : &MotionSumSse2<Store, First>;
 #else
-  return &MotionSumScalar<Store>;
+  return &MotionSumScalar<Store, First>;
 #endif
 }
 
@@ -148,13 +150,15 @@ void MotionKernel(const std::uint32_t* current, const std::uint32_t* previous,
 }
 
 void MotionKernelSum(const std::uint32_t* current, const std::uint32_t* previous,
-                     std::uint32_t* motion, std::uint32_t* sums, int n) {
-  static const SumKernel kernel = ChooseSumKernel<true>();
-  kernel(current, previous, motion, sums, n);
+                     std::uint32_t* motion, std::uint32_t* sums, int n, bool first) {
+  static const SumKernel add = ChooseSumKernel<true, false>();
+  static const SumKernel set = ChooseSumKernel<true, true>();
+  (first ? set : add)(current, previous, motion, sums, n);
 }
 
 void MotionLevelSum(const std::uint32_t* current, const std::uint32_t* previous,
-                    std::uint32_t* sums, int n) {
-  static const SumKernel kernel = ChooseSumKernel<false>();
-  kernel(current, previous, nullptr, sums, n);
+                    std::uint32_t* sums, int n, bool first) {
+  static const SumKernel add = ChooseSumKernel<false, false>();
+  static const SumKernel set = ChooseSumKernel<false, true>();
+  (first ? set : add)(current, previous, nullptr, sums, n);
 }

@@ -20,10 +20,10 @@ void MotionKernel(const std::uint32_t* current, const std::uint32_t* previous,
                   std::uint32_t* motion, int n);
 
 // MotionKernel that also adds each pixel's grey level to sums[i], for a picture shrunk while the
-// motion image is written.
+// motion image is written. With `first` the levels replace what sums[i] held.
 void MotionKernelSum(const std::uint32_t* current, const std::uint32_t* previous,
-                     std::uint32_t* motion, std::uint32_t* sums, int n);
+                     std::uint32_t* motion, std::uint32_t* sums, int n, bool first);
 
-// MotionKernelSum without writing the motion pixels: only their grey levels are added to sums[i].
+// MotionKernelSum without writing the motion pixels: only their grey levels go to sums[i].
 void MotionLevelSum(const std::uint32_t* current, const std::uint32_t* previous,
-                    std::uint32_t* sums, int n);
+                    std::uint32_t* sums, int n, bool first);
