@@ -94,10 +94,6 @@ void FramePipeline::MirrorAsShown(const TBitmap* picture) {
   }
 }
 
-void FramePipeline::MotionPass() {
-  MotionRows(shrinkFactor_, false);
-}
-
 void FramePipeline::MotionRows(int shrinkFactor, bool deferred) {
   if (cameraUnmirrored_ != previousUnmirrored_)
     MirrorAsShown(cameraUnmirrored_ ? CameraBitmap.get() : PreviousBitmap.get());

@@ -37,10 +37,6 @@ class FramePipeline {
   // image is written as well, in a second pass over the frame. Returns false, changing nothing,
   // when the camera has no frame to give.
   bool TakeFrame(CameraComponent& camera);
-  // Flips CameraBitmap left to right.
-  void MirrorCameraFrame();
-  // The motion image of CameraBitmap against PreviousBitmap into MotionBitmap.
-  void MotionPass();
   // MotionBitmap, written first if the frame's pass left that for later.
   const TBitmap& Motion();
   // Clears the output if a flag asks for it, then draws the picture of the current view from
@@ -63,6 +59,8 @@ class FramePipeline {
 
  private:
   void Seed();
+  // Flips CameraBitmap left to right.
+  void MirrorCameraFrame();
   // The motion rows, also shrunk by `shrinkFactor` when it is one MotionShrink takes (0: not);
   // with `deferred`, only into the shrunk picture when one is under way.
   void MotionRows(int shrinkFactor, bool deferred);
