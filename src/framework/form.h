@@ -30,6 +30,8 @@ class TForm : public QWidget {
   // back a geometry of its own when it gets round to a change of state, as on leaving full
   // screen, after the size was asked for.
   void SetSizeHeld(int outerWidth, int outerHeight);
+  // Whether the size of SetSizeHeld is still asked for again.
+  bool SizeHeld() const { return heldSize_.has_value(); }
   int Left() const { return frameGeometry().left(); }
   int Top() const { return frameGeometry().top(); }
   void SetLeft(int left) { MoveFrame(QPoint(left, Top())); }
