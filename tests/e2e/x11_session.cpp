@@ -96,12 +96,24 @@ void X11Session::Key(const QString& keys) {
   Xdotool({"key", "--clearmodifiers", keys});
 }
 
+QStringList X11Session::MoveTo(int x, int y) {
+  // "mousemove --sync" waits for the pointer to move, for many seconds when it is there already.
+  QString where;
+  Xdotool({"getmouselocation", "--shell"}, &where);
+  if (where.contains(QStringLiteral("X=%1\n").arg(x)) &&
+      where.contains(QStringLiteral("Y=%1\n").arg(y)))
+    return {};
+  return {"mousemove", "--sync", QString::number(x), QString::number(y)};
+}
+
 void X11Session::Click(int x, int y) {
-  Xdotool({"mousemove", "--sync", QString::number(x), QString::number(y), "click", "1"});
+  Xdotool(MoveTo(x, y) << "click"
+                       << "1");
 }
 
 void X11Session::Press(int x, int y) {
-  Xdotool({"mousemove", "--sync", QString::number(x), QString::number(y), "mousedown", "1"});
+  Xdotool(MoveTo(x, y) << "mousedown"
+                       << "1");
 }
 
 void X11Session::Release() {

@@ -41,6 +41,9 @@ class X11Session {
   static bool Xdotool(const QStringList& args, QString* out = nullptr);
 
  private:
+  // The xdotool words that bring the pointer to x, y; none when it is there.
+  static QStringList MoveTo(int x, int y);
+
   std::unique_ptr<QProcess> process_;
   std::unique_ptr<QTemporaryDir> config_;
   QString window_;
