@@ -27,8 +27,6 @@ class CameraE2E : public WindowE2ETest {
     ASSERT_TRUE(session_.Start(env));
     ASSERT_TRUE(WaitForWindow()) << session_.Output().toStdString();
   }
-  // Human view: the camera picture fills the window.
-  static bool PictureLive(const QImage& shot) { return Fraction(shot, kAll, Dark) < 0.6; }
   // The camera picture's yellow marker in the top band, or x = -1.
   static QPoint Marker(const QImage& shot) { return Centroid(shot, kMarkerBand, Yellow); }
   // Snake view of the moving square: black but for what moves.

@@ -50,9 +50,6 @@ class CameraStateE2E : public WindowE2ETest {
                       shot.height() - IconRect(kCameraIcon).bottom());
     return Fraction(shot, below, Dark) > 0.95;  // the eye and about icons may show there
   }
-  bool PictureLive(const QImage& shot) {  // human view: the camera picture fills the window
-    return Fraction(shot, QRect(0, 0, shot.width(), shot.height()), Dark) < 0.6;
-  }
   bool FaultShown(const QImage& shot) { return CalloutShown(shot) && CameraIconIsOff(shot); }
   // Clicks the camera icon until `started` holds: a camera plugged in is heard of within
   // moments, and until then a click finds none.
@@ -65,7 +62,7 @@ class CameraStateE2E : public WindowE2ETest {
     ASSERT_TRUE(ClickCameraUntil([this](const QImage& s) { return !CameraIconIsOff(s); }))
         << "camera_on";
     ASSERT_TRUE(TapPicture()) << "the icon row";
-    const bool live = ClickIcon(kEyeIcon, [this](const QImage& s) { return PictureLive(s); });
+    const bool live = ClickIcon(kEyeIcon, PictureLive);
     if (!live) shot_.save("e2e-state-not-started.png");
     ASSERT_TRUE(live) << "the camera picture appears";
   }
@@ -122,7 +119,7 @@ TEST_P(CameraFailureE2E, IsShownInTimeAndClearsOnceTheCauseIsGone) {
     ASSERT_TRUE(ClickIcon(kEyeIcon));
   }
   WriteControl("count=1\n");
-  const bool live = ClickCameraUntil([this](const QImage& s) { return PictureLive(s); });
+  const bool live = ClickCameraUntil(PictureLive);
   EXPECT_TRUE(live) << "the picture comes back with a click";
   EXPECT_FALSE(CalloutShown(shot_));
   EscapeEndsCleanly();

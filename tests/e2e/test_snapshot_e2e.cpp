@@ -58,9 +58,8 @@ class KeysE2E : public WindowE2ETest {
   static bool CalloutShown(const QImage& shot) { return CalloutIn(shot, QRect(0, 0, 640, 170)); }
   // Human view with no callout over it, and none fading.
   bool WaitForPlainPicture() {
-    return WaitForSteadyShot(QRect(0, 0, 640, 150), [](const QImage& s) {
-      return !CalloutShown(s) && Fraction(s, QRect(0, 0, 640, 480), Dark) < 0.6;
-    });
+    return WaitForSteadyShot(QRect(0, 0, 640, 150),
+                             [](const QImage& s) { return !CalloutShown(s) && PictureLive(s); });
   }
   // Human view: the camera's yellow marker in the top band, or x = -1.
   static QPoint Marker(const QImage& shot) { return Centroid(shot, QRect(0, 0, 640, 200), Yellow); }

@@ -127,6 +127,10 @@ class WindowE2ETest : public ::testing::Test {
     return picture::Fraction(shot, LabelStrip(), ground) > 0.5 &&
            picture::Fraction(shot, LabelStrip(), ink) > 0.01;
   }
+  // Human view: the camera picture fills the window.
+  static bool PictureLive(const QImage& shot) {
+    return picture::Fraction(shot, shot.rect(), picture::Dark) < 0.6;
+  }
   QImage Shot() { return session_.WindowShot(); }
   // Polls window shots until `test` holds, up to timeoutMs; the last shot is kept in shot_.
   bool WaitForShot(const ShotTest& test, int timeoutMs = kWaitMs) {
