@@ -142,7 +142,7 @@ const CameraCase kCameraCases[] = {
      "no camera 3; choose one of: 0 \"Quenvale Virtual Camera (front)\", "
      "1 \"Quenvale Virtual Camera (back)\", 2 \"USB Webcam\""},
     {"NegativeIndex", "-1", -1, "no camera -1"},
-    {"UnknownName", "Logitech", -1, "no camera \"Logitech\"; choose one of: 0 "},
+    {"UnknownName", "Garden Camera", -1, "no camera \"Garden Camera\"; choose one of: 0 "},
 };
 
 TEST_P(CameraChoice, ResolvesOrNamesTheChoices) {

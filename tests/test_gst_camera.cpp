@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include "camera/gst_camera.h"
 #include "camera/gst_video.h"
-#include "support/wait.h"
 
 namespace {
 
@@ -28,7 +28,8 @@ TEST(GstCamera, WithoutACameraNothingStartsAndNoneIsFound) {
     EXPECT_FALSE(camera.Active());
   }
   EXPECT_EQ(faults, (QVector<TCameraFault>{TCameraFault::NotFound, TCameraFault::NotFound}));
-  Spin(100);
+  // Without a device there is no capture thread: whatever the starts set off is posted by now.
+  QCoreApplication::processEvents();
   EXPECT_FALSE(camera.Active());
   EXPECT_EQ(frames, 0);
   EXPECT_EQ(activeChanged.count(), 0);

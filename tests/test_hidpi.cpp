@@ -1,4 +1,5 @@
-// Runs for real under QT_SCALE_FACTOR=2 (ctest: hidpi_scale_2); skipped at scale 1.
+// HiDpi* runs only in ctest's hidpi_scale_2 entry, under QT_SCALE_FACTOR=2; IconsOnScreen runs
+// there and at scale 1.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,7 +22,9 @@ class HiDpiTest : public MainFormTest {};
 TEST_F(HiDpiTest, APictureAtItsOwnSizeInDevicePixelsShowsEveryPixel) {
   MakeForm();
   form().resize(640, 480);
-  if (form().devicePixelRatioF() != 2.0) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
+  // A run at another scale would check nothing: fail rather than pass unseen.
+  ASSERT_EQ(form().devicePixelRatioF(), 2.0)
+      << "runs under QT_SCALE_FACTOR=2 (ctest: hidpi_scale_2)";
   camera_->SetActive(true);
   camera_->SetCaptureSetting(TVideoCaptureSetting::Make(1280, 720, 30));
   A::UpdateViewportRects(form());
@@ -52,8 +55,10 @@ TEST_F(HiDpiTest, APictureAtItsOwnSizeInDevicePixelsShowsEveryPixel) {
   EXPECT_EQ(shot.pixel(501, 201), frame.pixel(501, 81));
 }
 
-// Runs at every scale: icons are drawn for their size in device pixels, never upscaled.
-TEST_F(HiDpiTest, IconsAreDrawnAtTheirSizeOnScreen) {
+// Icons are drawn for their size in device pixels, never upscaled.
+class IconsOnScreen : public MainFormTest {};
+
+TEST_F(IconsOnScreen, AreDrawnAtTheirSizeInDevicePixels) {
   MakeForm();
   const double dpr = form().devicePixelRatioF();
   TRectangle* icon = ui().CameraIconRectangle;

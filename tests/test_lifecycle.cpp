@@ -118,9 +118,10 @@ TEST_F(LifecycleTest, EnterTogglesFullScreenAndComesBackCentred) {
   form().move(0, 0);
   EXPECT_TRUE(QTest::qWaitFor([&] { return form().size() == windowed; }, 1000));
   EXPECT_TRUE(QTest::qWaitFor([&] { return form().pos() == place; }, 1000));
-  QTest::qWait(2200);
+  // The hold lasts 80 ticks of the frame watch; on a busy machine they come late.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !form().SizeHeld(); }, 20000)) << "the hold never ends";
   form().resize(700, 400);
-  QTest::qWait(100);
+  QCoreApplication::processEvents();
   EXPECT_EQ(form().size(), QSize(700, 400));
 }
 

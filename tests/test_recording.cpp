@@ -99,7 +99,8 @@ TEST_F(RecordingInWindow, TheCalloutCountsTheSecondsAndStaysInSight) {
   A::WarningTicks(form()) = 1000;
   ui().WarningCalloutRectangle->SetOpacity(0.3f);
   ASSERT_TRUE(WaitForCallout("Recording 1:01")) << Callout().toStdString();
-  EXPECT_TRUE(WaitFor([&] { return ui().WarningCalloutRectangle->Opacity() == 1.0f; }, 2000));
+  // The tick that wrote the count showed the callout afresh.
+  EXPECT_EQ(ui().WarningCalloutRectangle->Opacity(), 1.0f);
   EXPECT_TRUE(ui().WarningCalloutRectangle->isVisible());
   CtrlR();
   ASSERT_TRUE(WaitForCallout("Video saved to"));
@@ -165,10 +166,12 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{"FullDisk", true, false,
                [](RecordingInWindow& t) {
                  // Pictures that hardly compress fill it within a few seconds.
-                 for (int i = 0; i < 600 && !t.Callout().contains("disk is full"); ++i) {
-                   t.Deliver(1, true);
-                   QTest::qWait(10);
-                 }
+                 WaitFor(
+                     [&] {
+                       t.Deliver(1, true);
+                       return t.Callout().contains("disk is full");
+                     },
+                     60000);
                },
                "Recording stopped: the disk is full."},
         Ending{"FolderNotWritable", false, true, [](RecordingInWindow&) {},

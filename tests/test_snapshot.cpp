@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 #include <sys/inotify.h>
 #include <sys/resource.h>
@@ -18,6 +19,7 @@
 
 #include "desktop/snapshot_writer.h"
 #include "support/main_form_fixture.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -177,8 +179,14 @@ class SnapshotInWindow : public MainFormTest {
   QString Callout() { return ui().WarningText->text(); }
   // Waits for the writer thread's answer to reach the callout.
   bool WaitForCallout(const QString& start) {
-    for (int i = 0; i < 500 && !Callout().startsWith(start); ++i) QTest::qWait(10);
-    return Callout().startsWith(start);
+    return WaitFor([&] { return Callout().startsWith(start); }, 15000);
+  }
+  // Waits until every picture handed to the writer thread is written and its answer shown.
+  bool WaitForWriter() {
+    auto* writer = form().findChild<QThreadPool*>();
+    const bool done = !writer || writer->waitForDone(15000);
+    QCoreApplication::processEvents();
+    return done;
   }
   QStringList Saved() { return QDir(snapshotFolder_).entryList({"*.png"}, QDir::Files); }
   QTemporaryDir dir_;
@@ -188,8 +196,9 @@ TEST_F(SnapshotInWindow, WithTheCameraOffNothingIsSavedAndTheCalloutSaysWhy) {
   QTest::keyClick(&form(), Qt::Key_S);
   EXPECT_TRUE(ui().WarningCalloutRectangle->isVisible());
   EXPECT_TRUE(Callout().startsWith("No camera running")) << Callout().toStdString();
-  QTest::qWait(50);
+  ASSERT_TRUE(WaitForWriter());
   EXPECT_TRUE(Saved().isEmpty());
+  EXPECT_TRUE(Callout().startsWith("No camera running")) << Callout().toStdString();
 }
 
 TEST_F(SnapshotInWindow, SavesTheMotionPictureOrTheMirroredPictureAtCaptureSize) {

@@ -29,6 +29,8 @@ class TForm : public QWidget {
   // of its own when it gets round to a change of state, as on leaving full screen, after the size
   // was asked for.
   void SetClientSizeHeld(int width, int height);
+  // Whether the size of SetClientSizeHeld is still asked for again.
+  bool SizeHeld() const { return heldSize_.has_value(); }
   int Left() const { return frameGeometry().left(); }
   int Top() const { return frameGeometry().top(); }
   void SetLeft(int left) { MoveFrame(QPoint(left, Top())); }

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -28,30 +27,14 @@ class RecordingE2E : public WindowE2ETest {
     dirs.close();
     QProcessEnvironment env;
     env.insert("XDG_CONFIG_HOME", home_.filePath("config"));
-    env.insert("QUENVALE_VCAM_STATS", home_.filePath("stats"));
+    env.insert("QUENVALE_VCAM_STATS", StatsPath());
     ASSERT_TRUE(session_.Start(env));
-    ASSERT_FALSE(session_.WaitForWindow().isEmpty()) << session_.Output().toStdString();
-    X11Session::Pause(600);  // the press guard after start
+    ASSERT_TRUE(WaitForWindow()) << session_.Output().toStdString();
     session_.Key("space");
     ASSERT_TRUE(WaitFor([&] { return Stat("frames") >= 15; })) << "the camera runs";
   }
-  // Polls `done` every 50 ms for up to `ms`.
-  static bool WaitFor(const std::function<bool()>& done, int ms = 15000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-      if (t.elapsed() > ms) return false;
-      X11Session::Pause(50);
-    }
-    return true;
-  }
-  // The virtual camera's count of what it streamed, updated every 15 frames.
-  qint64 Stat(const QString& key) {
-    QFile f(home_.filePath("stats"));
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    for (const QString& line : QString::fromUtf8(f.readAll()).split('\n'))
-      if (line.startsWith(key + "=")) return line.mid(key.size() + 1).toLongLong();
-    return -1;
+  static bool WaitFor(const std::function<bool()>& done) {
+    return X11Session::WaitUntil(done, kWaitMs);
   }
   QStringList Videos() {
     const QString folder = home_.filePath("Videos/Quenvale");
@@ -67,7 +50,7 @@ TEST_F(RecordingE2E, CtrlRRecordsTheMotionPictureAtTheCamerasRate) {
   const qint64 frames0 = Stat("frames"), us0 = Stat("microseconds");
   session_.Key("ctrl+r");
   ASSERT_TRUE(WaitFor([&] { return Videos().size() == 1; })) << "the file is begun";
-  X11Session::Pause(4000);  // the length of the recording
+  X11Session::Pause(4000);  // the length of the recording: the time is the point
   session_.Key("ctrl+r");
   const qint64 frames1 = Stat("frames"), us1 = Stat("microseconds");
   // The program ends only once the file is finished.
@@ -95,7 +78,7 @@ TEST_F(RecordingE2E, CtrlRRecordsTheMotionPictureAtTheCamerasRate) {
 TEST_F(RecordingE2E, AKilledProgramLeavesAFileThatPlaysUpToItsLastSecond) {
   session_.Key("ctrl+r");
   ASSERT_TRUE(WaitFor([&] { return Videos().size() == 1; }));
-  X11Session::Pause(3000);  // the length of the recording
+  X11Session::Pause(3000);  // the length of the recording: the time is the point
   QString pid;
   ASSERT_TRUE(X11Session::Xdotool(
       {"search", "--onlyvisible", "--name", "^Quenvale$", "getwindowpid"}, &pid));

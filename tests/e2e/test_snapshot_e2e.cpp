@@ -35,32 +35,50 @@ class KeysE2E : public WindowE2ETest {
     env.insert("QUENVALE_VCAM_COUNT", QString::number(cameras));
     env.insert("XDG_CONFIG_HOME", Config());
     if (!session_.Start(env, arguments)) return false;
-    if (!window) return true;
-    if (session_.WaitForWindow().isEmpty()) return false;
-    X11Session::Pause(600);
-    return true;
+    return !window || WaitForWindow();
   }
-  // Waits for the n-th picture to be written, and reads it.
-  QImage WaitForSnapshot(int n) {
-    for (int i = 0; i < 100 && Saved().size() < n; ++i) X11Session::Pause(50);
-    if (Saved().size() < n) return {};
-    X11Session::Pause(200);  // written by then, not just created
-    return QImage(QDir(Snapshots()).filePath(Saved()[n - 1])).convertToFormat(QImage::Format_RGB32);
+  // Waits for the n-th picture to be written in full, and reads it; null if it never was.
+  QImage WaitForSnapshot(int n, QSize size) {
+    QImage image;
+    X11Session::WaitUntil(
+        [&] {
+          if (Saved().size() < n) return false;
+          // The file is made first and then written: whole once it ends with its IEND chunk.
+          QFile f(QDir(Snapshots()).filePath(Saved()[n - 1]));
+          if (!f.open(QIODevice::ReadOnly)) return false;
+          const QByteArray bytes = f.readAll();
+          if (!bytes.endsWith(QByteArray::fromHex("0000000049454e44ae426082"))) return false;
+          image = QImage::fromData(bytes, "png");
+          return image.size() == size;
+        },
+        kWaitMs);
+    return image.size() == size ? image.convertToFormat(QImage::Format_RGB32) : QImage();
   }
+  // The callout stands above the camera icon, whose top is near 0.4 of the window's height.
+  static bool CalloutShown(const QImage& shot) { return CalloutIn(shot, QRect(0, 0, 640, 170)); }
+  // Human view with no callout over it, and none fading.
+  bool WaitForPlainPicture() {
+    return WaitForSteadyShot(QRect(0, 0, 640, 150),
+                             [](const QImage& s) { return !CalloutShown(s) && PictureLive(s); });
+  }
+  // Human view: the camera's yellow marker in the top band, or x = -1.
+  static QPoint Marker(const QImage& shot) { return Centroid(shot, QRect(0, 0, 640, 200), Yellow); }
   QTemporaryDir home_;
 };
 
 TEST_F(KeysE2E, SSavesThePictureShownAtCaptureSizeAndTheCalloutSaysWhere) {
   ASSERT_TRUE(Run(1, {}));
   session_.Key("space");
-  X11Session::Pause(1500);
   // The moving square lies in the band below the camera icon.
   const QRect band(0, 226, 640, 64);
+  ASSERT_TRUE(WaitForShot([&](const QImage& s) {
+    return Fraction(s, s.rect(), Dark) > 0.85 && Fraction(s, band, Bright) > 0.01;
+  })) << "the motion picture";
   QElapsedTimer sinceShown;
   sinceShown.start();
   const QImage shown = Shot();
   session_.Key("s");
-  const QImage motion = WaitForSnapshot(1);
+  const QImage motion = WaitForSnapshot(1, QSize(640, 480));
   const qint64 elapsedMs = sinceShown.elapsed();
   ASSERT_FALSE(motion.isNull()) << "no picture in " << Snapshots().toStdString();
   motion.save("e2e-snapshot-snake.png");
@@ -77,25 +95,23 @@ TEST_F(KeysE2E, SSavesThePictureShownAtCaptureSizeAndTheCalloutSaysWhere) {
       << "in file " << inFile.x() << ", on screen " << onScreen.x() << ", " << elapsedMs << " ms";
   EXPECT_NEAR(inFile.y(), onScreen.y(), 12);
 
-  X11Session::Pause(300);
-  const QImage callout = Shot();
+  WaitForShot(CalloutShown);
+  const QImage callout = shot_;
   callout.save("e2e-snapshot-callout.png");
-  // The callout stands above the camera icon, whose top is near 0.4 of the window's height.
-  const QRect aboveIcon(0, 0, 640, 170);
-  EXPECT_TRUE(CalloutIn(callout, aboveIcon)) << "the callout is up, with words in it";
+  EXPECT_TRUE(CalloutShown(callout)) << "the callout is up, with words in it";
 
-  // Human view: the plain picture, mirrored like the window shows it.
+  // Human view: the plain picture, mirrored like the window shows it, once the callout is gone.
   session_.Key("v");
-  X11Session::Pause(6000);  // the callout and the icons are gone by then
-  const QImage plainShown = Shot();
+  ASSERT_TRUE(WaitForPlainPicture()) << "the callout stays";
+  const QImage plainShown = shot_;
   session_.Key("s");
-  const QImage plain = WaitForSnapshot(2);
+  const QImage plain = WaitForSnapshot(2, QSize(640, 480));
   ASSERT_FALSE(plain.isNull());
   plain.save("e2e-snapshot-human.png");
   EXPECT_EQ(plain.size(), QSize(640, 480));
-  const QPoint marker = Centroid(plain, QRect(0, 0, 640, 200), Yellow);
+  const QPoint marker = Marker(plain);
   EXPECT_GT(marker.x(), 320) << "mirrored: the marker is on the right";
-  const QPoint markerShown = Centroid(plainShown, QRect(0, 0, 640, 200), Yellow);
+  const QPoint markerShown = Marker(plainShown);
   EXPECT_NEAR(marker.x(), markerShown.x(), 2);
   EXPECT_NEAR(marker.y(), markerShown.y(), 2);
   // The still background matches the window pixel for pixel, bar the colour conversion.
@@ -105,14 +121,16 @@ TEST_F(KeysE2E, SSavesThePictureShownAtCaptureSizeAndTheCalloutSaysWhere) {
       diff += std::abs(Luma(plain.pixel(x, y)) - Luma(plainShown.pixel(x, y)));
   EXPECT_LT(double(diff) / double(n), 6.0);
 
-  // With the camera off there is nothing to save, and the callout says so.
+  // With the camera off there is nothing to save, and the callout says so: the callout of the
+  // picture saved goes first, so that the one that comes is the refusal.
+  EXPECT_TRUE(WaitForShot(CalloutShown)) << "picture saved";
+  EXPECT_TRUE(WaitForPlainPicture());
   session_.Key("space");
-  X11Session::Pause(700);
   session_.Key("s");
-  X11Session::Pause(500);
+  EXPECT_TRUE(WaitForShot(CalloutShown)) << "no refusal";
+  const QImage refused = shot_;
   EXPECT_EQ(Saved().size(), 2);
-  const QImage refused = Shot();
-  EXPECT_TRUE(CalloutIn(refused, aboveIcon));
+  EXPECT_TRUE(CalloutShown(refused));
   refused.save("e2e-snapshot-refused.png");
 
   session_.Key("Escape");
@@ -123,26 +141,31 @@ TEST_F(KeysE2E, KeysWorkTheIconsAndTheResolutionPanel) {
   ASSERT_TRUE(Run(2, {}));
   session_.Key("space");
   session_.Key("v");
-  X11Session::Pause(1200);
   const QRect topBar(0, 5, 640, 45);
-  EXPECT_LT(Fraction(Shot(), topBar, Dark), 0.2) << "human view, 640 x 480 fills the window";
-  const QPoint front = Centroid(Shot(), QRect(0, 0, 640, 200), Yellow);
+  WaitForShot(
+      [&](const QImage& s) { return Fraction(s, topBar, Dark) < 0.2 && Marker(s).x() >= 0; });
+  EXPECT_LT(Fraction(shot_, topBar, Dark), 0.2) << "human view, 640 x 480 fills the window";
+  const QPoint front = Marker(shot_);
   EXPECT_GT(front.x(), 320);
   session_.Key("c");
-  X11Session::Pause(1500);
-  const QPoint back = Centroid(Shot(), QRect(0, 0, 640, 200), Yellow);
+  WaitForShot([](const QImage& s) { return Marker(s).x() >= 0 && Marker(s).x() < 320; });
+  const QPoint back = Marker(shot_);
   ASSERT_GE(back.x(), 0);
   EXPECT_LT(back.x(), 320) << "the back camera, not mirrored";
 
   // R, then the arrows to the largest resolution, then OK by mouse.
   session_.Key("r");
-  X11Session::Pause(300);
+  ASSERT_TRUE(WaitForShot([this](const QImage& s) { return PanelShown(s); })) << "no panel";
+  const QImage labelInUse = shot_.copy(LabelStrip());
   for (int i = 0; i < 4; ++i) session_.Key("Right");
-  X11Session::Pause(300);
+  EXPECT_TRUE(WaitForShot([&](const QImage& s) { return s.copy(LabelStrip()) != labelInUse; }));
   const QRect g = session_.Geometry();
   session_.Click(g.left() + g.width() / 2, g.top() + g.height() / 2 + 37);
-  X11Session::Pause(1500);
-  EXPECT_GT(Fraction(Shot(), topBar, Black), 0.95) << "1920 x 1080 leaves bars at the top";
+  WaitForShot([&](const QImage& s) {
+    return !PanelShown(s) && Fraction(s, topBar, Black) > 0.95 &&
+           Fraction(s, QRect(0, 100, 640, 280), Dark) < 0.6;
+  });
+  EXPECT_GT(Fraction(shot_, topBar, Black), 0.95) << "1920 x 1080 leaves bars at the top";
   session_.Key("Escape");
   ExpectCleanExit();
 }
@@ -176,29 +199,34 @@ TEST_F(KeysE2E, AnUnknownCameraEndsWithStatus2NamingTheChoices) {
 TEST_F(KeysE2E, TheThirdCameraInHumanViewAtStartAndItsResolutionIsRemembered) {
   ASSERT_TRUE(Run(3, {"--camera", "Quenvale Virtual Camera 3", "--human", "--start", "--resolution",
                       "1280x720"}));
-  X11Session::Pause(1500);
-  QImage shot = Shot();
-  shot.save("e2e-third-camera.png");
   const QRect topBar(0, 5, 640, 45);
-  EXPECT_GT(Fraction(shot, topBar, Black), 0.95) << "16:9 at start";
   const QRect picture(0, 100, 640, 280);
   const auto green = [](QRgb p) { return qGreen(p) > qRed(p) + 15 && qGreen(p) > qBlue(p) + 15; };
+  WaitForShot([&](const QImage& s) {
+    return Fraction(s, topBar, Black) > 0.95 && Fraction(s, picture, green) > 0.5;
+  });
+  QImage shot = shot_;
+  shot.save("e2e-third-camera.png");
+  EXPECT_GT(Fraction(shot, topBar, Black), 0.95) << "16:9 at start";
   EXPECT_GT(Fraction(shot, picture, green), 0.5) << "camera 2's green tint";
 
   // Confirm 800 x 600 with the arrow keys and OK; the next run starts with it on that camera.
   session_.Key("r");
-  X11Session::Pause(300);
+  ASSERT_TRUE(WaitForShot([this](const QImage& s) { return PanelShown(s); })) << "no panel";
+  const QImage labelInUse = shot_.copy(LabelStrip());
   session_.Key("Left");
-  X11Session::Pause(300);
+  EXPECT_TRUE(WaitForShot([&](const QImage& s) { return s.copy(LabelStrip()) != labelInUse; }));
   const QRect g = session_.Geometry();
   session_.Click(g.left() + g.width() / 2, g.top() + g.height() / 2 + 37);
-  X11Session::Pause(300);
+  ASSERT_TRUE(WaitForShot([this](const QImage& s) { return !PanelShown(s); })) << "OK";
   session_.Key("Escape");
   ExpectCleanExit();
 
   ASSERT_TRUE(Run(3, {"--human", "--start"}));
-  X11Session::Pause(1500);
-  shot = Shot();
+  WaitForShot([&](const QImage& s) {
+    return Fraction(s, topBar, Black) < 0.2 && Fraction(s, picture, green) > 0.5;
+  });
+  shot = shot_;
   EXPECT_LT(Fraction(shot, topBar, Black), 0.2) << "800 x 600 fills the window: 4:3";
   EXPECT_GT(Fraction(shot, picture, green), 0.5) << "the remembered camera";
   session_.Key("Escape");
@@ -208,7 +236,7 @@ TEST_F(KeysE2E, TheThirdCameraInHumanViewAtStartAndItsResolutionIsRemembered) {
 TEST_F(KeysE2E, FullscreenAtStartAndEnterLeavesIt) {
   // The window manager can take longer than a second when the machine is busy.
   const auto settleAt = [&](const QSize& size) {
-    for (int i = 0; i < 200 && session_.Geometry().size() != size; ++i) X11Session::Pause(50);
+    X11Session::WaitUntil([&] { return session_.Geometry().size() == size; }, kWaitMs);
   };
   ASSERT_TRUE(Run(1, {"--fullscreen"}));
   settleAt(QSize(1920, 1080));

@@ -45,20 +45,28 @@ void X11Session::Pause(int ms) {
   }
 }
 
-QString X11Session::WaitForWindow(int timeoutMs) {
+bool X11Session::WaitUntil(const std::function<bool()>& done, int timeoutMs) {
   QElapsedTimer t;
   t.start();
-  while (t.elapsed() < timeoutMs && Running()) {
-    QString out;
-    if (Xdotool({"search", "--onlyvisible", "--name", "^Quenvale$"}, &out) && !out.isEmpty()) {
-      window_ = out.split('\n').last().trimmed();
-      Pause(300);  // let the first paint settle
-      Xdotool({"windowfocus", "--sync", window_});
-      return window_;
-    }
-    Pause(100);
+  while (!done()) {
+    if (t.elapsed() > timeoutMs) return false;
+    Pause(50);
   }
-  return {};
+  return true;
+}
+
+QString X11Session::WaitForWindow(int timeoutMs) {
+  QString out;
+  const bool found = WaitUntil(
+      [&] {
+        return !Running() || (Xdotool({"search", "--onlyvisible", "--name", "^Quenvale$"}, &out) &&
+                              !out.isEmpty());
+      },
+      timeoutMs);
+  if (!found || !Running()) return {};
+  window_ = out.split('\n').last().trimmed();
+  Xdotool({"windowfocus", "--sync", window_});
+  return window_;
 }
 
 QRect X11Session::Geometry() const {
@@ -96,12 +104,24 @@ void X11Session::Key(const QString& keys) {
   Xdotool({"key", "--clearmodifiers", keys});
 }
 
+QStringList X11Session::MoveTo(int x, int y) {
+  // "mousemove --sync" waits for the pointer to move, for many seconds when it is there already.
+  QString where;
+  Xdotool({"getmouselocation", "--shell"}, &where);
+  if (where.contains(QStringLiteral("X=%1\n").arg(x)) &&
+      where.contains(QStringLiteral("Y=%1\n").arg(y)))
+    return {};
+  return {"mousemove", "--sync", QString::number(x), QString::number(y)};
+}
+
 void X11Session::Click(int x, int y) {
-  Xdotool({"mousemove", "--sync", QString::number(x), QString::number(y), "click", "1"});
+  Xdotool(MoveTo(x, y) << "click"
+                       << "1");
 }
 
 void X11Session::Press(int x, int y) {
-  Xdotool({"mousemove", "--sync", QString::number(x), QString::number(y), "mousedown", "1"});
+  Xdotool(MoveTo(x, y) << "mousedown"
+                       << "1");
 }
 
 void X11Session::Release() {
@@ -115,10 +135,7 @@ QImage X11Session::Screenshot() const {
 
 bool X11Session::WaitForExit(int timeoutMs, int* exitCode) {
   if (!process_) return false;
-  QElapsedTimer t;
-  t.start();
-  while (Running() && t.elapsed() < timeoutMs) Pause(20);
-  if (Running()) {
+  if (!WaitUntil([this] { return !Running(); }, timeoutMs)) {
     process_->kill();
     process_->waitForFinished(5000);
     return false;

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 // Drives the real program in the X server of this test (Xvfb): starts it, finds its window, sends
@@ -37,10 +38,16 @@ class X11Session {
   bool Running() const { return process_ && process_->state() != QProcess::NotRunning; }
   QString Output() const;
 
+  // Runs the event loop for `ms`: only where the time itself is the point, never before a check.
   static void Pause(int ms);
+  // Polls `done` until it holds or timeoutMs have passed; false on the timeout.
+  static bool WaitUntil(const std::function<bool()>& done, int timeoutMs);
   static bool Xdotool(const QStringList& args, QString* out = nullptr);
 
  private:
+  // The xdotool words that bring the pointer to x, y; none when it is there.
+  static QStringList MoveTo(int x, int y);
+
   std::unique_ptr<QProcess> process_;
   std::unique_ptr<QTemporaryDir> config_;
   QString window_;

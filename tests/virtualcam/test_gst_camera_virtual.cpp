@@ -75,6 +75,21 @@ class GstCameraVirtual : public ::testing::Test {
     const int target = frames_ + count;
     return WaitFor([&] { return frames_ >= target; }, ms);
   }
+  // Waits until no frame has come for quietMs; false if they kept coming for `ms`.
+  bool WaitForQuiet(int quietMs, int ms = 10000) {
+    int seen = frames_;
+    QElapsedTimer sinceFrame;
+    sinceFrame.start();
+    return WaitFor(
+        [&] {
+          if (frames_ != seen) {
+            seen = frames_;
+            sinceFrame.start();
+          }
+          return sinceFrame.elapsed() >= quietMs;
+        },
+        ms);
+  }
 
   // Mean brightness of the left and right quarter of the picture.
   static void Brightness(const TBitmap& b, int& left, int& right) {
@@ -196,7 +211,7 @@ TEST_F(GstCameraVirtual, StoppedMeansNoFramesAndNoStaleFrame) {
   TBitmap bitmap;
   EXPECT_FALSE(camera_->SampleBufferToBitmap(bitmap, true));
   const int before = frames_;
-  Spin(300);
+  Spin(300);  // nothing to wait for: the time in which nine frames would come, and none may
   EXPECT_EQ(frames_, before);
   EXPECT_EQ(activeChanged.count(), 2);
 
@@ -205,7 +220,7 @@ TEST_F(GstCameraVirtual, StoppedMeansNoFramesAndNoStaleFrame) {
   onFrame_ = [&] { camera_->SetActive(false); };
   ASSERT_TRUE(WaitForFrames(1));
   const int after = frames_;
-  Spin(300);
+  Spin(300);  // as above: a time in which none of nine frames may come
   EXPECT_EQ(frames_, after);
   EXPECT_FALSE(camera_->Active());
   EXPECT_TRUE(camera_->LatestFrameSize().isEmpty());
@@ -237,7 +252,7 @@ TEST_F(GstCameraVirtual, ManyStartsAndStopsWhileFramesFlowNeverHang) {
     camera_->SetActive(true);
     ASSERT_TRUE(camera_->Active()) << i;
     if (i % 3 == 0) WaitForFrames(1, 2000);
-    Spin(int(random->bounded(40)));
+    Spin(int(random->bounded(40)));  // a stop at a random moment of the stream
     if (i % 10 == 9)
       camera_->SetCaptureSetting(
           TVideoCaptureSetting::Make(i % 20 ? 640 : 1920, i % 20 ? 480 : 1080, 30));
@@ -354,10 +369,8 @@ TEST_F(GstCameraVirtual, ASilentStallIsNoErrorAndARestartRecovers) {
   camera_->SetActive(true);
   ASSERT_TRUE(WaitForFrames(2));
   control.Write("stall=1\n");
-  Spin(300);  // frames already under way may still arrive
-  const int before = frames_;
-  Spin(500);
-  EXPECT_EQ(frames_, before) << "stalled";
+  // Frames already under way may still arrive; then half a second, 15 frames' time, without any.
+  EXPECT_TRUE(WaitForQuiet(500)) << "stalled";
   EXPECT_TRUE(camera_->Active()) << "a stall says nothing: only the frames tell";
   EXPECT_TRUE(faults_.isEmpty());
   // Stopping a stalled stream never hangs; once the device sends again a restart brings frames.
