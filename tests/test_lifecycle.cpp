@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QWindow>
 
 #include <stdexcept>
 
@@ -8,6 +9,17 @@
 #include "support/main_form_fixture.h"
 
 namespace {
+
+// Counts the Hide events of a widget.
+class HideCounter : public QObject {
+ public:
+  explicit HideCounter(QWidget& widget) { widget.installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Hide) ++count;
+    return false;
+  }
+  int count = 0;
+};
 
 class LifecycleTest : public MainFormTest {
  protected:
@@ -95,15 +107,23 @@ TEST_F(LifecycleTest, EnterTogglesFullScreenAndComesBackCentred) {
   form().move(3, 5);
   const int outerW = form().Width();
   const int outerH = form().Height();
+  // Hidden on the way, the window would be taken anew by the window manager, which can then lose
+  // the change of state that follows.
+  HideCounter hides(form());
   QTest::keyClick(&form(), Qt::Key_Return, Qt::ShiftModifier);
   EXPECT_EQ(form().WindowState(), TWindowState::wsMaximized);
   EXPECT_EQ(form().BorderStyle(), TFormBorderStyle::None);
+  ASSERT_NE(form().windowHandle(), nullptr);
+  EXPECT_TRUE(form().windowHandle()->flags().testFlag(Qt::FramelessWindowHint));
   EXPECT_EQ(A::WindowedWidth(form()), 500);
   EXPECT_EQ(A::CaptionHeight(form()), screen_->captionHeight);
 
   QTest::keyClick(&form(), Qt::Key_Enter);  // the keypad's Enter
   EXPECT_EQ(form().WindowState(), TWindowState::wsNormal);
   EXPECT_EQ(form().BorderStyle(), TFormBorderStyle::Sizeable);
+  EXPECT_FALSE(form().windowHandle()->flags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_FALSE(form().windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_EQ(hides.count, 0) << "the window was hidden";
   EXPECT_EQ(form().Width(), outerW);
   EXPECT_EQ(form().Height(), outerH);
   EXPECT_EQ(form().Left(), (screen_->size.width() - outerW) / 2);

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 
 TForm::TForm(QWidget* parent) : QWidget(parent), frameWatch_(new QTimer(this)) {
   frameWatch_->setInterval(25);
@@ -118,10 +119,18 @@ void TForm::SetWindowState(TWindowState state) {
 void TForm::SetBorderStyle(TFormBorderStyle style) {
   if (style == borderStyle_) return;
   borderStyle_ = style;
-  const bool wasVisible = isVisible();
-  // Changing the flags of a shown window hides it.
-  setWindowFlag(Qt::FramelessWindowHint, style == TFormBorderStyle::None);
-  if (wasVisible) show();
+  Qt::WindowFlags flags = windowFlags();
+  flags.setFlag(Qt::FramelessWindowHint, style == TFormBorderStyle::None);
+  QWindow* window = windowHandle();
+  if (window == nullptr || !isVisible()) {
+    setWindowFlags(flags);
+    return;
+  }
+  // A shown window is changed as it stands. Hidden and shown again, the window manager would take
+  // it anew from what it read at that moment: a change of state asked for right after could be
+  // lost, and the window placed by the manager's own rule.
+  overrideWindowFlags(flags);
+  window->setFlags(flags);
 }
 
 void TForm::CenterOnScreen() {

@@ -160,7 +160,7 @@ class WindowE2ETest : public ::testing::Test {
   void ExpectCleanExit(int timeoutMs = 10000) {
     int code = -1;
     ASSERT_TRUE(session_.WaitForExit(timeoutMs, &code)) << "the program did not end";
-    EXPECT_EQ(code, 0);
+    EXPECT_EQ(code, 0) << "the program said:\n" << session_.Output().toStdString();
   }
 
   // The virtual cameras' account of what they stream, rewritten every 15 frames, when the
