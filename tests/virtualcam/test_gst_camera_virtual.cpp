@@ -393,7 +393,10 @@ long ResidentKb() {
 TEST_F(GstCameraVirtual, LongRunMemoryLevelsOff) {
   const TVideoCaptureSetting small = TVideoCaptureSetting::Make(640, 480, 30);
   const TVideoCaptureSetting large = TVideoCaptureSetting::Make(1920, 1080, 30);
-  std::vector<long> readings;
+  // The resident size each time the large setting's first frame is in: the same point of every
+  // cycle. Frames in flight and the sanitizer's quarantine move single readings by more than 8 MB,
+  // so the test compares the lowest of many: a leak lifts the lowest reading with the rest.
+  std::vector<long> early, late;
   for (int op = 1; op <= 500; ++op) {
     switch (op % 4) {
       case 0:
@@ -408,15 +411,23 @@ TEST_F(GstCameraVirtual, LongRunMemoryLevelsOff) {
         ASSERT_TRUE(WaitForFrames(1)) << op;
         break;
     }
-    if (op % 50 == 0) {
-      readings.push_back(ResidentKb());
-      std::printf("after %3d operations: %ld KB resident\n", op, readings.back());
+    if (op % 4 != 2) continue;
+    const long kb = ResidentKb();
+    if (op > 100 && op <= 250) early.push_back(kb);
+    if (op > 350) late.push_back(kb);
+    if (op % 50 == 2) {
+      std::printf("after %3d operations: %ld KB resident\n", op, kb);
       std::fflush(stdout);
     }
   }
-  ASSERT_EQ(readings.size(), 10u);
-  // The second half grows by no more than a few MB: what is allocated is given back.
-  EXPECT_LT(readings[9] - readings[4], 8 * 1024) << "still growing";
+  ASSERT_EQ(early.size(), 38u);
+  ASSERT_EQ(late.size(), 37u);
+  const long earlyLow = *std::min_element(early.begin(), early.end());
+  const long lateLow = *std::min_element(late.begin(), late.end());
+  std::printf("lowest: %ld KB over operations 101-250, %ld KB over 351-500\n", earlyLow, lateLow);
+  // The last 150 operations grow by no more than a few MB: what is allocated is given back.
+  EXPECT_LT(lateLow - earlyLow, 8 * 1024)
+      << "still growing: lowest " << earlyLow << " KB, then " << lateLow << " KB";
   EXPECT_TRUE(faults_.isEmpty());
 }
 
