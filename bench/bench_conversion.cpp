@@ -132,8 +132,8 @@ void BM_GstConverter(benchmark::State& state, PF format) {
   gst_video_converter_free(converter);
 }
 
-// The SSE2 rows alone, as CPUs without AVX2 run them.
-void BM_Sse2Planes(benchmark::State& state, PF format, bool mirror) {
+// The rows held to narrower vectors than this CPU may have, as older CPUs run them.
+void BM_PlanesAt(benchmark::State& state, PF format, bool mirror, SimdLevel limit) {
   const CameraFrame frame = MakeFrame(format);
   const Planes planes = PlanesOf(frame);
   FramePlanes src = frame.Planes();
@@ -143,12 +143,12 @@ void BM_Sse2Planes(benchmark::State& state, PF format, bool mirror) {
   bitmap.Reshape(kWidth, kHeight, TPixelFormat::RGB32);
   TBitmapData out;
   bitmap.Map(TMapAccess::Write, out);
-  if (!ConvertPlanes(src, out.Data, out.Pitch, mirror, false)) {
+  if (!ConvertPlanes(src, out.Data, out.Pitch, mirror, limit)) {
     state.SkipWithError("conversion failed");
     return;
   }
   RunBesideCopy(state, planes, [&] {
-    benchmark::DoNotOptimize(ConvertPlanes(src, out.Data, out.Pitch, mirror, false));
+    benchmark::DoNotOptimize(ConvertPlanes(src, out.Data, out.Pitch, mirror, limit));
   });
   bitmap.Unmap(out);
 }
@@ -199,12 +199,18 @@ void Register() {
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
   }
-  for (const auto& f : {formats[0], formats[1]}) {
-    for (bool mirror : {false, true}) {
-      const std::string name = std::string("Sse2Planes/") + f.name + (mirror ? "/mirror" : "");
-      benchmark::RegisterBenchmark(name.c_str(), BM_Sse2Planes, f.format, mirror)
-          ->UseManualTime()
-          ->Unit(benchmark::kMicrosecond);
+  const struct {
+    const char* name;
+    SimdLevel limit;
+  } levels[] = {{"Sse2Planes/", SimdLevel::Sse2}, {"Avx2Planes/", SimdLevel::Avx2}};
+  for (const auto& level : levels) {
+    for (const auto& f : {formats[0], formats[1]}) {
+      for (bool mirror : {false, true}) {
+        const std::string name = level.name + std::string(f.name) + (mirror ? "/mirror" : "");
+        benchmark::RegisterBenchmark(name.c_str(), BM_PlanesAt, f.format, mirror, level.limit)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+      }
     }
   }
   for (const auto& f : formats) {

@@ -127,10 +127,10 @@ Yuv Noise(int x, int y) {
 }
 
 std::vector<std::uint32_t> Convert(const FramePlanes& planes, bool mirror, bool* ok = nullptr,
-                                   bool allowAvx2 = true) {
+                                   SimdLevel limit = SimdLevel::Avx512) {
   std::vector<std::uint32_t> out(std::size_t(planes.width) * planes.height, 0xDEADBEEF);
   const bool done = ConvertPlanes(planes, reinterpret_cast<std::uint8_t*>(out.data()),
-                                  std::ptrdiff_t(planes.width) * 4, mirror, allowAvx2);
+                                  std::ptrdiff_t(planes.width) * 4, mirror, limit);
   if (ok) *ok = done;
   return out;
 }
@@ -205,13 +205,14 @@ TEST(FrameConversion, CanonicalBt601LimitedValues) {
 }
 
 // Random content (extreme combinations included, so clamping is exercised) at sizes that hit
-// the 32- and 16-pixel vector blocks, the scalar tail, odd widths and heights, and padded rows.
-// The SSE2 path (the baseline for CPUs without AVX2) must give the very same pixels.
+// the 64-, 32- and 16-pixel vector blocks, the scalar tail, odd widths and heights, and padded
+// rows. The narrower paths (SSE2 for CPUs without AVX2, AVX2 for those without AVX-512) must give
+// the very same pixels.
 TEST(FrameConversion, EveryPixelMatchesReferenceAndMirrorIsExact) {
   const struct {
     int w, h, pad;
-  } sizes[] = {{1, 1, 0},  {2, 2, 0},   {15, 3, 1},  {16, 2, 0}, {17, 5, 7},
-               {33, 4, 0}, {50, 3, 13}, {64, 3, 13}, {77, 9, 3}};
+  } sizes[] = {{1, 1, 0},   {2, 2, 0},   {15, 3, 1}, {16, 2, 0},  {17, 5, 7}, {33, 4, 0},
+               {50, 3, 13}, {64, 3, 13}, {77, 9, 3}, {115, 3, 5}, {130, 2, 0}};
   for (PF format : kYuvFormats) {
     for (YuvEncoding e :
          {YuvEncoding{YuvEncoding::Bt601, false}, YuvEncoding{YuvEncoding::Bt709, true}}) {
@@ -226,8 +227,10 @@ TEST(FrameConversion, EveryPixelMatchesReferenceAndMirrorIsExact) {
                      std::to_string(s.h));
         EXPECT_LE(WorstError(t, plain), 2);
         EXPECT_EQ(mirrored, MirrorRows(plain, s.w));
-        EXPECT_EQ(Convert(t.planes, false, nullptr, false), plain);
-        EXPECT_EQ(Convert(t.planes, true, nullptr, false), mirrored);
+        for (SimdLevel limit : {SimdLevel::Sse2, SimdLevel::Avx2}) {
+          EXPECT_EQ(Convert(t.planes, false, nullptr, limit), plain) << int(limit);
+          EXPECT_EQ(Convert(t.planes, true, nullptr, limit), mirrored) << int(limit);
+        }
       }
     }
   }

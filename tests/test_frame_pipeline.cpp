@@ -65,13 +65,17 @@ TEST(MotionKernel, IsBitExactWithThePixelRule) {
     cur.push_back(rng->generate());
     prev.push_back(rng->generate());
   }
-  // Odd lengths and offsets exercise the vector tails.
-  for (int offset : {0, 1, 3}) {
-    const int n = int(cur.size()) - offset - 5;
-    std::vector<std::uint32_t> out(n);
-    MotionKernel(cur.data() + offset, prev.data() + offset, out.data(), n);
-    for (int i = 0; i < n; ++i)
-      ASSERT_EQ(out[i], MotionPixel(cur[offset + i], prev[offset + i])) << "pixel " << i;
+  // Odd lengths and offsets exercise the vector tails; the SSE2 kernels and the widest that the
+  // CPU has give the same pixels.
+  for (SimdLevel limit : {SimdLevel::Sse2, SimdLevel::Avx512}) {
+    for (int offset : {0, 1, 3}) {
+      const int n = int(cur.size()) - offset - 5;
+      std::vector<std::uint32_t> out(n);
+      MotionKernel(cur.data() + offset, prev.data() + offset, out.data(), n, limit);
+      for (int i = 0; i < n; ++i)
+        ASSERT_EQ(out[i], MotionPixel(cur[offset + i], prev[offset + i]))
+            << "pixel " << i << ", level " << int(limit);
+    }
   }
 }
 

@@ -62,7 +62,7 @@ TEST_P(MotionShrinkTest, EachPixelIsItsBlocksRoundedMeanGrey) {
   const QImage current = Noise(c.w, c.h, 1, c.range), previous = Noise(c.w, c.h, 2, c.range);
   // With `motion`, its rows are written too; without, only the grey levels are added. With
   // `mirror`, the picture is of the rows' mirror image.
-  const auto shrinkRows = [&](TBitmap& out, QImage* motion, bool mirror) {
+  const auto shrinkRows = [&](TBitmap& out, QImage* motion, bool mirror, SimdLevel limit) {
     MotionShrink shrink;
     ASSERT_TRUE(shrink.Begin(c.w, c.h, c.k, out, mirror));
     for (int y = 0; y < c.h; ++y) {
@@ -73,27 +73,31 @@ TEST_P(MotionShrinkTest, EachPixelIsItsBlocksRoundedMeanGrey) {
       const bool first = shrink.StartsBlockRow(y);
       if (motion)
         MotionKernelSum(cr, pr, reinterpret_cast<std::uint32_t*>(motion->scanLine(y)), sums, c.w,
-                        first);
+                        first, limit);
       else
-        MotionLevelSum(cr, pr, sums, c.w, first);
+        MotionLevelSum(cr, pr, sums, c.w, first, limit);
       EXPECT_EQ(shrink.Complete(), false);
       shrink.EndRow(y);
     }
     ASSERT_TRUE(shrink.Complete());
   };
-  QImage motion(c.w, c.h, QImage::Format_RGB32);
-  TBitmap out, levelsOnly, mirrored;
-  shrinkRows(out, &motion, false);
-  shrinkRows(levelsOnly, nullptr, false);
-  shrinkRows(mirrored, nullptr, true);
-  for (int y = 0; y < c.h; ++y)
-    for (int x = 0; x < c.w; ++x)
-      ASSERT_EQ(motion.pixel(x, y), MotionPixel(current.pixel(x, y), previous.pixel(x, y)))
-          << x << "," << y;
-  const QImage expected = ReferenceShrink(motion, c.k);
-  EXPECT_EQ(out.Image(), expected);
-  EXPECT_EQ(levelsOnly.Image(), expected);
-  EXPECT_EQ(mirrored.Image(), ReferenceShrink(motion.mirrored(true, false), c.k));
+  // The SSE2 kernels and the widest that the CPU has give the same pictures.
+  for (SimdLevel limit : {SimdLevel::Sse2, SimdLevel::Avx512}) {
+    SCOPED_TRACE(int(limit));
+    QImage motion(c.w, c.h, QImage::Format_RGB32);
+    TBitmap out, levelsOnly, mirrored;
+    shrinkRows(out, &motion, false, limit);
+    shrinkRows(levelsOnly, nullptr, false, limit);
+    shrinkRows(mirrored, nullptr, true, limit);
+    for (int y = 0; y < c.h; ++y)
+      for (int x = 0; x < c.w; ++x)
+        ASSERT_EQ(motion.pixel(x, y), MotionPixel(current.pixel(x, y), previous.pixel(x, y)))
+            << x << "," << y;
+    const QImage expected = ReferenceShrink(motion, c.k);
+    EXPECT_EQ(out.Image(), expected);
+    EXPECT_EQ(levelsOnly.Image(), expected);
+    EXPECT_EQ(mirrored.Image(), ReferenceShrink(motion.mirrored(true, false), c.k));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

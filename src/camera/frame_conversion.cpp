@@ -106,9 +106,9 @@ bool PlanesFit(const FramePlanes& s) {
 
 template <bool Mirror>
 void ConvertRows(const FramePlanes& s, Layout layout, std::uint8_t* dst, std::ptrdiff_t dstStride,
-                 bool allowAvx2) {
+                 SimdLevel limit) {
   const YuvCoefficients c = YuvCoefficientsFor(s.encoding);
-  const YuvRowConverters rows = YuvRowConvertersFor(Mirror, allowAvx2);
+  const YuvRowConverters rows = YuvRowConvertersFor(Mirror, limit);
   const int w = s.width;
   auto rowOf = [&](int plane, int y) {
     return s.data[plane] + std::ptrdiff_t(y) * s.stride[plane];
@@ -180,15 +180,15 @@ void FlipPlanesVertically(FramePlanes& planes) {
 }
 
 bool ConvertPlanes(const FramePlanes& src, std::uint8_t* dst, std::ptrdiff_t dstStride, bool mirror,
-                   bool allowAvx2) {
+                   SimdLevel limit) {
   const Layout layout = LayoutOf(src.format);
   if (!dst || src.width <= 0 || src.height <= 0 ||
       std::abs(dstStride) < 4 * std::ptrdiff_t(src.width) || !PlanesFit(src))
     return false;
   if (mirror)
-    ConvertRows<true>(src, layout, dst, dstStride, allowAvx2);
+    ConvertRows<true>(src, layout, dst, dstStride, limit);
   else
-    ConvertRows<false>(src, layout, dst, dstStride, allowAvx2);
+    ConvertRows<false>(src, layout, dst, dstStride, limit);
   return true;
 }
 

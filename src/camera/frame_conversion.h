@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "camera/camera_frame.h"
+#include "camera/simd_level.h"
 #include "framework/bitmap.h"
 
 // Turns camera frames into our opaque RGB32 bitmaps (0xFFRRGGBB words), in one pass with the
@@ -12,10 +13,10 @@
 // Writes width x height opaque pixels to dst, dstStride bytes from row to row, mirrored left to
 // right when mirror is set. Alpha in the source is ignored. Returns false without writing when
 // the format is not handled or a plane is too small for the frame. A 4:2:0 chroma plane with
-// fewer than ceil(height / 2) rows repeats its last row. AVX2 is used where the CPU has it
-// unless allowAvx2 is false (the SSE2 path, for tests and comparison).
+// fewer than ceil(height / 2) rows repeats its last row. The widest vectors that the CPU has are
+// used, at most `limit` (lower for tests and comparison).
 bool ConvertPlanes(const FramePlanes& src, std::uint8_t* dst, std::ptrdiff_t dstStride, bool mirror,
-                   bool allowAvx2 = true);
+                   SimdLevel limit = SimdLevel::Avx512);
 
 // For a bottom-up frame: each plane starts at the picture's last row (not the buffer's, which
 // may hold padding rows after the picture) and walks up with a negative stride.

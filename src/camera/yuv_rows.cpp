@@ -298,10 +298,9 @@ AVX2_FN inline __m256i Load32(const std::uint8_t* p) {
 
 template <bool LumaFirst, bool Mirror>
 AVX2_FN void RowPacked422Avx2(const std::uint8_t* src, std::uint32_t* row, int width,
-                              const YuvCoefficients& c) {
+                              const YuvCoefficients& c, int x = 0) {
   const Avx2Coefficients k(c);
   const __m256i lowWord = _mm256_set1_epi32(0xFFFF);
-  int x = 0;
   for (; x + 32 <= width; x += 32) {
     const __m256i a = Load32(src + 2 * x);       // pixels 0-15
     const __m256i b = Load32(src + 2 * x + 32);  // pixels 16-31
@@ -331,11 +330,10 @@ AVX2_FN void RowPacked422Avx2(const std::uint8_t* src, std::uint32_t* row, int w
 
 template <bool UFirst, bool Mirror>
 AVX2_FN void RowSemiPlanarAvx2(const std::uint8_t* luma, const std::uint8_t* chroma,
-                               std::uint32_t* row, int width, const YuvCoefficients& c) {
+                               std::uint32_t* row, int width, const YuvCoefficients& c, int x = 0) {
   const Avx2Coefficients k(c);
   const __m256i zero = _mm256_setzero_si256();
   const __m256i low = _mm256_set1_epi16(0x00FF);
-  int x = 0;
   for (; x + 32 <= width; x += 32) {
     const __m256i y = Load32(luma + x);
     const __m256i uv = Load32(chroma + x);
@@ -349,10 +347,9 @@ AVX2_FN void RowSemiPlanarAvx2(const std::uint8_t* luma, const std::uint8_t* chr
 
 template <bool Mirror>
 AVX2_FN void RowPlanarAvx2(const std::uint8_t* luma, const std::uint8_t* cb, const std::uint8_t* cr,
-                           std::uint32_t* row, int width, const YuvCoefficients& c) {
+                           std::uint32_t* row, int width, const YuvCoefficients& c, int x = 0) {
   const Avx2Coefficients k(c);
   const __m256i zero = _mm256_setzero_si256();
-  int x = 0;
   for (; x + 32 <= width; x += 32) {
     const __m256i y = Load32(luma + x);
     const __m256i u =
@@ -367,35 +364,203 @@ AVX2_FN void RowPlanarAvx2(const std::uint8_t* luma, const std::uint8_t* cb, con
 
 #undef AVX2_FN
 
-bool HasAvx2() {
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has;
+// The same arithmetic 64 pixels at a time with AVX-512: at 1080p about a third less time than
+// AVX2 on Zen 5, where the motion kernels measured no gain. Every loader brings luma in the packed
+// rows' order, so that one store step serves all: y0 holds luma << 8 of pixels x..x+31, 8 per
+// 128-bit lane in order, y1 those of x+32..x+63; lane l of u and v holds the 4 chroma samples of
+// y0's lane l, then the 4 of y1's lane l.
+#define AVX512_FN __attribute__((target("avx512f,avx512bw")))
+
+// All lanes. The few intrinsics below that GCC 12 defines with an undefined pass-through vector
+// warn of an uninitialised value at -O2; their zero-masking forms, with every lane kept, are the
+// same instruction.
+constexpr __mmask8 kAll8 = 0xFF;
+constexpr __mmask16 kAll16 = 0xFFFF;
+
+struct Avx512Coefficients {
+  AVX512_FN explicit Avx512Coefficients(const YuvCoefficients& c)
+      : yScale(_mm512_set1_epi16(short(c.yScale))),
+        yBias(_mm512_set1_epi16(short(c.yBias))),
+        vr(_mm512_set1_epi16(short(c.vr))),
+        ug(_mm512_set1_epi16(short(c.ug))),
+        vg(_mm512_set1_epi16(short(c.vg))),
+        ub(_mm512_set1_epi16(short(c.ub))) {}
+  __m512i yScale, yBias, vr, ug, vg, ub;
+};
+
+template <bool Subtract>
+AVX512_FN inline __m512i Channel64(__m512i y0, __m512i y1, __m512i chroma) {
+  const __m512i c0 = _mm512_unpacklo_epi16(chroma, chroma);
+  const __m512i c1 = _mm512_unpackhi_epi16(chroma, chroma);
+  const __m512i lo = Subtract ? _mm512_subs_epi16(y0, c0) : _mm512_adds_epi16(y0, c0);
+  const __m512i hi = Subtract ? _mm512_subs_epi16(y1, c1) : _mm512_adds_epi16(y1, c1);
+  return _mm512_packus_epi16(_mm512_srai_epi16(lo, 6), _mm512_srai_epi16(hi, 6));
 }
 
-#else
-
-bool HasAvx2() {
-  return false;
+// Pixels x..x+15 (Half 0) or x+16..x+31 (Half 1) from p0 and p1, where lane l of p0 holds pixels
+// 8l..8l+3 and lane l of p1 pixels 8l+4..8l+7; in reverse order with Mirror.
+template <int Half, bool Mirror>
+AVX512_FN inline __m512i Gather16(__m512i p0, __m512i p1) {
+  constexpr int b = 8 * Half;  // the first word of the half's lanes in p0; p1's are 16 later
+  constexpr int i[16] = {b,     b + 1, b + 2, b + 3, b + 16, b + 17, b + 18, b + 19,
+                         b + 4, b + 5, b + 6, b + 7, b + 20, b + 21, b + 22, b + 23};
+  const __m512i index =
+      Mirror ? _mm512_setr_epi32(i[15], i[14], i[13], i[12], i[11], i[10], i[9], i[8], i[7], i[6],
+                                 i[5], i[4], i[3], i[2], i[1], i[0])
+             : _mm512_setr_epi32(i[0], i[1], i[2], i[3], i[4], i[5], i[6], i[7], i[8], i[9], i[10],
+                                 i[11], i[12], i[13], i[14], i[15]);
+  return _mm512_permutex2var_epi32(p0, index, p1);
 }
+
+template <bool Mirror>
+AVX512_FN inline void Emit64(__m512i y0, __m512i y1, __m512i u, __m512i v,
+                             const Avx512Coefficients& k, std::uint32_t* row, int width, int x) {
+  const __m512i half = _mm512_set1_epi16(128);
+  u = _mm512_sub_epi16(u, half);
+  v = _mm512_sub_epi16(v, half);
+  const __m512i rc = _mm512_mullo_epi16(v, k.vr);
+  const __m512i gc = _mm512_add_epi16(_mm512_mullo_epi16(u, k.ug), _mm512_mullo_epi16(v, k.vg));
+  const __m512i bc = _mm512_mullo_epi16(u, k.ub);
+  y0 = _mm512_sub_epi16(_mm512_mulhi_epu16(y0, k.yScale), k.yBias);
+  y1 = _mm512_sub_epi16(_mm512_mulhi_epu16(y1, k.yScale), k.yBias);
+  const __m512i r = Channel64<false>(y0, y1, rc);
+  const __m512i g = Channel64<true>(y0, y1, gc);
+  const __m512i b = Channel64<false>(y0, y1, bc);
+
+  const __m512i opaque = _mm512_set1_epi8(char(0xFF));
+  const __m512i bgLo = _mm512_unpacklo_epi8(b, g);
+  const __m512i bgHi = _mm512_unpackhi_epi8(b, g);
+  const __m512i raLo = _mm512_unpacklo_epi8(r, opaque);
+  const __m512i raHi = _mm512_unpackhi_epi8(r, opaque);
+  // Lane l: p0 and p1 pixels 8l..8l+7 of y0, p2 and p3 those of y1.
+  const __m512i p0 = _mm512_unpacklo_epi16(bgLo, raLo);
+  const __m512i p1 = _mm512_unpackhi_epi16(bgLo, raLo);
+  const __m512i p2 = _mm512_unpacklo_epi16(bgHi, raHi);
+  const __m512i p3 = _mm512_unpackhi_epi16(bgHi, raHi);
+  auto* d = reinterpret_cast<__m512i*>(Mirror ? row + width - x - 64 : row + x);
+  _mm512_storeu_si512(d + (Mirror ? 3 : 0), Gather16<0, Mirror>(p0, p1));
+  _mm512_storeu_si512(d + (Mirror ? 2 : 1), Gather16<1, Mirror>(p0, p1));
+  _mm512_storeu_si512(d + (Mirror ? 1 : 2), Gather16<0, Mirror>(p2, p3));
+  _mm512_storeu_si512(d + (Mirror ? 0 : 3), Gather16<1, Mirror>(p2, p3));
+}
+
+AVX512_FN inline __m512i Load64(const std::uint8_t* p) {
+  return _mm512_loadu_si512(p);
+}
+
+// 32 luma bytes as luma << 8 in 16-bit lanes, in order.
+AVX512_FN inline __m512i Luma32(const std::uint8_t* p) {
+  return _mm512_slli_epi16(
+      _mm512_cvtepu8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p))), 8);
+}
+
+// 32 chroma samples in 16-bit lanes, in order, to the lanes that Emit64 takes them in.
+AVX512_FN inline __m512i ChromaToLanes(__m512i c) {
+  return _mm512_maskz_permutexvar_epi64(kAll8, _mm512_setr_epi64(0, 4, 1, 5, 2, 6, 3, 7), c);
+}
+
+template <bool LumaFirst, bool Mirror>
+AVX512_FN void RowPacked422Avx512(const std::uint8_t* src, std::uint32_t* row, int width,
+                                  const YuvCoefficients& c) {
+  const Avx512Coefficients k(c);
+  const __m512i lowWord = _mm512_set1_epi32(0xFFFF);
+  int x = 0;
+  for (; x + 64 <= width; x += 64) {
+    const __m512i a = Load64(src + 2 * x);       // pixels 0-31
+    const __m512i b = Load64(src + 2 * x + 64);  // pixels 32-63
+    __m512i y0, y1, uva, uvb;
+    if constexpr (LumaFirst) {
+      y0 = _mm512_slli_epi16(a, 8);
+      y1 = _mm512_slli_epi16(b, 8);
+      uva = _mm512_srli_epi16(a, 8);
+      uvb = _mm512_srli_epi16(b, 8);
+    } else {
+      const __m512i high = _mm512_set1_epi16(short(0xFF00));
+      const __m512i low = _mm512_set1_epi16(0x00FF);
+      y0 = _mm512_and_si512(a, high);
+      y1 = _mm512_and_si512(b, high);
+      uva = _mm512_and_si512(a, low);
+      uvb = _mm512_and_si512(b, low);
+    }
+    // Packing within lanes puts each lane's chroma beside its own luma's, as Emit64 wants.
+    const __m512i u =
+        _mm512_packs_epi32(_mm512_and_si512(uva, lowWord), _mm512_and_si512(uvb, lowWord));
+    const __m512i v = _mm512_packs_epi32(_mm512_maskz_srli_epi32(kAll16, uva, 16),
+                                         _mm512_maskz_srli_epi32(kAll16, uvb, 16));
+    Emit64<Mirror>(y0, y1, u, v, k, row, width, x);
+  }
+  RowPacked422Avx2<LumaFirst, Mirror>(src, row, width, c, x);
+}
+
+template <bool UFirst, bool Mirror>
+AVX512_FN void RowSemiPlanarAvx512(const std::uint8_t* luma, const std::uint8_t* chroma,
+                                   std::uint32_t* row, int width, const YuvCoefficients& c) {
+  const Avx512Coefficients k(c);
+  const __m512i low = _mm512_set1_epi16(0x00FF);
+  int x = 0;
+  for (; x + 64 <= width; x += 64) {
+    const __m512i uv = Load64(chroma + x);
+    const __m512i first = ChromaToLanes(_mm512_and_si512(uv, low));
+    const __m512i second = ChromaToLanes(_mm512_srli_epi16(uv, 8));
+    Emit64<Mirror>(Luma32(luma + x), Luma32(luma + x + 32), UFirst ? first : second,
+                   UFirst ? second : first, k, row, width, x);
+  }
+  RowSemiPlanarAvx2<UFirst, Mirror>(luma, chroma, row, width, c, x);
+}
+
+template <bool Mirror>
+AVX512_FN void RowPlanarAvx512(const std::uint8_t* luma, const std::uint8_t* cb,
+                               const std::uint8_t* cr, std::uint32_t* row, int width,
+                               const YuvCoefficients& c) {
+  const Avx512Coefficients k(c);
+  int x = 0;
+  for (; x + 64 <= width; x += 64) {
+    const __m512i u = ChromaToLanes(
+        _mm512_cvtepu8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(cb + x / 2))));
+    const __m512i v = ChromaToLanes(
+        _mm512_cvtepu8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(cr + x / 2))));
+    Emit64<Mirror>(Luma32(luma + x), Luma32(luma + x + 32), u, v, k, row, width, x);
+  }
+  RowPlanarAvx2<Mirror>(luma, cb, cr, row, width, c, x);
+}
+
+#undef AVX512_FN
 
 #endif
 
-// The SSE2 rows take a start column that the AVX2 rows use for their tails; these lambdas fit
-// them to the common signature.
+// The SSE2 and AVX2 rows take a start column that the wider rows use for their tails; these
+// lambdas fit them to the common signature.
 template <bool Mirror>
-YuvRowConverters ConvertersFor(bool avx2) {
+YuvRowConverters ConvertersFor(SimdLevel limit) {
   YuvRowConverters rows;
 #if defined(QUENVALE_AVX2)
-  if (avx2 && HasAvx2()) {
-    rows.yuyv = RowPacked422Avx2<true, Mirror>;
-    rows.uyvy = RowPacked422Avx2<false, Mirror>;
-    rows.nv12 = RowSemiPlanarAvx2<true, Mirror>;
-    rows.nv21 = RowSemiPlanarAvx2<false, Mirror>;
-    rows.planar = RowPlanarAvx2<Mirror>;
+  const SimdLevel level = CpuSimdLevel(limit);
+  if (level == SimdLevel::Avx512) {
+    rows.yuyv = RowPacked422Avx512<true, Mirror>;
+    rows.uyvy = RowPacked422Avx512<false, Mirror>;
+    rows.nv12 = RowSemiPlanarAvx512<true, Mirror>;
+    rows.nv21 = RowSemiPlanarAvx512<false, Mirror>;
+    rows.planar = RowPlanarAvx512<Mirror>;
+    return rows;
+  }
+  if (level == SimdLevel::Avx2) {
+    rows.yuyv = [](const std::uint8_t* s, std::uint32_t* r, int w, const YuvCoefficients& c) {
+      RowPacked422Avx2<true, Mirror>(s, r, w, c);
+    };
+    rows.uyvy = [](const std::uint8_t* s, std::uint32_t* r, int w, const YuvCoefficients& c) {
+      RowPacked422Avx2<false, Mirror>(s, r, w, c);
+    };
+    rows.nv12 = [](const std::uint8_t* l, const std::uint8_t* ch, std::uint32_t* r, int w,
+                   const YuvCoefficients& c) { RowSemiPlanarAvx2<true, Mirror>(l, ch, r, w, c); };
+    rows.nv21 = [](const std::uint8_t* l, const std::uint8_t* ch, std::uint32_t* r, int w,
+                   const YuvCoefficients& c) { RowSemiPlanarAvx2<false, Mirror>(l, ch, r, w, c); };
+    rows.planar = [](const std::uint8_t* l, const std::uint8_t* u, const std::uint8_t* v,
+                     std::uint32_t* r, int w,
+                     const YuvCoefficients& c) { RowPlanarAvx2<Mirror>(l, u, v, r, w, c); };
     return rows;
   }
 #else
-  (void)avx2;
+  (void)limit;
 #endif
   rows.yuyv = [](const std::uint8_t* s, std::uint32_t* r, int w, const YuvCoefficients& c) {
     RowPacked422<true, Mirror>(s, r, w, c);
@@ -415,6 +580,6 @@ YuvRowConverters ConvertersFor(bool avx2) {
 
 }  // namespace
 
-YuvRowConverters YuvRowConvertersFor(bool mirror, bool allowAvx2) {
-  return mirror ? ConvertersFor<true>(allowAvx2) : ConvertersFor<false>(allowAvx2);
+YuvRowConverters YuvRowConvertersFor(bool mirror, SimdLevel limit) {
+  return mirror ? ConvertersFor<true>(limit) : ConvertersFor<false>(limit);
 }

@@ -3,10 +3,11 @@
 #include <cstdint>
 
 #include "camera/camera_frame.h"
+#include "camera/simd_level.h"
 
 // Rows of Y'CbCr samples to rows of opaque 0xFFRRGGBB words, mirrored or not: the hot loops of
-// frame conversion. Fixed point with 6 fractional bits; SSE2 on every x86-64 CPU, AVX2 where the
-// CPU has it, and a scalar path for the ends of rows that give the very same results.
+// frame conversion. Fixed point with 6 fractional bits; SSE2 on every x86-64 CPU, AVX2 or AVX-512
+// where the CPU has them, and a scalar path for the ends of rows that give the very same results.
 
 struct YuvCoefficients {
   int yScale = 0;  // luma gain * 64 * 256, applied as ((Y << 8) * yScale) >> 16
@@ -35,6 +36,6 @@ struct YuvRowConverters {
   Planar planar = nullptr;
 };
 
-// The converters writing rows left to right, or right to left when mirror is set. AVX2 only if
-// allowed and the CPU has it.
-YuvRowConverters YuvRowConvertersFor(bool mirror, bool allowAvx2);
+// The converters writing rows left to right, or right to left when mirror is set, with the widest
+// vectors that the CPU and `limit` allow.
+YuvRowConverters YuvRowConvertersFor(bool mirror, SimdLevel limit = SimdLevel::Avx512);

@@ -1,5 +1,7 @@
 #include "pipeline/motion_kernel.h"
 
+#include "camera/simd_level.h"
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define QUENVALE_X86 1
@@ -117,48 +119,48 @@ using Kernel = void (*)(const std::uint32_t*, const std::uint32_t*, std::uint32_
 using SumKernel = void (*)(const std::uint32_t*, const std::uint32_t*, std::uint32_t*,
                            std::uint32_t*, int);
 
-#ifdef QUENVALE_X86
-bool HasAvx2() {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2");
-}
-#endif
+// The kernels of one instruction set: the motion pixels, and the level sums indexed by whether
+// the motion pixels are written too and whether the levels replace the sums.
+struct Kernels {
+  Kernel motion;
+  SumKernel sum[2][2];
+};
 
-Kernel ChooseKernel() {
+const Kernels& KernelsFor(SimdLevel limit) {
 #ifdef QUENVALE_X86
-  return HasAvx2() ? &MotionAvx2 : &MotionSse2;
+  static constexpr Kernels sse2 = {&MotionSse2,
+                                   {{&MotionSumSse2<false, false>, &MotionSumSse2<false, true>},
+                                    {&MotionSumSse2<true, false>, &MotionSumSse2<true, true>}}};
+  static constexpr Kernels avx2 = {&MotionAvx2,
+                                   {{&MotionSumAvx2<false, false>, &MotionSumAvx2<false, true>},
+                                    {&MotionSumAvx2<true, false>, &MotionSumAvx2<true, true>}}};
+  // AVX2 also where the CPU has AVX-512: 512-bit kernels measured slower on Zen 5 (level sums at
+  // 1080p: 298 against 254 us with 64-byte aligned frames, 554 against 268 us without).
+  return CpuSimdLevel(limit) == SimdLevel::Sse2 ? sse2 : avx2;
 #else
-  return &MotionScalar;
-#endif
-}
-
-template <bool Store, bool First>
-SumKernel ChooseSumKernel() {
-#ifdef QUENVALE_X86
-  return HasAvx2() ? &MotionSumAvx2<Store, First> : &MotionSumSse2<Store, First>;
-#else
-  return &MotionSumScalar<Store, First>;
+  (void)limit;
+  static constexpr Kernels scalar = {
+      &MotionScalar,
+      {{&MotionSumScalar<false, false>, &MotionSumScalar<false, true>},
+       {&MotionSumScalar<true, false>, &MotionSumScalar<true, true>}}};
+  return scalar;
 #endif
 }
 
 }  // namespace
 
 void MotionKernel(const std::uint32_t* current, const std::uint32_t* previous,
-                  std::uint32_t* motion, int n) {
-  static const Kernel kernel = ChooseKernel();
-  kernel(current, previous, motion, n);
+                  std::uint32_t* motion, int n, SimdLevel limit) {
+  KernelsFor(limit).motion(current, previous, motion, n);
 }
 
 void MotionKernelSum(const std::uint32_t* current, const std::uint32_t* previous,
-                     std::uint32_t* motion, std::uint32_t* sums, int n, bool first) {
-  static const SumKernel add = ChooseSumKernel<true, false>();
-  static const SumKernel set = ChooseSumKernel<true, true>();
-  (first ? set : add)(current, previous, motion, sums, n);
+                     std::uint32_t* motion, std::uint32_t* sums, int n, bool first,
+                     SimdLevel limit) {
+  KernelsFor(limit).sum[1][first](current, previous, motion, sums, n);
 }
 
 void MotionLevelSum(const std::uint32_t* current, const std::uint32_t* previous,
-                    std::uint32_t* sums, int n, bool first) {
-  static const SumKernel add = ChooseSumKernel<false, false>();
-  static const SumKernel set = ChooseSumKernel<false, true>();
-  (first ? set : add)(current, previous, nullptr, sums, n);
+                    std::uint32_t* sums, int n, bool first, SimdLevel limit) {
+  KernelsFor(limit).sum[0][first](current, previous, nullptr, sums, n);
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "camera/simd_level.h"
+
 // The motion picture's pixel: an opaque grey whose level is the mean of the absolute changes of
 // red, green and blue, the fraction dropped. Alpha takes no part.
 inline std::uint32_t MotionPixel(std::uint32_t current, std::uint32_t previous) {
@@ -15,15 +17,17 @@ inline std::uint32_t MotionPixel(std::uint32_t current, std::uint32_t previous) 
   return 0xFF000000u | (g << 16) | (g << 8) | g;
 }
 
-// MotionPixel over n pixels of 32-bit words, vectorised. `motion` may not alias the inputs.
+// MotionPixel over n pixels of 32-bit words, vectorised with the widest vectors that the CPU and
+// `limit` allow (the same pixels at every width). `motion` may not alias the inputs.
 void MotionKernel(const std::uint32_t* current, const std::uint32_t* previous,
-                  std::uint32_t* motion, int n);
+                  std::uint32_t* motion, int n, SimdLevel limit = SimdLevel::Avx512);
 
 // MotionKernel that also adds each pixel's grey level to sums[i], for a picture shrunk while the
 // motion image is written. With `first` the levels replace what sums[i] held.
 void MotionKernelSum(const std::uint32_t* current, const std::uint32_t* previous,
-                     std::uint32_t* motion, std::uint32_t* sums, int n, bool first);
+                     std::uint32_t* motion, std::uint32_t* sums, int n, bool first,
+                     SimdLevel limit = SimdLevel::Avx512);
 
 // MotionKernelSum without writing the motion pixels: only their grey levels go to sums[i].
 void MotionLevelSum(const std::uint32_t* current, const std::uint32_t* previous,
-                    std::uint32_t* sums, int n, bool first);
+                    std::uint32_t* sums, int n, bool first, SimdLevel limit = SimdLevel::Avx512);
