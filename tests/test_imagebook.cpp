@@ -387,11 +387,19 @@ TEST(ApplicationIcon, HoldsTheNineSizes) {
 }
 
 #ifdef QUENVALE_APPICON_DIR
+// 0 past the end, so that a short file fails the checks instead of reading beyond it.
+template <typename T>
+T Little(const QByteArray& b, qsizetype at) {
+  T value = 0;
+  if (at >= 0 && at + qsizetype(sizeof(T)) <= b.size())
+    std::memcpy(&value, b.constData() + at, sizeof(T));
+  return qFromLittleEndian(value);
+}
 quint16 U16(const QByteArray& b, qsizetype at) {
-  return qFromLittleEndian<quint16>(b.constData() + at);
+  return Little<quint16>(b, at);
 }
 quint32 U32(const QByteArray& b, qsizetype at) {
-  return qFromLittleEndian<quint32>(b.constData() + at);
+  return Little<quint32>(b, at);
 }
 
 // The build renders the icon's files with tools/iconset: nine PNGs and one .ico.

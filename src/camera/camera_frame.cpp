@@ -1,6 +1,7 @@
 #include "camera/camera_frame.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -95,7 +96,9 @@ CameraFrame CameraFrame::Allocate(FrameFormat format, int width, int height) {
   planes.height = height;
   std::size_t offsets[3] = {};
   std::size_t total = 0;
-  for (int p = 0; p < PlaneCount(format); ++p) {
+  // Bounded by the arrays too: GCC 14 cannot see that PlaneCount is at most 3 and warns.
+  const int count = std::min<int>(PlaneCount(format), std::size(offsets));
+  for (int p = 0; p < count; ++p) {
     offsets[p] = total;
     planes.stride[p] = PlaneRowBytes(format, p, width);
     planes.rows[p] = PlaneRows(format, p, height);
@@ -103,7 +106,7 @@ CameraFrame CameraFrame::Allocate(FrameFormat format, int width, int height) {
   }
   if (total == 0) return {};
   auto memory = std::make_shared<std::vector<std::uint8_t>>(total, 0);
-  for (int p = 0; p < PlaneCount(format); ++p) planes.data[p] = memory->data() + offsets[p];
+  for (int p = 0; p < count; ++p) planes.data[p] = memory->data() + offsets[p];
   CameraFrame frame(planes, std::move(memory));
   frame.writable_ = true;
   return frame;
