@@ -128,29 +128,55 @@ bool TCanvas::BeginScene() {
     return true;
   }
   if (owner_.IsEmpty()) return false;
-  TBitmapData data;
-  painter_ = std::make_unique<QPainter>();
-  // QPainter needs the QImage itself; the const_cast is safe because the canvas's owner is
-  // mutable and never shares its buffer.
-  if (!painter_->begin(const_cast<QImage*>(&owner_.Image()))) {
-    painter_.reset();
-    return false;
-  }
   matrix_ = TMatrix::Identity();
+  touched_ = QRect();
   sceneDepth_ = 1;
   return true;
+}
+
+QPainter* TCanvas::Painter() {
+  if (painter_) return painter_.get();
+  painter_ = std::make_unique<QPainter>();
+  // QPainter needs the QImage itself; the canvas's owner never shares its buffer.
+  if (!painter_->begin(&owner_.image_)) {
+    painter_.reset();
+    return nullptr;
+  }
+  painter_->setTransform(matrix_.toQTransform());
+  return painter_.get();
+}
+
+void TCanvas::Touch(const QRectF& r) {
+  const QRectF bounds(owner_.image_.rect());
+  const QRectF device = matrix_ == TMatrix::Identity() ? r : matrix_.toQTransform().mapRect(r);
+  if (!std::isfinite(device.x()) || !std::isfinite(device.y()) || !std::isfinite(device.width()) ||
+      !std::isfinite(device.height())) {
+    touched_ = bounds.toRect();
+    return;
+  }
+  // One pixel more on each side for smoothing; clipped before it is made whole pixels.
+  touched_ |= (device.adjusted(-1, -1, 1, 1) & bounds).toAlignedRect();
 }
 
 void TCanvas::EndScene() {
   if (sceneDepth_ == 0) return;
   if (--sceneDepth_ > 0) return;
-  painter_->end();
-  painter_.reset();
-  owner_.Changed();
+  if (painter_) {
+    painter_->end();
+    painter_.reset();
+  }
+  if (!touched_.isEmpty()) owner_.Changed(touched_);
 }
 
 void TCanvas::Clear(TAlphaColor color) {
-  if (!painter_) return;
+  if (sceneDepth_ == 0) return;
+  touched_ = owner_.image_.rect();
+  if (!painter_) {
+    // What the painter's fill writes: the colour premultiplied, opaque in a format without alpha.
+    const QRgb pixel = qPremultiply(color);
+    owner_.image_.fill(owner_.format_ == TPixelFormat::RGB32 ? pixel | 0xFF000000u : pixel);
+    return;
+  }
   painter_->save();
   painter_->resetTransform();
   painter_->setCompositionMode(QPainter::CompositionMode_Source);
@@ -160,16 +186,33 @@ void TCanvas::Clear(TAlphaColor color) {
 
 void TCanvas::DrawBitmap(const TBitmap& bitmap, const TRectF& src, const TRectF& dst, float opacity,
                          bool highSpeed) {
-  if (!painter_ || bitmap.IsEmpty()) return;
+  if (sceneDepth_ == 0 || bitmap.IsEmpty()) return;
   const QRectF s = src.toQRectF();
   const QRectF d = dst.toQRectF();
   if (!(s.width() > 0 && s.height() > 0 && d.width() > 0 && d.height() > 0)) return;
   if (!std::isfinite(d.x()) || !std::isfinite(d.y()) || !std::isfinite(d.width()) ||
       !std::isfinite(d.height()))
     return;
-  painter_->setOpacity(std::clamp(double(opacity), 0.0, 1.0));
-  painter_->setRenderHint(QPainter::SmoothPixmapTransform, !highSpeed);
-  painter_->drawImage(d, bitmap.Image(), s);
+  Touch(d);
+  // An opaque bitmap drawn 1:1 at whole pixels, inside both bitmaps, is a copy of its rows: what
+  // Qt's own blit does, without a painter for the scene.
+  if (!painter_ && opacity >= 1 && matrix_ == TMatrix::Identity() &&
+      bitmap.PixelFormat() == TPixelFormat::RGB32 && &bitmap != &owner_ &&
+      QRectF(bitmap.image_.rect()).contains(s) && QRectF(owner_.image_.rect()).contains(d)) {
+    const QRect si = s.toRect(), di = d.toRect();
+    if (QRectF(si) == s && QRectF(di) == d && si.size() == di.size()) {
+      const std::size_t bytes = std::size_t(si.width()) * 4;
+      for (int y = 0; y < si.height(); ++y)
+        std::memcpy(owner_.image_.scanLine(di.y() + y) + 4 * di.x(),
+                    bitmap.image_.constScanLine(si.y() + y) + 4 * si.x(), bytes);
+      return;
+    }
+  }
+  QPainter* painter = Painter();
+  if (!painter) return;
+  painter->setOpacity(std::clamp(double(opacity), 0.0, 1.0));
+  painter->setRenderHint(QPainter::SmoothPixmapTransform, !highSpeed);
+  painter->drawImage(d, bitmap.Image(), s);
 }
 
 void TCanvas::SetMatrix(const TMatrix& m) {

@@ -62,7 +62,7 @@ class TCanvas {
   // False for a bitmap without pixels; the matching EndScene is then a no-op.
   bool BeginScene();
   void EndScene();
-  bool InScene() const { return painter_ != nullptr; }
+  bool InScene() const { return sceneDepth_ > 0; }
 
   void Clear(TAlphaColor color);
   void DrawBitmap(const TBitmap& bitmap, const TRectF& src, const TRectF& dst, float opacity,
@@ -72,10 +72,17 @@ class TCanvas {
   void SetMatrix(const TMatrix& m);
 
  private:
+  // The scene's painter, begun on first use: a scene of clears and 1:1 copies of opaque bitmaps
+  // writes the pixels itself and never pays for one.
+  class QPainter* Painter();
+  // The part of the bitmap that `r` (in device pixels of the scene) may touch.
+  void Touch(const QRectF& r);
+
   TBitmap& owner_;
   std::unique_ptr<class QPainter> painter_;
   int sceneDepth_ = 0;
   TMatrix matrix_;
+  QRect touched_;
 };
 
 // A bitmap of 4 bytes a pixel. Copies are deep (Assign); buffers are reused when the size and
@@ -117,16 +124,17 @@ class TBitmap {
   QImage ToImage() const { return image_.copy(); }
 
   // Raised after the content changed through Assign, SetSize or the end of a scene, so that
-  // whoever shows the bitmap can repaint.
-  std::function<void()> OnChange;
+  // whoever shows the bitmap can repaint: with the changed area in pixels, or the whole bitmap.
+  std::function<void(const QRect& area)> OnChange;
 
   // Bumped on every change of the buffer's identity (size, format or reallocation).
   quint64 Generation() const { return generation_; }
 
  private:
   void Allocate(int width, int height, TPixelFormat format);
-  void Changed() {
-    if (OnChange) OnChange();
+  void Changed() { Changed(image_.rect()); }
+  void Changed(const QRect& area) {
+    if (OnChange) OnChange(area);
   }
   friend class TCanvas;
 

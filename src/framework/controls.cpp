@@ -8,7 +8,7 @@
 #include <cmath>
 
 TRectangle::TRectangle(QWidget* parent) : QWidget(parent) {
-  fillBitmap_.OnChange = [this] { update(); };
+  fillBitmap_.OnChange = [this](const QRect& area) { FillBitmapChanged(area); };
   UpdateGeometry();
 }
 
@@ -95,6 +95,23 @@ void TRectangle::UpdateGeometry() {
   const int bottom = int(std::ceil(r.bottom()));
   setGeometry(left, top, std::max(0, right - left), std::max(0, bottom - top));
   update();
+}
+
+void TRectangle::FillBitmapChanged(const QRect& area) {
+  // A stretched fill repaints only where its bitmap changed: a video picture letterboxed in
+  // the window leaves the bars alone.
+  const QSize size = fillBitmap_.Image().size();
+  if (fillKind_ != TBrushKind::Bitmap || wrapMode_ != TWrapMode::TileStretch || size.isEmpty() ||
+      area.contains(QRect(QPoint(0, 0), size))) {
+    update();
+    return;
+  }
+  const QRectF r = DrawnRect().translated(-QPointF(geometry().topLeft()));
+  const qreal sx = r.width() / size.width(), sy = r.height() / size.height();
+  const QRectF mapped(r.x() + area.x() * sx, r.y() + area.y() * sy, area.width() * sx,
+                      area.height() * sy);
+  // A pixel more on each side: a smoothed stretch blends each pixel with its neighbours.
+  update(mapped.toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
 QPointF TRectangle::LocalPoint(const QPointF& widgetPos) const {

@@ -79,6 +79,8 @@ class TRectangle : public QWidget {
 
  private:
   void UpdateGeometry();
+  // Repaints the part of the rectangle that shows `area` of the fill bitmap.
+  void FillBitmapChanged(const QRect& area);
   QPointF LocalPoint(const QPointF& widgetPos) const;
 
   float x_ = 0, y_ = 0, w_ = 50, h_ = 50, sx_ = 1, sy_ = 1, opacity_ = 1;
