@@ -529,13 +529,32 @@ AVX512_FN void RowPlanarAvx512(const std::uint8_t* luma, const std::uint8_t* cb,
 #endif
 
 // The SSE2 and AVX2 rows take a start column that the wider rows use for their tails; these
-// lambdas fit them to the common signature.
+// converters start them at column 0, with the common signature.
+template <auto Yuyv, auto Uyvy, auto Nv12, auto Nv21, auto Planar>
+YuvRowConverters FromColumn0() {
+  YuvRowConverters rows;
+  rows.yuyv = [](const std::uint8_t* s, std::uint32_t* r, int w, const YuvCoefficients& c) {
+    Yuyv(s, r, w, c, 0);
+  };
+  rows.uyvy = [](const std::uint8_t* s, std::uint32_t* r, int w, const YuvCoefficients& c) {
+    Uyvy(s, r, w, c, 0);
+  };
+  rows.nv12 = [](const std::uint8_t* l, const std::uint8_t* ch, std::uint32_t* r, int w,
+                 const YuvCoefficients& c) { Nv12(l, ch, r, w, c, 0); };
+  rows.nv21 = [](const std::uint8_t* l, const std::uint8_t* ch, std::uint32_t* r, int w,
+                 const YuvCoefficients& c) { Nv21(l, ch, r, w, c, 0); };
+  rows.planar = [](const std::uint8_t* l, const std::uint8_t* u, const std::uint8_t* v,
+                   std::uint32_t* r, int w,
+                   const YuvCoefficients& c) { Planar(l, u, v, r, w, c, 0); };
+  return rows;
+}
+
 template <bool Mirror>
 YuvRowConverters ConvertersFor(SimdLevel limit) {
-  YuvRowConverters rows;
 #if defined(QUENVALE_AVX2)
   const SimdLevel level = CpuSimdLevel(limit);
   if (level == SimdLevel::Avx512) {
+    YuvRowConverters rows;
     rows.yuyv = RowPacked422Avx512<true, Mirror>;
     rows.uyvy = RowPacked422Avx512<false, Mirror>;
     rows.nv12 = RowSemiPlanarAvx512<true, Mirror>;
@@ -543,39 +562,16 @@ YuvRowConverters ConvertersFor(SimdLevel limit) {
     rows.planar = RowPlanarAvx512<Mirror>;
     return rows;
   }
-  if (level == SimdLevel::Avx2) {
-    rows.yuyv = [](const std::uint8_t* s, std::uint32_t* r, int w, const YuvCoefficients& c) {
-      RowPacked422Avx2<true, Mirror>(s, r, w, c);
-    };
-    rows.uyvy = [](const std::uint8_t* s, std::uint32_t* r, int w, const YuvCoefficients& c) {
-      RowPacked422Avx2<false, Mirror>(s, r, w, c);
-    };
-    rows.nv12 = [](const std::uint8_t* l, const std::uint8_t* ch, std::uint32_t* r, int w,
-                   const YuvCoefficients& c) { RowSemiPlanarAvx2<true, Mirror>(l, ch, r, w, c); };
-    rows.nv21 = [](const std::uint8_t* l, const std::uint8_t* ch, std::uint32_t* r, int w,
-                   const YuvCoefficients& c) { RowSemiPlanarAvx2<false, Mirror>(l, ch, r, w, c); };
-    rows.planar = [](const std::uint8_t* l, const std::uint8_t* u, const std::uint8_t* v,
-                     std::uint32_t* r, int w,
-                     const YuvCoefficients& c) { RowPlanarAvx2<Mirror>(l, u, v, r, w, c); };
-    return rows;
-  }
+  if (level == SimdLevel::Avx2)
+    return FromColumn0<RowPacked422Avx2<true, Mirror>, RowPacked422Avx2<false, Mirror>,
+                       RowSemiPlanarAvx2<true, Mirror>, RowSemiPlanarAvx2<false, Mirror>,
+                       RowPlanarAvx2<Mirror>>();
 #else
   (void)limit;
 #endif
-  rows.yuyv = [](const std::uint8_t* s, std::uint32_t* r, int w, const YuvCoefficients& c) {
-    RowPacked422<true, Mirror>(s, r, w, c);
-  };
-  rows.uyvy = [](const std::uint8_t* s, std::uint32_t* r, int w, const YuvCoefficients& c) {
-    RowPacked422<false, Mirror>(s, r, w, c);
-  };
-  rows.nv12 = [](const std::uint8_t* l, const std::uint8_t* ch, std::uint32_t* r, int w,
-                 const YuvCoefficients& c) { RowSemiPlanar<true, Mirror>(l, ch, r, w, c); };
-  rows.nv21 = [](const std::uint8_t* l, const std::uint8_t* ch, std::uint32_t* r, int w,
-                 const YuvCoefficients& c) { RowSemiPlanar<false, Mirror>(l, ch, r, w, c); };
-  rows.planar = [](const std::uint8_t* l, const std::uint8_t* u, const std::uint8_t* v,
-                   std::uint32_t* r, int w,
-                   const YuvCoefficients& c) { RowPlanar<Mirror>(l, u, v, r, w, c); };
-  return rows;
+  return FromColumn0<RowPacked422<true, Mirror>, RowPacked422<false, Mirror>,
+                     RowSemiPlanar<true, Mirror>, RowSemiPlanar<false, Mirror>,
+                     RowPlanar<Mirror>>();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "pipeline/motion_kernel.h"
 
+#include <algorithm>
+
 #include "camera/simd_level.h"
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -136,7 +138,9 @@ const Kernels& KernelsFor(SimdLevel limit) {
                                     {&MotionSumAvx2<true, false>, &MotionSumAvx2<true, true>}}};
   // AVX2 also where the CPU has AVX-512: 512-bit kernels measured slower on Zen 5 (level sums at
   // 1080p: 298 against 254 us with 64-byte aligned frames, 554 against 268 us without).
-  return CpuSimdLevel(limit) == SimdLevel::Sse2 ? sse2 : avx2;
+  // Called for every row: the CPU's level is looked up once.
+  static const SimdLevel cpu = CpuSimdLevel();
+  return std::min(cpu, limit) == SimdLevel::Sse2 ? sse2 : avx2;
 #else
   (void)limit;
   static constexpr Kernels scalar = {

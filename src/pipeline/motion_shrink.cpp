@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "camera/simd_level.h"
+
 namespace {
 
 // round(sum / n) for sums of up to kMaxFactor^2 levels, in float so that rows of them vectorise.
@@ -77,8 +79,7 @@ __attribute__((target("avx2"))) void EmitBlocksAvx2(std::uint32_t* sums, std::ui
 }
 
 EmitBlocksFn ChooseEmitBlocks() {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2") ? &EmitBlocksAvx2 : &EmitBlocksDefault;
+  return CpuSimdLevel() >= SimdLevel::Avx2 ? &EmitBlocksAvx2 : &EmitBlocksDefault;
 }
 #else
 EmitBlocksFn ChooseEmitBlocks() {
