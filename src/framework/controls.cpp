@@ -1,9 +1,11 @@
 #include "framework/controls.h"
 
+#include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QProxyStyle>
 
 #include <cmath>
 
@@ -203,7 +205,27 @@ void TCalloutRectangle::PaintShape(QPainter& painter, const QRectF& r) {
   }
 }
 
+namespace {
+
+// The style the track bar would have, but a left click sets the value where it lands instead of
+// paging towards it, as on the desktop's own sliders.
+class ClickToPositionStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_Slider_AbsoluteSetButtons) return int(Qt::LeftButton | Qt::MiddleButton);
+    if (hint == SH_Slider_PageSetButtons) return int(Qt::NoButton);
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
+}  // namespace
+
 TTrackBar::TTrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+  auto* style = new ClickToPositionStyle(QApplication::style()->name());
+  style->setParent(this);
+  setStyle(style);
   connect(this, &QSlider::sliderMoved, this, [this] {
     if (OnTracking) OnTracking(this);
   });

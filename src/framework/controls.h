@@ -108,7 +108,8 @@ class TCalloutRectangle : public TRectangle {
 
 // A horizontal track bar. With tracking off, OnTracking follows the thumb while it is dragged and
 // OnChange reports a change by the user once it is complete. Value changes made by code are
-// silenced with QSignalBlocker.
+// silenced with QSignalBlocker. A click on the track puts the thumb under the pointer, and the
+// press can go on as a drag.
 class TTrackBar : public QSlider {
   Q_OBJECT
  public:

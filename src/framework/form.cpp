@@ -3,6 +3,7 @@
 #include "framework/controls.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -169,6 +170,10 @@ quint16 TForm::VirtualKeyOf(int qtKey) {
       return 9;
     case Qt::Key_Space:
       return vkSpace;
+    case Qt::Key_PageUp:
+      return vkPrior;
+    case Qt::Key_PageDown:
+      return vkNext;
     case Qt::Key_Left:
       return vkLeft;
     case Qt::Key_Up:
@@ -196,12 +201,40 @@ void TForm::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-void TForm::keyPressEvent(QKeyEvent* event) {
+void TForm::SetKeyPreview(bool on) {
+  if (on == keyPreview_) return;
+  keyPreview_ = on;
+  // Keys go straight to the control with the focus; only the application sees them all first.
+  if (on)
+    QCoreApplication::instance()->installEventFilter(this);
+  else
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && keyPreview_ && watched != this) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    auto* key = static_cast<QKeyEvent*>(event);
+    // Tab and Backtab move the focus between the controls, as everywhere.
+    if (widget && isAncestorOf(widget) && key->key() != Qt::Key_Tab &&
+        key->key() != Qt::Key_Backtab && KeyDown(key))
+      return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+bool TForm::KeyDown(QKeyEvent* event) {
   quint16 key = VirtualKeyOf(event->key());
   QChar keyChar = event->text().isEmpty() ? QChar() : event->text().front();
   keyAutoRepeat_ = event->isAutoRepeat();
+  const quint16 pressed = key;
   if (OnKeyDown) OnKeyDown(this, key, keyChar, event->modifiers());
   keyAutoRepeat_ = false;
+  return pressed != 0 && key == 0;
+}
+
+void TForm::keyPressEvent(QKeyEvent* event) {
+  if (KeyDown(event)) return event->accept();
   QWidget::keyPressEvent(event);
 }
 

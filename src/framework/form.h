@@ -62,6 +62,8 @@ class TForm : public QWidget {
   static constexpr quint16 vkReturn = 13;
   static constexpr quint16 vkEscape = 27;
   static constexpr quint16 vkSpace = 32;
+  static constexpr quint16 vkPrior = 33;  // Page Up
+  static constexpr quint16 vkNext = 34;   // Page Down
   static constexpr quint16 vkLeft = 37;
   static constexpr quint16 vkUp = 38;
   static constexpr quint16 vkRight = 39;
@@ -71,6 +73,11 @@ class TForm : public QWidget {
 
   // Whether the key now handed to OnKeyDown repeats because it is held down.
   bool KeyAutoRepeat() const { return keyAutoRepeat_; }
+  // With key preview, OnKeyDown sees every key pressed in the window before the control with the
+  // focus does; a handler that sets the key to 0 takes it from that control. A key the handler
+  // leaves may come back to it once the control has left it too, so leaving must change nothing.
+  bool KeyPreview() const { return keyPreview_; }
+  void SetKeyPreview(bool on);
 
   std::function<void(QObject* sender, bool& canClose)> OnCloseQuery;
   std::function<void(QObject* sender, quint16& key, QChar& keyChar, Qt::KeyboardModifiers shift)>
@@ -79,6 +86,7 @@ class TForm : public QWidget {
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // Children with the dynamic property "align" set to "client" fill the client area; "center"
   // keeps them centred. Runs before OnResize.
   void AlignChildren();
@@ -92,12 +100,15 @@ class TForm : public QWidget {
   void ResizeClient(QSize size);
   // Applies a pending centring or frame position once the window manager has framed the window.
   void ApplyWhenFramed();
+  // Hands a key to OnKeyDown; true if the handler took it.
+  bool KeyDown(QKeyEvent* event);
 
   QTimer* frameWatch_ = nullptr;  // polls for the frame: its arrival raises no event of its own
   int frameWatchTicks_ = 0;
   TFormBorderStyle borderStyle_ = TFormBorderStyle::Sizeable;
   bool centrePending_ = false;
   bool keyAutoRepeat_ = false;
+  bool keyPreview_ = false;
   QMargins lastFrame_;
   std::optional<QPoint> pendingFramePos_;  // applied once the frame is known
   std::optional<QSize> pendingSize_;       // likewise

@@ -99,6 +99,7 @@ void TQuenvaleMainForm::CameraComponentActiveChanged(::CameraComponent*, bool ac
   if (active) {
     CameraState.Watchdog.Start();
     CameraState.UnconvertedFrames = 0;
+    CalloutCauseEnded(TCalloutCause::CameraOff);
   } else {
     CameraState.Watchdog.Stop();
     StopRecording();
@@ -120,10 +121,8 @@ void TQuenvaleMainForm::CameraComponentDevicesChanged(::CameraComponent*) {
       SyncResolutionTrackBar();
   }
   // No longer true; the icon stays in sight until the camera runs.
-  if (CameraState.CameraFault == TCameraFault::NotFound && !Capture.CaptureSettings.isEmpty()) {
-    ui_->WarningCalloutRectangle->SetVisible(false);
-    Panels.WarningTimer->stop();
-  }
+  if (CameraState.CameraFault == TCameraFault::NotFound && !Capture.CaptureSettings.isEmpty())
+    CalloutCauseEnded(TCalloutCause::CameraFault);
 }
 
 void TQuenvaleMainForm::NoteCameraFrame(bool converted) {
@@ -136,8 +135,7 @@ void TQuenvaleMainForm::NoteCameraFrame(bool converted) {
   if (CameraState.CameraFault == TCameraFault::None) return;
   // Running again: the warning no longer holds.
   CameraState.CameraFault = TCameraFault::None;
-  ui_->WarningCalloutRectangle->SetVisible(false);
-  Panels.WarningTimer->stop();
+  CalloutCauseEnded(TCalloutCause::CameraFault);
   ApplyCameraLook();
 }
 
@@ -200,7 +198,7 @@ void TQuenvaleMainForm::ApplyCameraLook() {
   canvas.EndScene();
   Pipeline.ClearOutputPending = true;
   ui_->OutputRectangle->update();
-  ShowWarning(CameraFaultText(CameraState.CameraFault));
+  ShowWarning(CameraFaultText(CameraState.CameraFault), TCalloutCause::CameraFault);
 }
 
 void TQuenvaleMainForm::KeepCameraIconInSight() {

@@ -26,6 +26,7 @@ TQuenvaleMainForm::TQuenvaleMainForm(QWidget* owner, TQuenvaleMainFormServices s
   {
     const QSignalBlocker detach(ui_->CameraResolutionsTrackBar);
     ui_->CameraResolutionsTrackBar->setTracking(false);
+    ui_->CameraResolutionsTrackBar->setPageStep(1);  // an entry a step, whichever key
     ui_->CameraResolutionsTrackBar->SetMin(1);
     ui_->CameraResolutionsTrackBar->SetMax(1);
   }
@@ -86,6 +87,8 @@ void TQuenvaleMainForm::BindDescription() {
   using namespace std::placeholders;
   OnCloseQuery = std::bind(&TQuenvaleMainForm::FormCloseQuery, this, _1, _2);
   OnKeyDown = std::bind(&TQuenvaleMainForm::FormKeyDown, this, _1, _2, _3, _4);
+  // The window's keys work wherever the focus is, also on a control that would take them.
+  SetKeyPreview(true);
   OnResize = std::bind(&TQuenvaleMainForm::FormResize, this, _1);
   ui_->OutputRectangle->OnClick = std::bind(&TQuenvaleMainForm::OutputRectangleClick, this, _1);
   ui_->CameraResolutionsTrackBar->OnChange =
@@ -140,9 +143,15 @@ void TQuenvaleMainForm::ExitCameraTimerTimer() {
 }
 
 void TQuenvaleMainForm::FormKeyDown(QObject*, quint16& key, QChar&, Qt::KeyboardModifiers shift) {
-  if (key == vkEscape) Close();
-  if (key == vkReturn) ToggleFullScreen();
-  HandleShortcut(key, shift);
+  if (key == vkEscape) {
+    Close();
+  } else if (key == vkReturn && Panels.OpenPanel != TPanel::Settings) {
+    // Held down, Enter would flicker between full screen and the window.
+    if (!KeyAutoRepeat()) ToggleFullScreen();
+  } else if (!HandleShortcut(key, shift)) {
+    return;
+  }
+  key = 0;  // ours, whichever control has the focus
 }
 
 void TQuenvaleMainForm::ToggleFullScreen() {

@@ -51,6 +51,8 @@ void TQuenvaleMainForm::ApplyPanelState() {
     ui_->CameraResolutionsRectangle->raise();
     ui_->CameraResolutionsTrackBar->raise();
     ui_->OKButton->raise();
+    if (ui_->CameraResolutionsTrackBar->isEnabled())
+      ui_->CameraResolutionsTrackBar->setFocus(Qt::OtherFocusReason);
   }
   const bool about = Panels.OpenPanel == TPanel::About;
   ui_->AboutMemo->setVisible(about);
@@ -157,8 +159,9 @@ void TQuenvaleMainForm::AboutIconRectangleClick(QObject*) {
   ApplyPanelState();
 }
 
-void TQuenvaleMainForm::ShowWarning(const QString& text) {
+void TQuenvaleMainForm::ShowWarning(const QString& text, TCalloutCause cause) {
   // Each message is held in full for the whole hold time, also when it replaces another.
+  Panels.WarningCause = cause;
   ui_->WarningText->setText(text);
   FitWarningCallout();
   Panels.WarningTicks = 0;
@@ -168,15 +171,21 @@ void TQuenvaleMainForm::ShowWarning(const QString& text) {
   Panels.WarningTimer->start();
 }
 
+void TQuenvaleMainForm::HideWarning() {
+  Panels.WarningTicks = 0;
+  ui_->WarningCalloutRectangle->SetVisible(false);
+  Panels.WarningTimer->stop();
+}
+
+void TQuenvaleMainForm::CalloutCauseEnded(TCalloutCause cause) {
+  if (Panels.WarningCause == cause && ui_->WarningCalloutRectangle->Visible()) HideWarning();
+}
+
 void TQuenvaleMainForm::WarningTimerTimer() {
   ++Panels.WarningTicks;
   if (Panels.WarningTicks > Panels.WarningHoldTicks)
     ui_->WarningCalloutRectangle->SetOpacity(ui_->WarningCalloutRectangle->Opacity() - 0.1f);
-  if (ui_->WarningCalloutRectangle->Opacity() < 0.1f) {
-    Panels.WarningTicks = 0;
-    ui_->WarningCalloutRectangle->SetVisible(false);
-    Panels.WarningTimer->stop();
-  }
+  if (ui_->WarningCalloutRectangle->Opacity() < 0.1f) HideWarning();
 }
 
 void TQuenvaleMainForm::PermissionsChangedTimerTimer() {

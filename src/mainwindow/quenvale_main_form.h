@@ -111,8 +111,9 @@ class TQuenvaleMainForm : public TForm {
   void ToggleFullScreen();
 
   // ---- Keys and accessibility ----
-  // The keys that stand for icons, the snapshot key and the arrows of the settings panel; false
-  // for any other key.
+  // The keys of the icons, the snapshot and the recording, and those of the open settings panel
+  // (arrows and page keys move the thumb, Enter and Space apply); false, changing nothing, for
+  // any other key.
   bool HandleShortcut(quint16 key, Qt::KeyboardModifiers shift);
   void SetUpAccessibility();
 
@@ -194,7 +195,10 @@ class TQuenvaleMainForm : public TForm {
   void ApplyPanelState();
   void CancelPanels();
   // Shows `text` in the warning callout; it holds, then fades on WarningTimer.
-  void ShowWarning(const QString& text);
+  void ShowWarning(const QString& text, TCalloutCause cause = TCalloutCause::Message);
+  void HideWarning();
+  // Hides the callout if it tells of `cause`, which has ended.
+  void CalloutCauseEnded(TCalloutCause cause);
 
   // ---- Camera state ----
   void SetUpCameraState();
@@ -293,6 +297,7 @@ class TQuenvaleMainForm : public TForm {
     bool ActiveBeforeSettings = false;
     bool ResolutionChanged = false;
     int WarningTicks = 0;
+    TCalloutCause WarningCause = TCalloutCause::Message;
   } Panels;
 
   struct TCameraState {

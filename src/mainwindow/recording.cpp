@@ -58,7 +58,8 @@ void TQuenvaleMainForm::ToggleRecording() {
 void TQuenvaleMainForm::StartRecording() {
   const TBitmap* shown = CameraComponent->Active() ? Pipeline.LastShownPicture() : nullptr;
   if (!shown || shown->IsEmpty()) {
-    ShowWarning(QStringLiteral("No camera running: turn the camera on to record."));
+    ShowWarning(QStringLiteral("No camera running: turn the camera on to record."),
+                TCalloutCause::CameraOff);
     return;
   }
   VideoRecorderOptions options;

@@ -1,4 +1,6 @@
 // Keys for the icons, the snapshot and recording keys, and what assistive tools and tooltips say.
+#include <algorithm>
+
 #include "framework/accessible_rectangle.h"
 #include "mainwindow/quenvale_main_form.h"
 #include "ui_quenvale_main_form.h"
@@ -13,34 +15,37 @@ bool TQuenvaleMainForm::HandleShortcut(quint16 key, Qt::KeyboardModifiers shift)
   // With Ctrl, Alt or Meta any other key belongs to the desktop, not to us.
   if (shift & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
 
-  if (Panels.OpenPanel == TPanel::Settings &&
-      (key == vkLeft || key == vkRight || key == vkUp || key == vkDown)) {
-    // Reaches us only when the track bar lacks focus; with focus it moves itself.
+  const bool settings = Panels.OpenPanel == TPanel::Settings;
+  if (settings && (key == vkLeft || key == vkRight || key == vkUp || key == vkDown ||
+                   key == vkPrior || key == vkNext)) {
+    // One entry a step, held or not, whichever control has the focus.
     if (ui_->CameraResolutionsTrackBar->isEnabled())
-      ui_->CameraResolutionsTrackBar->triggerAction(key == vkRight || key == vkUp
+      ui_->CameraResolutionsTrackBar->triggerAction(key == vkRight || key == vkUp || key == vkPrior
                                                         ? QAbstractSlider::SliderSingleStepAdd
                                                         : QAbstractSlider::SliderSingleStepSub);
     return true;
   }
+  const auto icon = std::find_if(Icons.OverlayIcons.begin(), Icons.OverlayIcons.end(),
+                                 [key](const TOverlayIcon& i) { return i.Key == key; });
+  // Enter and Space answer the open settings panel, as its OK button would.
+  const bool applies = settings && (key == vkReturn || key == vkSpace);
+  if (!applies && key != 'S' && icon == Icons.OverlayIcons.end()) return false;
   // A held key repeats: one picture, one toggle, whatever the keyboard's repeat rate.
-  if (KeyAutoRepeat()) return false;
+  if (KeyAutoRepeat()) return true;
+  if (applies) {
+    OKButtonClick(ui_->OKButton);
+    return true;
+  }
   if (key == 'S') {
     TakeSnapshot();
     return true;
   }
-
-  for (const TOverlayIcon& icon : Icons.OverlayIcons) {
-    if (icon.Key != key) continue;
-    // The icons are out of reach while a panel is open or one of them is held, so are their keys.
-    if (Panels.OpenPanel != TPanel::None || Icons.PressWatch.IsRunning()) return true;
-    // A key is a press of no length: an earlier long press on an icon must not refuse it.
-    Icons.PressWatch.Reset();
-    (this->*icon.Click)(this);
-    if (Panels.OpenPanel == TPanel::Settings && ui_->CameraResolutionsTrackBar->isEnabled())
-      ui_->CameraResolutionsTrackBar->setFocus(Qt::ShortcutFocusReason);
-    return true;
-  }
-  return false;
+  // The icons are out of reach while a panel is open or one of them is held, so are their keys.
+  if (Panels.OpenPanel != TPanel::None || Icons.PressWatch.IsRunning()) return true;
+  // A key is a press of no length: an earlier long press on an icon must not refuse it.
+  Icons.PressWatch.Reset();
+  (this->*icon->Click)(this);
+  return true;
 }
 
 void TQuenvaleMainForm::SetUpAccessibility() {

@@ -23,7 +23,8 @@ QImage TQuenvaleMainForm::ShownPicture() {
 void TQuenvaleMainForm::TakeSnapshot() {
   const QImage picture = CameraComponent->Active() ? ShownPicture() : QImage();
   if (picture.isNull()) {
-    ShowWarning(QStringLiteral("No camera running: turn the camera on to save a picture."));
+    ShowWarning(QStringLiteral("No camera running: turn the camera on to save a picture."),
+                TCalloutCause::CameraOff);
     return;
   }
   const QString folder = Snapshots.Folder.isEmpty() ? SnapshotFolder() : Snapshots.Folder;
