@@ -11,7 +11,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QProcess>
@@ -19,11 +18,9 @@
 #include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "framework/bitmap.h"
@@ -387,23 +384,8 @@ TEST(ApplicationIcon, HoldsTheNineSizes) {
 }
 
 #ifdef QUENVALE_APPICON_DIR
-// 0 past the end, so that a short file fails the checks instead of reading beyond it.
-template <typename T>
-T Little(const QByteArray& b, qsizetype at) {
-  T value = 0;
-  if (at >= 0 && at + qsizetype(sizeof(T)) <= b.size())
-    std::memcpy(&value, b.constData() + at, sizeof(T));
-  return qFromLittleEndian(value);
-}
-quint16 U16(const QByteArray& b, qsizetype at) {
-  return Little<quint16>(b, at);
-}
-quint32 U32(const QByteArray& b, qsizetype at) {
-  return Little<quint32>(b, at);
-}
-
-// The build renders the icon's files with tools/iconset: nine PNGs and one .ico.
-TEST(ApplicationIcon, BuildMadeTheNinePngsAndTheWindowsIcon) {
+// The build renders the icon's files with tools/iconset: nine PNGs.
+TEST(ApplicationIcon, BuildMadeTheNinePngs) {
   const QDir dir(QStringLiteral(QUENVALE_APPICON_DIR));
   const QList<int> sizes = ApplicationIconSizes();
   for (int n : sizes) {
@@ -415,52 +397,6 @@ TEST(ApplicationIcon, BuildMadeTheNinePngsAndTheWindowsIcon) {
     EXPECT_EQ(qAlpha(png.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(png.pixel(n / 2, n / 2)), 255);
   }
-
-  QFile file(dir.filePath("quenvale.ico"));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QByteArray ico = file.readAll();
-  ASSERT_GE(ico.size(), 6 + 16 * 9);
-  EXPECT_EQ(U16(ico, 0), 0);  // reserved
-  EXPECT_EQ(U16(ico, 2), 1);  // icon
-  ASSERT_EQ(U16(ico, 4), 9);
-  const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
-  for (int i = 0; i < 9; ++i) {
-    const int n = sizes[i];
-    SCOPED_TRACE(n);
-    const qsizetype e = 6 + 16 * i;
-    EXPECT_EQ(quint8(ico[e]), n == 256 ? 0 : n);      // width
-    EXPECT_EQ(quint8(ico[e + 1]), n == 256 ? 0 : n);  // height
-    EXPECT_EQ(U16(ico, e + 4), 1);                    // planes
-    EXPECT_EQ(U16(ico, e + 6), 32);                   // bits per pixel
-    const quint32 length = U32(ico, e + 8);
-    const quint32 offset = U32(ico, e + 12);
-    ASSERT_LE(qint64(offset) + length, ico.size());
-    const QByteArray data = ico.mid(offset, length);
-    if (n == 256) {
-      ASSERT_TRUE(data.startsWith(pngSignature));
-      const QImage img = QImage::fromData(data, "PNG");
-      EXPECT_EQ(img.size(), QSize(256, 256));
-      EXPECT_TRUE(img.hasAlphaChannel());
-    } else {
-      // BITMAPINFOHEADER of a 32-bit DIB with XOR and AND masks.
-      EXPECT_EQ(U32(data, 0), 40u);
-      EXPECT_EQ(U32(data, 4), quint32(n));
-      EXPECT_EQ(U32(data, 8), quint32(2 * n));
-      EXPECT_EQ(U16(data, 14), 32);
-      EXPECT_EQ(U32(data, 16), 0u);  // BI_RGB
-      const int maskStride = ((n + 31) / 32) * 4;
-      EXPECT_EQ(length, quint32(40 + n * n * 4 + maskStride * n));
-      // Bottom-up BGRA: the centre pixel is opaque, the bottom-left corner transparent and
-      // marked in the AND mask.
-      const qsizetype centre = 40 + (qsizetype(n - 1 - n / 2) * n + n / 2) * 4;
-      EXPECT_EQ(quint8(data[centre + 3]), 255);
-      EXPECT_EQ(quint8(data[40 + 3]), 0);
-      EXPECT_TRUE(quint8(data[40 + n * n * 4]) & 0x80);
-    }
-  }
-  // Qt's own ICO reader agrees.
-  QImageReader reader(dir.filePath("quenvale.ico"), "ico");
-  EXPECT_EQ(reader.imageCount(), 9);
 }
 #endif
 

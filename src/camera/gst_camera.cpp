@@ -621,8 +621,3 @@ std::optional<CameraDeviceInfo> GstCamera::Device() const {
   if (device_ < 0) return std::nullopt;
   return deviceInfos_[device_];
 }
-
-std::optional<CameraFormatInfo> GstCamera::Format() const {
-  if (device_ < 0 || format_ < 0) return std::nullopt;
-  return deviceInfos_[device_].formats[format_];
-}

@@ -46,9 +46,8 @@ class GstCamera final : public QObject, public CameraComponent {
   // Makes `camera` the one that FrontCamera selects, while it is connected.
   void SetFrontCamera(const CameraDeviceInfo& camera);
 
-  // The selected camera; the format in force (or applied at the next start).
+  // The selected camera.
   std::optional<CameraDeviceInfo> Device() const;
-  std::optional<CameraFormatInfo> Format() const;
   // The latest frame as the camera delivered it; invalid while inactive.
   CameraFrame LatestFrame() const;
 

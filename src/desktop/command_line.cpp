@@ -5,10 +5,6 @@
 #include <QMap>
 #include <QRegularExpression>
 
-#ifndef QUENVALE_VERSION
-#define QUENVALE_VERSION "1.0"
-#endif
-
 namespace {
 
 const char* const kOptionNames =

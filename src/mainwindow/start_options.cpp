@@ -1,4 +1,5 @@
-// What the command line and the remembered choices change at start, and remembering them.
+// What the command line and the remembered choices (read by main) change at start. OK in the
+// settings panel saves a choice.
 #include "mainwindow/catalogue.h"
 #include "mainwindow/quenvale_main_form.h"
 #include "ui_quenvale_main_form.h"

@@ -17,7 +17,7 @@
 // LastShownPicture(), a paint that cannot use the shrunk picture) before the next frame is taken.
 // The front camera's frames are then kept unmirrored, and only the shrunk picture is mirrored:
 // read the frames as shown through LastShownPicture().
-// Motion rows written during the conversion measured no faster than two passes: commit 19d34fa.
+// The motion image has a pass of its own: writing its rows during the conversion was no faster.
 class FramePipeline {
  public:
   FramePipeline();

@@ -1,4 +1,4 @@
-// The program as a user runs it, on virtual cameras that Qt lists like webcams.
+// The program as a user runs it, on virtual cameras that GStreamer lists like webcams.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>

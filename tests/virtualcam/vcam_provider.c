@@ -1,5 +1,5 @@
-// Device provider that makes the virtual cameras show up in GstDeviceMonitor,
-// and so in QMediaDevices::videoInputs(), like real webcams.
+// Device provider that makes the virtual cameras show up in GstDeviceMonitor, where GstCamera
+// lists them like real webcams.
 
 #include "vcam_src.h"
 

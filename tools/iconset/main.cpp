@@ -2,9 +2,7 @@
 //
 //   quenvale_iconset <icon.svg> <output-dir> <size>...
 //
-// writes <output-dir>/quenvale-<size>.png for every size (square, 8-bit RGBA) and
-// <output-dir>/quenvale.ico, a Windows icon holding every size with 32 bits per pixel: sizes
-// below 256 as DIB images (BGRA plus AND mask), 256 as PNG, as Windows expects. Run by the build
+// writes <output-dir>/quenvale-<size>.png for every size (square, 8-bit RGBA). Run by the build
 // (tools/iconset/CMakeLists.txt). It uses no platform plugin and needs no display; the output
 // depends only on the SVG and the sizes.
 
@@ -18,23 +16,9 @@
 #include <QSaveFile>
 #include <QSvgRenderer>
 
-#include <cstdint>
 #include <cstdio>
-#include <vector>
 
 namespace {
-
-void PutU8(QByteArray& b, unsigned v) {
-  b.append(char(v & 0xFF));
-}
-void PutU16(QByteArray& b, unsigned v) {
-  PutU8(b, v);
-  PutU8(b, v >> 8);
-}
-void PutU32(QByteArray& b, std::uint32_t v) {
-  PutU16(b, v & 0xFFFF);
-  PutU16(b, v >> 16);
-}
 
 QImage Render(QSvgRenderer& renderer, int size) {
   QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -55,66 +39,6 @@ QByteArray Png(const QImage& image) {
   buffer.open(QIODevice::WriteOnly);
   if (!image.save(&buffer, "PNG")) return {};
   return bytes;
-}
-
-// The image as an ICO resource in DIB form: BITMAPINFOHEADER (height doubled for the XOR and AND
-// masks), 32-bit BGRA rows bottom-up, then a 1-bit AND mask (set where fully transparent), rows
-// padded to 32 bits.
-QByteArray Dib(const QImage& image) {
-  const int w = image.width();
-  const int h = image.height();
-  const int maskStride = ((w + 31) / 32) * 4;
-  QByteArray b;
-  PutU32(b, 40);                                         // biSize
-  PutU32(b, std::uint32_t(w));                           // biWidth
-  PutU32(b, std::uint32_t(2 * h));                       // biHeight: XOR and AND masks
-  PutU16(b, 1);                                          // biPlanes
-  PutU16(b, 32);                                         // biBitCount
-  PutU32(b, 0);                                          // biCompression = BI_RGB
-  PutU32(b, std::uint32_t(w * h * 4 + maskStride * h));  // biSizeImage
-  PutU32(b, 0);                                          // biXPelsPerMeter
-  PutU32(b, 0);                                          // biYPelsPerMeter
-  PutU32(b, 0);                                          // biClrUsed
-  PutU32(b, 0);                                          // biClrImportant
-  for (int y = h - 1; y >= 0; --y) {
-    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < w; ++x) {
-      PutU8(b, unsigned(qBlue(row[x])));
-      PutU8(b, unsigned(qGreen(row[x])));
-      PutU8(b, unsigned(qRed(row[x])));
-      PutU8(b, unsigned(qAlpha(row[x])));
-    }
-  }
-  for (int y = h - 1; y >= 0; --y) {
-    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    QByteArray mask(maskStride, '\0');
-    for (int x = 0; x < w; ++x)
-      if (qAlpha(row[x]) == 0) mask[x / 8] = char(mask[x / 8] | (0x80 >> (x % 8)));
-    b.append(mask);
-  }
-  return b;
-}
-
-// ICONDIR, one ICONDIRENTRY per image, then the image data.
-QByteArray Ico(const std::vector<std::pair<int, QByteArray>>& images) {
-  QByteArray b;
-  PutU16(b, 0);  // reserved
-  PutU16(b, 1);  // type: icon
-  PutU16(b, unsigned(images.size()));
-  std::uint32_t offset = std::uint32_t(6 + 16 * images.size());
-  for (const auto& [size, data] : images) {
-    PutU8(b, size >= 256 ? 0 : unsigned(size));  // width, 0 means 256
-    PutU8(b, size >= 256 ? 0 : unsigned(size));  // height
-    PutU8(b, 0);                                 // colours in palette: none
-    PutU8(b, 0);                                 // reserved
-    PutU16(b, 1);                                // colour planes
-    PutU16(b, 32);                               // bits per pixel
-    PutU32(b, std::uint32_t(data.size()));
-    PutU32(b, offset);
-    offset += std::uint32_t(data.size());
-  }
-  for (const auto& image : images) b.append(image.second);
-  return b;
 }
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {
@@ -146,7 +70,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quenvale_iconset: cannot create %s\n", qPrintable(out.path()));
     return 1;
   }
-  std::vector<std::pair<int, QByteArray>> icoImages;
   for (int i = 3; i < args.size(); ++i) {
     bool ok = false;
     const int size = args.at(i).toInt(&ok);
@@ -161,7 +84,6 @@ int main(int argc, char** argv) {
       return 1;
     }
     if (!WriteFile(out.filePath(QStringLiteral("quenvale-%1.png").arg(size)), png)) return 1;
-    icoImages.emplace_back(size, size >= 256 ? png : Dib(image));
   }
-  return WriteFile(out.filePath(QStringLiteral("quenvale.ico")), Ico(icoImages)) ? 0 : 1;
+  return 0;
 }
