@@ -96,12 +96,15 @@ void BM_FrameToBitmap(benchmark::State& state, PF format, bool mirror) {
   const CameraFrame frame = MakeFrame(format);
   const Planes planes = PlanesOf(frame);
   TBitmap bitmap;
-  if (!ConvertFrameToBitmap(frame, bitmap, true, mirror)) {
+  if (!ConvertFrameToBitmap(frame, bitmap, TSizing::TakePictureSize,
+                            mirror ? TMirroring::LeftRight : TMirroring::None)) {
     state.SkipWithError("conversion failed");
     return;
   }
   RunBesideCopy(state, planes, [&] {
-    benchmark::DoNotOptimize(ConvertFrameToBitmap(frame, bitmap, true, mirror));
+    benchmark::DoNotOptimize(
+        ConvertFrameToBitmap(frame, bitmap, TSizing::TakePictureSize,
+                             mirror ? TMirroring::LeftRight : TMirroring::None));
   });
 }
 

@@ -311,7 +311,7 @@ class RecordingCamera final : public CameraComponent {
   TVideoCaptureSetting CaptureSetting() const override { return {}; }
   void SetCaptureSetting(const TVideoCaptureSetting&) override {}
   QSize LatestFrameSize() const override { return {}; }
-  bool SampleBufferToBitmap(TBitmap&, bool, bool) override { return false; }
+  bool SampleBufferToBitmap(TBitmap&, TSizing, TMirroring) override { return false; }
   void RefreshDevices() override {}
 
  private:

@@ -455,13 +455,14 @@ TEST(FrameToBitmap, EveryYuvFormatFromGStreamerBuffers) {
       ASSERT_TRUE(frame.IsValid());
       ASSERT_EQ(frame.Format(), format);
       TBitmap bitmap;
-      ASSERT_TRUE(ConvertFrameToBitmap(frame, bitmap, true, false));
+      ASSERT_TRUE(ConvertFrameToBitmap(frame, bitmap, TSizing::TakePictureSize, TMirroring::None));
       ASSERT_EQ(bitmap.Width(), l.width);
       ASSERT_EQ(bitmap.Height(), l.height);
       const auto plain = Pixels(bitmap);
       // GStreamer's default colorimetry at this size is BT.601 limited range, as the frame's.
       EXPECT_LE(WorstError(t, plain), 2);
-      ASSERT_TRUE(ConvertFrameToBitmap(frame, bitmap, true, true));
+      ASSERT_TRUE(
+          ConvertFrameToBitmap(frame, bitmap, TSizing::TakePictureSize, TMirroring::LeftRight));
       EXPECT_EQ(Pixels(bitmap), MirrorRows(plain, l.width));
     }
   }
@@ -491,7 +492,8 @@ TEST(FrameToBitmap, GreyAndEveryRgbOrderFromGStreamerBuffers) {
       planes.rows[0] = l.height;
       const GstTestBuffer buffer(planes, l.padding, l.meta);
       TBitmap bitmap;
-      ASSERT_TRUE(ConvertFrameToBitmap(buffer.Frame(), bitmap, true, false));
+      ASSERT_TRUE(
+          ConvertFrameToBitmap(buffer.Frame(), bitmap, TSizing::TakePictureSize, TMirroring::None));
       for (int y = 0; y < l.height; ++y)
         for (int x = 0; x < l.width; ++x) {
           const std::uint8_t* px = bytes.data() + (std::size_t(y) * l.width + x) * c.bytes;
@@ -512,7 +514,7 @@ TEST(FrameToBitmap, ABufferTooSmallForItsPlanesIsRefused) {
     const CameraFrame frame = CameraFrameOfBuffer(whole.info, cut);
     TBitmap kept(3, 3, TPixelFormat::RGB32);
     kept.SetPixel(0, 0, MakeColor(9, 9, 9));
-    EXPECT_FALSE(ConvertFrameToBitmap(frame, kept, true, false));
+    EXPECT_FALSE(ConvertFrameToBitmap(frame, kept, TSizing::TakePictureSize, TMirroring::None));
     EXPECT_EQ(kept.Width(), 3);
     EXPECT_EQ(kept.Pixel(0, 0), MakeColor(9, 9, 9));
     gst_buffer_unref(cut);
@@ -563,30 +565,31 @@ TEST(FrameToBitmap, SizeRulesAndSteadyStateReuse) {
 
   TBitmap other(8, 8, TPixelFormat::RGB32);
   other.SetPixel(1, 1, MakeColor(1, 2, 3));
-  EXPECT_FALSE(ConvertFrameToBitmap(frame, other, false, false));
+  EXPECT_FALSE(ConvertFrameToBitmap(frame, other, TSizing::KeepBitmapSize, TMirroring::None));
   EXPECT_EQ(other.Width(), 8);
   EXPECT_EQ(other.Pixel(1, 1), MakeColor(1, 2, 3));
 
   TBitmap bitmap;
-  ASSERT_TRUE(ConvertFrameToBitmap(frame, bitmap, true, false));
+  ASSERT_TRUE(ConvertFrameToBitmap(frame, bitmap, TSizing::TakePictureSize, TMirroring::None));
   const auto generation = bitmap.Generation();
-  ASSERT_TRUE(ConvertFrameToBitmap(frame, bitmap, false, true));
-  ASSERT_TRUE(ConvertFrameToBitmap(frame, bitmap, true, false));
+  ASSERT_TRUE(ConvertFrameToBitmap(frame, bitmap, TSizing::KeepBitmapSize, TMirroring::LeftRight));
+  ASSERT_TRUE(ConvertFrameToBitmap(frame, bitmap, TSizing::TakePictureSize, TMirroring::None));
   EXPECT_EQ(bitmap.Generation(), generation) << "the buffer was reallocated";
 
-  EXPECT_FALSE(ConvertFrameToBitmap(CameraFrame(), bitmap, true, false));
+  EXPECT_FALSE(
+      ConvertFrameToBitmap(CameraFrame(), bitmap, TSizing::TakePictureSize, TMirroring::None));
   EXPECT_EQ(bitmap.Width(), 32);
 }
 
 TEST(FrameToBitmap, BottomUpAndMirroredFlagsAreHonoured) {
   const CameraFrame frame = OwnFrame(MakeFrame(PF::YUYV, 20, 4, 0, Noise));
   TBitmap bitmap;
-  ASSERT_TRUE(ConvertFrameToBitmap(frame, bitmap, true, false));
+  ASSERT_TRUE(ConvertFrameToBitmap(frame, bitmap, TSizing::TakePictureSize, TMirroring::None));
   const auto upright = Pixels(bitmap);
 
   CameraFrame bottomUp = frame;
   bottomUp.SetBottomUp(true);
-  ASSERT_TRUE(ConvertFrameToBitmap(bottomUp, bitmap, true, false));
+  ASSERT_TRUE(ConvertFrameToBitmap(bottomUp, bitmap, TSizing::TakePictureSize, TMirroring::None));
   auto flipped = upright;
   for (int y = 0; y < 4; ++y)
     std::copy_n(upright.begin() + (3 - y) * 20, 20, flipped.begin() + y * 20);
@@ -594,9 +597,10 @@ TEST(FrameToBitmap, BottomUpAndMirroredFlagsAreHonoured) {
 
   CameraFrame mirrored = frame;
   mirrored.SetMirrored(true);
-  ASSERT_TRUE(ConvertFrameToBitmap(mirrored, bitmap, true, false));
+  ASSERT_TRUE(ConvertFrameToBitmap(mirrored, bitmap, TSizing::TakePictureSize, TMirroring::None));
   EXPECT_EQ(Pixels(bitmap), MirrorRows(upright, 20));
-  ASSERT_TRUE(ConvertFrameToBitmap(mirrored, bitmap, true, true));
+  ASSERT_TRUE(
+      ConvertFrameToBitmap(mirrored, bitmap, TSizing::TakePictureSize, TMirroring::LeftRight));
   EXPECT_EQ(Pixels(bitmap), upright);
 }
 

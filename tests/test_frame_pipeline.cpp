@@ -257,7 +257,7 @@ struct ReferencePipeline {
 
   void Take(const CameraFrame& frame, bool front, bool snake) {
     TBitmap copy;
-    ASSERT_TRUE(ConvertFrameToBitmap(frame, copy, true, false));
+    ASSERT_TRUE(ConvertFrameToBitmap(frame, copy, TSizing::TakePictureSize, TMirroring::None));
     QImage camera = copy.ToImage();
     if (first || camera.size() != previous.size()) {
       previous = camera;

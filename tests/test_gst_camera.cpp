@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QSignalSpy>
 
 #include "camera/gst_camera.h"
 #include "camera/gst_video.h"
@@ -10,8 +9,9 @@ namespace {
 
 TEST(GstCamera, WithoutACameraNothingStartsAndNoneIsFound) {
   if (!GstCamera::ListCameras().isEmpty()) GTEST_SKIP() << "this machine has a camera";
+  int activeChanged = 0;
   GstCamera camera;
-  QSignalSpy activeChanged(&camera, &GstCamera::activeChanged);
+  camera.OnActiveChanged = [&](CameraComponent*, bool) { ++activeChanged; };
   int frames = 0;
   QVector<TCameraFault> faults;
   camera.OnSampleBufferReady = [&](CameraComponent*, std::int64_t) { ++frames; };
@@ -32,10 +32,10 @@ TEST(GstCamera, WithoutACameraNothingStartsAndNoneIsFound) {
   QCoreApplication::processEvents();
   EXPECT_FALSE(camera.Active());
   EXPECT_EQ(frames, 0);
-  EXPECT_EQ(activeChanged.count(), 0);
+  EXPECT_EQ(activeChanged, 0);
   EXPECT_TRUE(camera.LatestFrameSize().isEmpty());
   TBitmap bitmap(4, 4, TPixelFormat::RGB32);
-  EXPECT_FALSE(camera.SampleBufferToBitmap(bitmap, true));
+  EXPECT_FALSE(camera.SampleBufferToBitmap(bitmap, TSizing::TakePictureSize));
   EXPECT_EQ(bitmap.Width(), 4);
   camera.SetActive(false);
 }

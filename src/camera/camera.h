@@ -52,11 +52,10 @@ class CameraComponent {
   // Size of the latest captured frame, or an empty size when there is none.
   virtual QSize LatestFrameSize() const = 0;
 
-  // Copies the latest frame into bitmap (opaque, TPixelFormat::RGB32), mirrored left to right when
-  // mirror is set. With setSize the bitmap takes the frame's size; without it a frame of another
-  // size is refused. Returns false when there is no frame or it cannot be converted; the bitmap is
-  // then unchanged.
-  virtual bool SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool mirror = false) = 0;
+  // Copies the latest frame into bitmap (opaque, TPixelFormat::RGB32). Returns false when there is
+  // no frame, it cannot be converted or `sizing` refuses its size; the bitmap is then unchanged.
+  virtual bool SampleBufferToBitmap(TBitmap& bitmap, TSizing sizing,
+                                    TMirroring mirroring = TMirroring::None) = 0;
 
   // Looks for cameras now rather than waiting to be told; raises OnDevicesChanged if they differ.
   virtual void RefreshDevices() = 0;

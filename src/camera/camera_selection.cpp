@@ -25,26 +25,21 @@ int DefaultDeviceIndex(const QVector<CameraDeviceInfo>& devices) {
   return devices.isEmpty() ? -1 : 0;
 }
 
-// How far a size is from the requested one: aspect mismatch first, then the area ratio.
-struct SizeDistance {
-  bool otherAspect = false;
-  double areaRatio = 0;  // |ln(area / requested area)|
-  bool operator<(const SizeDistance& o) const {
-    if (otherAspect != o.otherAspect) return !otherAspect;
-    return areaRatio < o.areaRatio;
-  }
-};
-
 SizeDistance DistanceOf(int w, int h, const TVideoCaptureSetting& r) {
-  SizeDistance d;
-  if (w <= 0 || h <= 0) return {true, std::numeric_limits<double>::infinity()};
-  const double aspect = (double(w) / h) / (double(r.Width) / r.Height);
-  d.otherAspect = std::abs(std::log(aspect)) > std::log(1.01);
-  d.areaRatio = std::abs(std::log(double(Area(w, h)) / double(Area(r))));
-  return d;
+  return SizeDistanceOf(w, h, r.Width, r.Height);
 }
 
 }  // namespace
+
+SizeDistance SizeDistanceOf(int w, int h, int requestedWidth, int requestedHeight) {
+  if (w <= 0 || h <= 0) return {true, std::numeric_limits<double>::infinity()};
+  SizeDistance d;
+  const double aspect = (double(w) / h) / (double(requestedWidth) / requestedHeight);
+  d.otherAspect = std::abs(std::log(aspect)) > std::log(1.01);
+  d.areaRatio =
+      std::abs(std::log(double(Area(w, h)) / double(Area(requestedWidth, requestedHeight))));
+  return d;
+}
 
 bool IsSameCamera(const CameraDeviceInfo& a, const CameraDeviceInfo& b) {
   return a.id == b.id || (a.description == b.description && a.formats == b.formats);

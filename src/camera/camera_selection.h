@@ -27,6 +27,18 @@ struct CameraFormatInfo {
 
 enum class CameraPosition { Unspecified, Front, Back };
 
+// How far a size is from the requested one: the same aspect within 1 % first, then the area.
+struct SizeDistance {
+  bool otherAspect = false;
+  double areaRatio = 0;  // |ln(area / requested area)|
+  bool operator<(const SizeDistance& o) const {
+    if (otherAspect != o.otherAspect) return !otherAspect;
+    return areaRatio < o.areaRatio;
+  }
+};
+// Infinitely far for an empty size.
+SizeDistance SizeDistanceOf(int w, int h, int requestedWidth, int requestedHeight);
+
 struct CameraDeviceInfo {
   QByteArray id;
   QString description;

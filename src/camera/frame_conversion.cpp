@@ -192,11 +192,13 @@ bool ConvertPlanes(const FramePlanes& src, std::uint8_t* dst, std::ptrdiff_t dst
   return true;
 }
 
-bool ConvertFrameToBitmap(const CameraFrame& frame, TBitmap& bitmap, bool setSize, bool mirror) {
+bool ConvertFrameToBitmap(const CameraFrame& frame, TBitmap& bitmap, TSizing sizing,
+                          TMirroring mirroring) {
   if (!frame.IsValid() || !PlanesFit(frame.Planes())) return false;
-  if (!setSize && (bitmap.Width() != frame.Width() || bitmap.Height() != frame.Height()))
+  if (sizing == TSizing::KeepBitmapSize &&
+      (bitmap.Width() != frame.Width() || bitmap.Height() != frame.Height()))
     return false;
-  if (frame.Mirrored()) mirror = !mirror;
+  const bool mirror = (mirroring == TMirroring::LeftRight) != frame.Mirrored();
   FramePlanes planes = frame.Planes();
   if (frame.BottomUp()) FlipPlanesVertically(planes);
   bitmap.Reshape(planes.width, planes.height, TPixelFormat::RGB32);

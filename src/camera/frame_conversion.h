@@ -22,8 +22,8 @@ bool ConvertPlanes(const FramePlanes& src, std::uint8_t* dst, std::ptrdiff_t dst
 // may hold padding rows after the picture) and walks up with a negative stride.
 void FlipPlanesVertically(FramePlanes& planes);
 
-// Copies the frame into bitmap as TPixelFormat::RGB32, mirrored when mirror is set (a frame that
-// is flagged mirrored is flipped once more). With setSize the bitmap takes the frame's size;
-// without it a bitmap of another size is refused. Returns false, leaving the bitmap unchanged,
-// when the frame is invalid or cannot be converted.
-bool ConvertFrameToBitmap(const CameraFrame& frame, TBitmap& bitmap, bool setSize, bool mirror);
+// Copies the frame into bitmap as TPixelFormat::RGB32 (a frame that is flagged mirrored is flipped
+// once more). Returns false, leaving the bitmap unchanged, when the frame is invalid, cannot be
+// converted or `sizing` refuses its size.
+bool ConvertFrameToBitmap(const CameraFrame& frame, TBitmap& bitmap, TSizing sizing,
+                          TMirroring mirroring);

@@ -18,6 +18,7 @@
 
 #include "camera/frame_conversion.h"
 #include "camera/gst_video.h"
+#include "framework/stopwatch.h"
 #include "framework/synchronize.h"
 
 namespace {
@@ -226,12 +227,6 @@ GstCaps* ConvertibleCaps() {
   return caps;
 }
 
-std::int64_t SteadyNowNs() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
-
 }  // namespace
 
 // One running pipeline.
@@ -276,7 +271,7 @@ GstFlowReturn GstCamera::Capture::OnNewSample(GstAppSink* sink, gpointer data) {
   GstSample* sample = gst_app_sink_pull_sample(sink);
   if (!sample) return GST_FLOW_OK;
   const CameraFrame frame = CameraFrameOfSample(sample);  // keeps the buffer mapped
-  std::int64_t timeNs = SteadyNowNs();
+  std::int64_t timeNs = Clock::System().NowNanoseconds();
   if (GstBuffer* buffer = gst_sample_get_buffer(sample); GST_BUFFER_PTS_IS_VALID(buffer))
     timeNs = std::int64_t(GST_BUFFER_PTS(buffer) +
                           gst_element_get_base_time(GST_ELEMENT(capture->pipeline)));
@@ -304,13 +299,10 @@ GstBusSyncReply GstCamera::Capture::OnBusMessage(GstBus*, GstMessage* message, g
   auto* capture = static_cast<Capture*>(data);
   TCameraFault fault = TCameraFault::None;
   if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
-    GError* error = nullptr;
-    gchar* debug = nullptr;
-    gst_message_parse_error(message, &error, &debug);
-    fault = FaultOfError(error, debug);
-    qWarning("Camera: %s (%s)", error->message, debug ? debug : "");
-    g_error_free(error);
-    g_free(debug);
+    ReadBusError(message, [&](const GError& error, const gchar* debug) {
+      fault = FaultOfError(&error, debug);
+      qWarning("Camera: %s (%s)", error.message, debug ? debug : "");
+    });
   } else if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS) {
     fault = TCameraFault::Disconnected;  // a camera never ends its stream of its own
   } else {
@@ -343,7 +335,6 @@ GstCamera::~GstCamera() {
 }
 
 void GstCamera::NotifyActive(bool active) {
-  emit activeChanged(active);
   if (OnActiveChanged) OnActiveChanged(this, active);
 }
 
@@ -613,8 +604,8 @@ CameraFrame GstCamera::LatestFrame() const {
   return latest_;
 }
 
-bool GstCamera::SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool mirror) {
-  return ConvertFrameToBitmap(LatestFrame(), bitmap, setSize, mirror);
+bool GstCamera::SampleBufferToBitmap(TBitmap& bitmap, TSizing sizing, TMirroring mirroring) {
+  return ConvertFrameToBitmap(LatestFrame(), bitmap, sizing, mirroring);
 }
 
 std::optional<CameraDeviceInfo> GstCamera::Device() const {

@@ -38,7 +38,8 @@ class GstCamera final : public QObject, public CameraComponent {
   void SetCaptureSetting(const TVideoCaptureSetting& setting) override;
   QSize LatestFrameSize() const override;
   QString Name() const override;
-  bool SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool mirror = false) override;
+  bool SampleBufferToBitmap(TBitmap& bitmap, TSizing sizing,
+                            TMirroring mirroring = TMirroring::None) override;
   void RefreshDevices() override;
 
   // The cameras there are now, each once, in the order GStreamer lists them.
@@ -50,10 +51,6 @@ class GstCamera final : public QObject, public CameraComponent {
   std::optional<CameraDeviceInfo> Device() const;
   // The latest frame as the camera delivered it; invalid while inactive.
   CameraFrame LatestFrame() const;
-
- signals:
-  // Capture started or stopped, also when the camera failed or was unplugged.
-  void activeChanged(bool active);
 
  private:
   struct Capture;

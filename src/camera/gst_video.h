@@ -18,6 +18,18 @@ QVector<CameraFormatInfo> CameraFormatsOfCaps(const GstCaps* caps);
 // The caps that ask a source for exactly this format. The caller owns them.
 GstCaps* CapsForFormat(const CameraFormatInfo& format);
 
+// Calls use(error, debug) with what an error message carries; debug, GStreamer's detail, may be
+// null. Both are freed afterwards.
+template <typename Use>
+void ReadBusError(GstMessage* message, Use use) {
+  GError* error = nullptr;
+  gchar* debug = nullptr;
+  gst_message_parse_error(message, &error, &debug);
+  use(*error, debug);
+  g_error_free(error);
+  g_free(debug);
+}
+
 // The frame in `buffer`, laid out as `info` and the buffer's video meta say, mapped for reading
 // and kept mapped while any copy of the frame lives. Invalid when the buffer cannot be mapped or
 // its format has no converter; a plane too small for the picture is left for the conversion to

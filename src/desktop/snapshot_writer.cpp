@@ -102,10 +102,14 @@ SnapshotResult PlaceUnderFreeName(const QString& temp, const QString& folder,
 
 }  // namespace
 
+QString QuenvaleFolderIn(QStandardPaths::StandardLocation location) {
+  QString parent = QStandardPaths::writableLocation(location);
+  if (parent.isEmpty()) parent = QDir::homePath();
+  return QDir(parent).filePath(QStringLiteral("Quenvale"));
+}
+
 QString SnapshotFolder() {
-  QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-  if (pictures.isEmpty()) pictures = QDir::homePath();
-  return QDir(pictures).filePath(QStringLiteral("Quenvale"));
+  return QuenvaleFolderIn(QStandardPaths::PicturesLocation);
 }
 
 QString SnapshotFileName(const QDateTime& when, int attempt, const QString& suffix) {

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QImage>
+#include <QStandardPaths>
 #include <QString>
 
 class QFile;
@@ -17,6 +18,8 @@ struct SnapshotResult {
 
 // <the user's Pictures folder>/Quenvale; the home folder stands in for a system without one.
 QString SnapshotFolder();
+// The Quenvale folder in a standard location, or in the home folder if the system has none.
+QString QuenvaleFolderIn(QStandardPaths::StandardLocation location);
 
 // "Quenvale 2026-12-15 10.20.33.png"; from the second attempt on " (2)", " (3)" ...
 QString SnapshotFileName(const QDateTime& when, int attempt,

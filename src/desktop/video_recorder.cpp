@@ -15,6 +15,8 @@
 #include <mutex>
 #include <vector>
 
+#include "camera/gst_video.h"
+
 namespace {
 
 // WebM counts time in milliseconds: two pictures less than one apart would share a time stamp.
@@ -52,20 +54,24 @@ QString DefaultEncoder(QSize size, double frameRate) {
       .arg(bitrate);
 }
 
-RecordingResult FromError(GError* error, RecordingResult r) {
-  r.status = error->domain == GST_RESOURCE_ERROR && error->code == GST_RESOURCE_ERROR_NO_SPACE_LEFT
+RecordingResult FromError(const GError& error, RecordingResult r) {
+  r.status = error.domain == GST_RESOURCE_ERROR && error.code == GST_RESOURCE_ERROR_NO_SPACE_LEFT
                  ? RecordingResult::Status::DiskFull
                  : RecordingResult::Status::Failed;
-  r.error = QString::fromUtf8(error->message);
+  r.error = QString::fromUtf8(error.message);
+  return r;
+}
+
+// The result an error message on the encoder's bus makes of `r`.
+RecordingResult FromMessage(GstMessage* message, RecordingResult r) {
+  ReadBusError(message, [&r](const GError& error, const gchar*) { r = FromError(error, r); });
   return r;
 }
 
 }  // namespace
 
 QString VideoFolder() {
-  QString videos = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
-  if (videos.isEmpty()) videos = QDir::homePath();
-  return QDir(videos).filePath(QStringLiteral("Quenvale"));
+  return QuenvaleFolderIn(QStandardPaths::MoviesLocation);
 }
 
 QSize RecordingSize(QSize picture) {
@@ -161,7 +167,7 @@ std::unique_ptr<VideoRecorder> VideoRecorder::Start(const VideoRecorderOptions& 
   GError* error = nullptr;
   r->pipeline_ = gst_parse_launch(description.toUtf8().constData(), &error);
   if (error) {
-    fail = FromError(error, fail);
+    fail = FromError(*error, fail);
     g_error_free(error);
     if (r->pipeline_) gst_object_unref(r->pipeline_);
     r->pipeline_ = nullptr;
@@ -178,10 +184,7 @@ std::unique_ptr<VideoRecorder> VideoRecorder::Start(const VideoRecorderOptions& 
     fail.error = QStringLiteral("the encoder did not start");
     GstBus* bus = gst_element_get_bus(r->pipeline_);
     if (GstMessage* m = gst_bus_pop_filtered(bus, GST_MESSAGE_ERROR)) {
-      GError* e = nullptr;
-      gst_message_parse_error(m, &e, nullptr);
-      fail = FromError(e, fail);
-      g_error_free(e);
+      fail = FromMessage(m, fail);
       gst_message_unref(m);
     }
     gst_object_unref(bus);
@@ -213,12 +216,7 @@ void VideoRecorder::WatchBus() {
     GstMessage* m = gst_bus_timed_pop_filtered(bus, 100 * GST_MSECOND,
                                                GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
     if (m) {
-      if (GST_MESSAGE_TYPE(m) == GST_MESSAGE_ERROR) {
-        GError* e = nullptr;
-        gst_message_parse_error(m, &e, nullptr);
-        result = FromError(e, result);
-        g_error_free(e);
-      }
+      if (GST_MESSAGE_TYPE(m) == GST_MESSAGE_ERROR) result = FromMessage(m, result);
       gst_message_unref(m);
       break;
     }

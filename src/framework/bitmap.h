@@ -19,6 +19,12 @@ enum class TPixelFormat {
 
 enum class TMapAccess { Read, Write, ReadWrite };
 
+// Whether a picture copied into a bitmap gives the bitmap its size, or is refused when its size
+// differs from the bitmap's.
+enum class TSizing { TakePictureSize, KeepBitmapSize };
+// Whether a picture is copied mirrored left to right.
+enum class TMirroring { None, LeftRight };
+
 struct TBitmapData {
   TPixelFormat PixelFormat = TPixelFormat::None;
   int Width = 0;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QThread>
 #include <functional>
+#include <utility>
 
 // Runs fn on the GUI thread and blocks until it has finished. Called on the GUI thread it runs fn
 // at once. Returns false when fn did not run to its end: the call was cancelled before it started,
@@ -13,6 +16,18 @@ bool SynchronizeWithGui(const std::function<void()>& fn);
 // GUI thread. Returns true if a call of that thread is running right now (only possible from
 // inside that call).
 bool CancelPendingSynchronize(const QThread* caller);
+
+// Runs fn(*receiver) later on the GUI thread, from any thread, unless the receiver is gone by then.
+// Take the QPointer on the GUI thread.
+template <typename T, typename Fn>
+void PostToGui(QPointer<T> receiver, Fn fn) {
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [receiver, fn = std::move(fn)] {
+        if (receiver) fn(*receiver);
+      },
+      Qt::QueuedConnection);
+}
 
 // Lifts the refusal once `caller` has ended, before its QThread object is deleted.
 void ForgetSynchronizeCaller(const QThread* caller);

@@ -15,18 +15,8 @@ void TQuenvaleMainForm::ProcessCameraFrame() {
   NoteCameraFrame(converted);
   if (!converted) return;
 
-  // A camera that delivers another size than the setting it reports: follow the frames, or the
-  // picture would be cropped or stretched.
   const QSize size(Pipeline.CameraBitmap->Width(), Pipeline.CameraBitmap->Height());
-  const QSize expected = Viewport.LandscapeOrientation == 1
-                             ? QSize(Viewport.CaptureWidth, Viewport.CaptureHeight)
-                             : QSize(Viewport.CaptureHeight, Viewport.CaptureWidth);
-  if (size != expected && !Capture.CaptureSettings.isEmpty()) {
-    Viewport.CaptureWidth = Viewport.LandscapeOrientation == 1 ? size.width() : size.height();
-    Viewport.CaptureHeight = Viewport.LandscapeOrientation == 1 ? size.height() : size.width();
-    FollowFrameSize();
-    Pipeline.ClearOutputPending = true;
-  }
+  if (!Capture.CaptureSettings.isEmpty() && AdoptFrameSize(size)) Pipeline.ClearOutput();
 
   Pipeline.Paint(OutputBitmap(), Viewport.SourceRect, OutputDestRect());
   RecordFrame();

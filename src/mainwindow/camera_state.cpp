@@ -104,6 +104,7 @@ void TQuenvaleMainForm::CameraComponentActiveChanged(::CameraComponent*, bool ac
     CameraState.Watchdog.Stop();
     StopRecording();
   }
+  ApplyCameraLook();
 }
 
 void TQuenvaleMainForm::CameraComponentCaptureFault(::CameraComponent*, TCameraFault fault) {
@@ -136,7 +137,6 @@ void TQuenvaleMainForm::NoteCameraFrame(bool converted) {
   // Running again: the warning no longer holds.
   CameraState.CameraFault = TCameraFault::None;
   CalloutCauseEnded(TCalloutCause::CameraFault);
-  ApplyCameraLook();
 }
 
 void TQuenvaleMainForm::CameraWatchdogTimerTimer() {
@@ -174,7 +174,6 @@ void TQuenvaleMainForm::RestartStalledCamera() {
   CameraComponent->SetActive(false);
   CameraComponent->SetActive(true);
   if (CameraComponent->Active()) CameraState.Watchdog.Restarted();
-  ApplyCameraLook();
 }
 
 void TQuenvaleMainForm::ShowCameraFault(TCameraFault fault) {
@@ -182,8 +181,10 @@ void TQuenvaleMainForm::ShowCameraFault(TCameraFault fault) {
   CameraState.FaultToAnnounce = true;
   StopRecording();
   CameraState.Watchdog.Stop();
+  // Stopping raises the stopped event, whose look shows the fault; a camera that is not running
+  // raises none.
   if (CameraComponent->Active()) CameraComponent->SetActive(false);
-  ApplyCameraLook();
+  if (CameraState.FaultToAnnounce) ApplyCameraLook();
 }
 
 void TQuenvaleMainForm::ApplyCameraLook() {
@@ -196,7 +197,7 @@ void TQuenvaleMainForm::ApplyCameraLook() {
   canvas.BeginScene();
   canvas.Clear(TAlphaColors::Black);
   canvas.EndScene();
-  Pipeline.ClearOutputPending = true;
+  Pipeline.ClearOutput();
   ui_->OutputRectangle->update();
   ShowWarning(CameraFaultText(CameraState.CameraFault), TCalloutCause::CameraFault);
 }

@@ -54,23 +54,23 @@ void TQuenvaleMainForm::SyncResolutionTrackBar() {
       float(TrackValueForResolutionIndex(found, Capture.LastResolutionIndex)));
 }
 
-void TQuenvaleMainForm::SelectCamera(TCameraKind kind, bool front) {
+void TQuenvaleMainForm::SelectCamera(TCameraKind kind) {
   const bool wasActive = CameraComponent->Active();
   CameraComponent->SetActive(false);
   CameraComponent->SetKind(kind);
-  Pipeline.FrontCameraSelected = front;
+  // The camera owns front or back; the pipeline mirrors the front camera's frames.
+  Pipeline.FrontCameraSelected = kind == TCameraKind::FrontCamera;
   LoadCaptureSettings();
   if (wasActive) CameraComponent->SetActive(true);
   UpdateViewportRects();
-  ApplyCameraLook();
 }
 
 void TQuenvaleMainForm::SelectFrontCamera() {
-  SelectCamera(TCameraKind::FrontCamera, true);
+  SelectCamera(TCameraKind::FrontCamera);
 }
 
 void TQuenvaleMainForm::SelectBackCamera() {
-  SelectCamera(TCameraKind::BackCamera, false);
+  SelectCamera(TCameraKind::BackCamera);
 }
 
 int TQuenvaleMainForm::TrackIndex() const {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "camera/camera_selection.h"
+
 ResolutionCatalogue BuildResolutionCatalogue(const QVector<TVideoCaptureSetting>& captureSettings) {
   ResolutionCatalogue c;
   c.PreferredSetting = TVideoCaptureSetting::Make(kDefaultCaptureWidth, kDefaultCaptureHeight, 0);
@@ -53,19 +55,12 @@ int NearestResolutionIndex(const QVector<TVideoCaptureSetting>& resolutionSettin
   const int last = std::min(lastResolutionIndex, int(resolutionSettings.size()) - 1);
   if (last < 0 || width <= 0 || height <= 0) return 0;
   int best = 0;
-  bool bestOtherShape = true;
-  double bestDistance = std::numeric_limits<double>::infinity();
+  SizeDistance bestDistance{true, std::numeric_limits<double>::infinity()};
   for (int i = 0; i <= last; ++i) {
     const TVideoCaptureSetting& e = resolutionSettings[i];
-    if (e.Width <= 0 || e.Height <= 0) continue;
-    const double aspect = (double(e.Width) / e.Height) / (double(width) / height);
-    const bool otherShape = std::abs(std::log(aspect)) > std::log(1.01);
-    const double distance =
-        std::abs(std::log(double(e.Width) * e.Height / (double(width) * height)));
-    if ((otherShape == bestOtherShape && distance < bestDistance) ||
-        (!otherShape && bestOtherShape)) {
+    const SizeDistance distance = SizeDistanceOf(e.Width, e.Height, width, height);
+    if (distance < bestDistance) {
       best = i;
-      bestOtherShape = otherShape;
       bestDistance = distance;
     }
   }

@@ -209,7 +209,6 @@ void TQuenvaleMainForm::CameraIconRectangleClick(QObject*) {
   Icons.CameraToggleWatch.Start();
   CameraComponent->SetActive(!CameraComponent->Active());
   if (CameraComponent->Active()) UpdateViewportRects();
-  ApplyCameraLook();
 }
 
 void TQuenvaleMainForm::EyeIconRectangleClick(QObject*) {
@@ -222,15 +221,23 @@ void TQuenvaleMainForm::EyeIconRectangleClick(QObject*) {
 void TQuenvaleMainForm::SwitchFrontAndBackCameraIconRectangleClick(QObject*) {
   if (!ClickAccepted()) return;
   Icons.IconTicks = 0;
-  Pipeline.FrontCameraSelected = !Pipeline.FrontCameraSelected;
-  Pipeline.ClearOutputPending = true;
+  Pipeline.ClearOutput();
   Capture.UseDefaultSetting = true;
-  if (Pipeline.FrontCameraSelected)
-    SelectFrontCamera();
-  else
+  if (CameraComponent->Kind() == TCameraKind::FrontCamera)
     SelectBackCamera();
+  else
+    SelectFrontCamera();
   LoadIconImage(ui_->SwitchFrontAndBackCameraIconRectangle,
                 OverlayIcon(kSwitch).Image(Pipeline.FrontCameraSelected));
+}
+
+void TQuenvaleMainForm::RestartIconHold() {
+  Icons.IconTicks = 0;
+}
+
+void TQuenvaleMainForm::StopIconFade() {
+  Icons.ButtonsVisibleTimer->stop();
+  Icons.IconTicks = 0;
 }
 
 void TQuenvaleMainForm::ButtonsVisibleTimerTimer() {

@@ -132,7 +132,7 @@ void TQuenvaleMainForm::ExitCameraTimerTimer() {
     if (Lifecycle.ExitTicks == 0)
       CameraComponent->SetActive(false);
     else if (Lifecycle.ExitTicks == 1)
-      ApplyCameraLook();
+      ApplyCameraLook();  // a camera that did not stop raised no event; it shows off while closing
   }
   if (!CameraComponent->Active() && Lifecycle.ExitTicks > 2) {
     Lifecycle.ExitCameraTimer->stop();

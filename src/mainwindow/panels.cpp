@@ -62,8 +62,7 @@ void TQuenvaleMainForm::ApplyPanelState() {
   }
   // An open panel covers the icons; closing it leaves them hidden until the next tap.
   if (Panels.OpenPanel != TPanel::None) HideIconRow();
-  Icons.ButtonsVisibleTimer->stop();
-  Icons.IconTicks = 0;
+  StopIconFade();
 }
 
 void TQuenvaleMainForm::LayoutSettingsPanel() {
@@ -111,14 +110,14 @@ void TQuenvaleMainForm::CameraResolutionsTrackBarChange(QObject* sender) {
 }
 
 void TQuenvaleMainForm::OKButtonClick(QObject*) {
-  Icons.IconTicks = 0;
+  RestartIconHold();
   if (Panels.OpenPanel == TPanel::Settings) {
     Panels.OpenPanel = TPanel::None;
     ApplyPanelState();
     if (Panels.ResolutionChanged) {
       const bool cameraWasActive = CameraComponent->Active();
       CameraComponent->SetActive(false);
-      Pipeline.ClearOutputPending = true;
+      Pipeline.ClearOutput();
       if (!Capture.CaptureSettings.isEmpty()) {
         const int i = TrackIndex();
         CameraComponent->SetCaptureSetting(Capture.ResolutionSettings[i]);
@@ -130,7 +129,6 @@ void TQuenvaleMainForm::OKButtonClick(QObject*) {
       }
       if (cameraWasActive) CameraComponent->SetActive(true);
       UpdateViewportRects();
-      ApplyCameraLook();
     }
   } else if (Panels.OpenPanel == TPanel::About) {
     Panels.OpenPanel = TPanel::None;
@@ -146,7 +144,6 @@ void TQuenvaleMainForm::CancelPanels() {
     if (Panels.SettingBeforeSettings.Width > 0 && Panels.SettingBeforeSettings.Height > 0)
       CameraComponent->SetCaptureSetting(Panels.SettingBeforeSettings);
     UpdateViewportRects();
-    ApplyCameraLook();
   }
   Panels.OpenPanel = TPanel::None;
   ApplyPanelState();

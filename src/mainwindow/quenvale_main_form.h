@@ -51,9 +51,10 @@ class VideoRecorder;
 //   snapshot.cpp         Snapshots    S saves the picture shown
 //   recording.cpp        Recording    Ctrl+R records what is shown
 //   shortcuts.cpp, start_options.cpp  keys and command-line options, through the roles above
-// A role's functions keep to its struct and its widgets, and read the others' state. Where one
-// event changes two roles (OK applies a resolution, a tap restarts the icons' hold time), its
-// handler writes the other role's fields by name, never through a second name.
+// A role's functions keep to its struct and its widgets, and read the others' state. The output's
+// clearing, the icons' hold time and the callout are asked of their owner (Pipeline.ClearOutput,
+// RestartIconHold, HideWarning). The camera owns on/off, front/back and the setting in force: the
+// window asks it, and the camera's look follows its started, stopped and failed events.
 class TQuenvaleMainForm : public TForm {
   Q_OBJECT
  public:
@@ -139,6 +140,8 @@ class TQuenvaleMainForm : public TForm {
   void UpdateViewportRects();
   // SourceRect and DestRect for the current capture size.
   void FollowFrameSize();
+  // Takes the size of the frames for the capture size when it differs; true if it did.
+  bool AdoptFrameSize(QSize frame);
   // DestRect in the output bitmap's device pixels.
   TRectF OutputDestRect() const;
 
@@ -151,7 +154,7 @@ class TQuenvaleMainForm : public TForm {
   void SyncResolutionTrackBar();
   void SelectFrontCamera();
   void SelectBackCamera();
-  void SelectCamera(TCameraKind kind, bool front);
+  void SelectCamera(TCameraKind kind);
   int TrackIndex() const;
 
   // ---- Icon buttons ----
@@ -186,6 +189,9 @@ class TQuenvaleMainForm : public TForm {
   // All icons shown at full opacity, or all hidden.
   void ShowIconRow();
   void HideIconRow();
+  // The row's hold time starts again; StopIconFade also stops its auto-hide.
+  void RestartIconHold();
+  void StopIconFade();
 
   // ---- Panels ----
   void SetUpPanels();
@@ -210,8 +216,9 @@ class TQuenvaleMainForm : public TForm {
   // The camera is not delivering: camera_off, a black picture and the reason in words.
   void ShowCameraFault(TCameraFault fault);
   // The camera icon's picture from the icon table, on while the camera runs and the window is not
-  // closing; for a new fault also the black picture and its words in the callout. Every path that
-  // changes the camera ends here.
+  // closing; for a new fault also the black picture and its words in the callout. Applied from the
+  // camera's started and stopped event and from a fault, and from nothing else but a close whose
+  // camera would not stop.
   void ApplyCameraLook();
   void KeepCameraIconInSight();
   void FitWarningCallout();
@@ -234,7 +241,7 @@ class TQuenvaleMainForm : public TForm {
   } Lifecycle;
 
   struct TViewport {
-    int LandscapeOrientation = 1;
+    bool LandscapeOrientation = true;
     double ViewWidth = 0;
     double ViewHeight = 0;
     double ViewLongSide = 0;
@@ -275,7 +282,7 @@ class TQuenvaleMainForm : public TForm {
     Stopwatch MouseDownWatch;
     Stopwatch CameraToggleWatch;
     bool CameraToggled = false;
-    int PressedIcon = 0;
+    PressCode PressedIcon = kNoIcon;
     int IconTicks = 0;
     bool IconsShown = false;
     IconPlacement CameraIconPlacement;

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "desktop/video_recorder.h"
+#include "framework/synchronize.h"
 #include "mainwindow/quenvale_main_form.h"
 #include "ui_quenvale_main_form.h"
 
@@ -73,13 +74,7 @@ void TQuenvaleMainForm::StartRecording() {
   auto recorder = VideoRecorder::Start(
       options,
       [self](const RecordingResult& result) {
-        // Back on the GUI thread; the window may be gone by then.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, result] {
-              if (self) self->RecordingFinished(result);
-            },
-            Qt::QueuedConnection);
+        PostToGui(self, [result](TQuenvaleMainForm& form) { form.RecordingFinished(result); });
       },
       &failure);
   if (!recorder) {

@@ -5,6 +5,7 @@
 #include <QThreadPool>
 
 #include "desktop/snapshot_writer.h"
+#include "framework/synchronize.h"
 #include "mainwindow/quenvale_main_form.h"
 
 QString BreakablePath(const QString& path) {
@@ -36,13 +37,7 @@ void TQuenvaleMainForm::TakeSnapshot() {
   QPointer<TQuenvaleMainForm> self(this);
   Snapshots.Writer->start([picture, folder, now, self] {
     const SnapshotResult result = WriteSnapshot(picture, folder, now);
-    // Back on the GUI thread; the window may be gone by then.
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [self, result] {
-          if (self) self->SnapshotDone(result);
-        },
-        Qt::QueuedConnection);
+    PostToGui(self, [result](TQuenvaleMainForm& form) { form.SnapshotDone(result); });
   });
 }
 

@@ -21,7 +21,6 @@ void TQuenvaleMainForm::ApplyStartOptions(const StartOptions& options) {
   if (options.start && !Capture.CaptureSettings.isEmpty()) {
     CameraComponent->SetActive(true);
     if (CameraComponent->Active()) UpdateViewportRects();
-    ApplyCameraLook();
   }
   if (options.fullscreen && WindowState() != TWindowState::wsMaximized) ToggleFullScreen();
 }

@@ -13,11 +13,11 @@ void TQuenvaleMainForm::UpdateScreenMetrics() {
     switch (screen->GetScreenOrientation()) {
       case TScreenOrientation::Portrait:
       case TScreenOrientation::InvertedPortrait:
-        Viewport.LandscapeOrientation = 0;
+        Viewport.LandscapeOrientation = false;
         break;
       case TScreenOrientation::Landscape:
       case TScreenOrientation::InvertedLandscape:
-        Viewport.LandscapeOrientation = 1;
+        Viewport.LandscapeOrientation = true;
         break;
       case TScreenOrientation::Unknown:
         break;
@@ -44,8 +44,21 @@ void TQuenvaleMainForm::UpdateViewportRects() {
   FollowFrameSize();
 }
 
+bool TQuenvaleMainForm::AdoptFrameSize(QSize frame) {
+  // A camera that delivers another size than the setting it reports: follow the frames, or the
+  // picture would be cropped or stretched.
+  const QSize expected = Viewport.LandscapeOrientation
+                             ? QSize(Viewport.CaptureWidth, Viewport.CaptureHeight)
+                             : QSize(Viewport.CaptureHeight, Viewport.CaptureWidth);
+  if (frame == expected) return false;
+  Viewport.CaptureWidth = Viewport.LandscapeOrientation ? frame.width() : frame.height();
+  Viewport.CaptureHeight = Viewport.LandscapeOrientation ? frame.height() : frame.width();
+  FollowFrameSize();
+  return true;
+}
+
 void TQuenvaleMainForm::FollowFrameSize() {
-  if (Viewport.LandscapeOrientation == 1) {
+  if (Viewport.LandscapeOrientation) {
     Viewport.FrameWidth = Viewport.CaptureWidth;
     Viewport.FrameHeight = Viewport.CaptureHeight;
   } else {

@@ -53,7 +53,9 @@ bool FramePipeline::TakeFrame(CameraComponent& camera) {
   }
   motionDone_ = false;
   shrink_.Cancel();
-  if (!camera.SampleBufferToBitmap(*CameraBitmap, true, mirrored)) return false;
+  if (!camera.SampleBufferToBitmap(*CameraBitmap, TSizing::TakePictureSize,
+                                   mirrored ? TMirroring::LeftRight : TMirroring::None))
+    return false;
   // Only now: a failed take wrote nothing, so a motion image owed until then can still be written.
   motionOwed_ = false;
   cameraUnmirrored_ = unmirrored;

@@ -32,6 +32,10 @@ class FramePipeline {
   bool ClearOutputPending = true;
   bool ResizePending = false;
 
+  // The output is cleared to black before the next paint: a frame of another camera or size must
+  // not be drawn over the last one.
+  void ClearOutput() { ClearOutputPending = true; }
+
   // Copies the camera's latest frame into CameraBitmap, seeds the other two bitmaps when the frame
   // is the first or of a new size, and mirrors it for the front camera. In snake view the motion
   // image is written as well, in a second pass over the frame. Returns false, changing nothing,

@@ -43,7 +43,8 @@ class SyntheticCamera final : public CameraComponent {
   void SetCaptureSetting(const TVideoCaptureSetting& setting) override;
   QSize LatestFrameSize() const override;
   QString Name() const override;
-  bool SampleBufferToBitmap(TBitmap& bitmap, bool setSize, bool mirror = false) override;
+  bool SampleBufferToBitmap(TBitmap& bitmap, TSizing sizing,
+                            TMirroring mirroring = TMirroring::None) override;
   void RefreshDevices() override {}  // plugged by Unplug and PlugIn only
 
   // Failures to act out. A device fault other than None (a busy device, say) refuses the next

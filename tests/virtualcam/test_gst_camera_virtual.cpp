@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -161,7 +160,7 @@ TEST_F(GstCameraVirtual, EveryFormatOfBothCamerasStreamsAtItsSizeAndRate) {
         if (times_[i] > times_[i - 1]) gap = std::min(gap, times_[i] - times_[i - 1]);
       EXPECT_NEAR(1e9 / double(gap), setting.FrameRate, setting.FrameRate * 0.1);
       TBitmap bitmap;
-      ASSERT_TRUE(camera_->SampleBufferToBitmap(bitmap, true));
+      ASSERT_TRUE(camera_->SampleBufferToBitmap(bitmap, TSizing::TakePictureSize));
       EXPECT_EQ(bitmap.Width(), setting.Width);
       camera_->SetActive(false);
     }
@@ -173,8 +172,9 @@ TEST_F(GstCameraVirtual, PictureIsRightWayRoundAndMirrorsOnRequest) {
   camera_->SetActive(true);
   ASSERT_TRUE(WaitForFrames(3));
   TBitmap plain, mirrored;
-  ASSERT_TRUE(camera_->SampleBufferToBitmap(plain, true, false));
-  ASSERT_TRUE(camera_->SampleBufferToBitmap(mirrored, true, true));
+  ASSERT_TRUE(camera_->SampleBufferToBitmap(plain, TSizing::TakePictureSize, TMirroring::None));
+  ASSERT_TRUE(
+      camera_->SampleBufferToBitmap(mirrored, TSizing::TakePictureSize, TMirroring::LeftRight));
   int left, right;
   Brightness(plain, left, right);
   EXPECT_LT(left + 20, right) << "the virtual camera is brighter on the right";
@@ -184,7 +184,7 @@ TEST_F(GstCameraVirtual, PictureIsRightWayRoundAndMirrorsOnRequest) {
   // The front camera is tinted blue, the back camera orange.
   auto tint = [&] {
     TBitmap b;
-    EXPECT_TRUE(camera_->SampleBufferToBitmap(b, true));
+    EXPECT_TRUE(camera_->SampleBufferToBitmap(b, TSizing::TakePictureSize));
     long long red = 0, blue = 0;
     for (int y = 0; y < b.Height(); y += 8)
       for (int x = 0; x < b.Width(); x += 8) {
@@ -202,18 +202,20 @@ TEST_F(GstCameraVirtual, PictureIsRightWayRoundAndMirrorsOnRequest) {
 }
 
 TEST_F(GstCameraVirtual, StoppedMeansNoFramesAndNoStaleFrame) {
-  QSignalSpy activeChanged(camera_.get(), &GstCamera::activeChanged);
+  int activeChanged = 0;
+  camera_->OnActiveChanged = [&](CameraComponent*, bool) { ++activeChanged; };
   camera_->SetActive(true);
   ASSERT_TRUE(WaitForFrames(3));
   camera_->SetActive(false);
   EXPECT_FALSE(camera_->Active());
   EXPECT_TRUE(camera_->LatestFrameSize().isEmpty());
   TBitmap bitmap;
-  EXPECT_FALSE(camera_->SampleBufferToBitmap(bitmap, true));
+  EXPECT_FALSE(camera_->SampleBufferToBitmap(bitmap, TSizing::TakePictureSize));
   const int before = frames_;
   Spin(300);  // nothing to wait for: the time in which nine frames would come, and none may
   EXPECT_EQ(frames_, before);
-  EXPECT_EQ(activeChanged.count(), 2);
+  EXPECT_EQ(activeChanged, 2);
+  camera_->OnActiveChanged = nullptr;
 
   // Stopped from inside the frame's handler, while the capture thread waits for it.
   camera_->SetActive(true);
