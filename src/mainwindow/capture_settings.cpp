@@ -33,6 +33,16 @@ void TQuenvaleMainForm::ApplyCaptureSetting() {
   if (CameraComponent->Active()) UpdateViewportRects();
 }
 
+void TQuenvaleMainForm::ChooseCaptureSetting(int resolutionIndex) {
+  CameraComponent->SetCaptureSetting(Capture.ResolutionSettings[resolutionIndex]);
+  Capture.ChosenSetting = CameraComponent->CaptureSetting();
+  Capture.UseDefaultSetting = false;
+}
+
+void TQuenvaleMainForm::UseDefaultCaptureSetting() {
+  Capture.UseDefaultSetting = true;
+}
+
 void TQuenvaleMainForm::SyncResolutionTrackBar() {
   if (Capture.CaptureSettings.isEmpty()) return;
   const TVideoCaptureSetting inForce =

@@ -222,7 +222,7 @@ void TQuenvaleMainForm::SwitchFrontAndBackCameraIconRectangleClick(QObject*) {
   if (!ClickAccepted()) return;
   Icons.IconTicks = 0;
   Pipeline.ClearOutput();
-  Capture.UseDefaultSetting = true;
+  UseDefaultCaptureSetting();
   if (CameraComponent->Kind() == TCameraKind::FrontCamera)
     SelectBackCamera();
   else

@@ -120,11 +120,9 @@ void TQuenvaleMainForm::OKButtonClick(QObject*) {
       Pipeline.ClearOutput();
       if (!Capture.CaptureSettings.isEmpty()) {
         const int i = TrackIndex();
-        CameraComponent->SetCaptureSetting(Capture.ResolutionSettings[i]);
+        ChooseCaptureSetting(i);
         if (i < Capture.ResolutionLabels.size())
           ui_->CameraResolutionsLabel->setText(Capture.ResolutionLabels.at(i));
-        Capture.ChosenSetting = CameraComponent->CaptureSetting();
-        Capture.UseDefaultSetting = false;
         if (choices_) choices_->Save({CameraComponent->Name(), Capture.ChosenSetting});
       }
       if (cameraWasActive) CameraComponent->SetActive(true);

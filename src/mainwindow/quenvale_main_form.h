@@ -151,6 +151,10 @@ class TQuenvaleMainForm : public TForm {
   // ---- Capture settings ----
   void LoadCaptureSettings();
   void ApplyCaptureSetting();
+  // From now on the catalogue's entry holds, also when the catalogue is reloaded; until then, and
+  // after UseDefaultCaptureSetting (a switch of camera), the default size does.
+  void ChooseCaptureSetting(int resolutionIndex);
+  void UseDefaultCaptureSetting();
   void SyncResolutionTrackBar();
   void SelectFrontCamera();
   void SelectBackCamera();

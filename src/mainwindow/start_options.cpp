@@ -8,10 +8,7 @@ void TQuenvaleMainForm::ApplyStartOptions(const StartOptions& options) {
   if (options.resolution && !Capture.CaptureSettings.isEmpty()) {
     const int i = NearestResolutionIndex(Capture.ResolutionSettings, Capture.LastResolutionIndex,
                                          options.resolution->width(), options.resolution->height());
-    // As OK applies a choice: from now on the chosen setting holds.
-    CameraComponent->SetCaptureSetting(Capture.ResolutionSettings[i]);
-    Capture.ChosenSetting = CameraComponent->CaptureSetting();
-    Capture.UseDefaultSetting = false;
+    ChooseCaptureSetting(i);  // as OK applies a choice
     SyncResolutionTrackBar();
   }
   if (options.human) {
