@@ -88,9 +88,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The camera's GStreamer elements are plugins that no linker sees: -base for appsink and
 # videoconvert, -good for v4l2src (the webcam) and jpegdec (MJPEG).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
-# A native Wayland window (without it Qt runs through XWayland), and the PipeWire and libcamera
-# sources, through which cameras that only libcamera can drive reach the program.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, gstreamer1.0-pipewire, gstreamer1.0-libcamera")
+# A native Wayland window (without it Qt runs through XWayland), and the PipeWire source, through
+# which cameras that only libcamera can drive reach the program. Not gstreamer1.0-libcamera: its
+# device provider hides V4L2's, and libcamerasrc neither lists nor sets a webcam's frame rates
+# (see the README).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, gstreamer1.0-pipewire")
 include(CPack)
 
 if(QUENVALE_BUILD_TESTS)

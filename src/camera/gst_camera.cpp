@@ -54,6 +54,12 @@ CameraDeviceInfo InfoOf(GstDevice* device) {
     }
   }
   if (info.id.isEmpty()) info.id = info.description.toUtf8();
+  // PipeWire names the node of a V4L2 camera as V4L2's provider names the device.
+  for (const char* key : {"api.v4l2.path", "device.path"}) {
+    info.devicePath = StringProperty(props, key);
+    if (!info.devicePath.isEmpty()) break;
+  }
+  info.throughPipeWire = std::strcmp(G_OBJECT_TYPE_NAME(device), "GstPipeWireDevice") == 0;
   gboolean isDefault = FALSE;
   if (props && gst_structure_get_boolean(props, "is-default", &isDefault))
     info.isDefault = isDefault;

@@ -186,9 +186,9 @@ case $part in
     done
     [[ $depends == *multimedia* ]] && fail "Depends names Qt Multimedia, which the program no longer uses"
     recommends=$(dpkg-deb -f "$deb" Recommends)
-    for package in gstreamer1.0-pipewire gstreamer1.0-libcamera; do
-      [[ ", $recommends," == *", $package,"* ]] || fail "Recommends lacks $package"
-    done
+    [[ ", $recommends," == *", gstreamer1.0-pipewire,"* ]] || fail "Recommends lacks gstreamer1.0-pipewire"
+    # It would hide V4L2's webcams behind libcamerasrc, which loses their frame rates.
+    [[ $recommends == *libcamera* ]] && fail "Recommends names gstreamer1.0-libcamera"
     # Warnings and notes are listed in the README; an error fails the package.
     lintian --fail-on error --display-info "$deb" || fail "lintian found errors"
     ;;
