@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
-#include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -111,23 +110,42 @@ QMap<QString, int> ShortcutLetters(const QString& text) {
   return found;
 }
 
-// The keys written as words, and how Qt's own translation of the language writes them; the
-// program's texts name them the same way.
-const char* const kKeyNames[] = {"Space", "Enter", "Esc", "Ctrl"};
+// The keys written as words, as the desktops write them in each language (mostly as Qt's own
+// translation does; where Qt's releases disagree, as the key cap reads). Every text that names
+// one of these keys names it so.
+struct KeyNames {
+  const char* language;
+  const char* space;
+  const char* enter;
+  const char* esc;
+  const char* ctrl;
+};
+const KeyNames kKeyNames[] = {
+    {"de", "Leertaste", "Enter", "Esc", "Strg"}, {"es", "Espacio", "Intro", "Escape", "Control"},
+    {"fr", "Espace", "Entrée", "Échap", "Ctrl"}, {"it", "Spazio", "Invio", "Esc", "Ctrl"},
+    {"pt_BR", "Espaço", "Enter", "Esc", "Ctrl"}, {"ru", "Пробел", "Enter", "Esc", "Ctrl"},
+    {"pl", "Spacja", "Enter", "Esc", "Ctrl"},    {"nl", "Spatiebalk", "Enter", "Esc", "Ctrl"},
+    {"ja", "Space", "Enter", "Esc", "Ctrl"},     {"zh_CN", "空格", "回车", "Esc", "Ctrl"},
+    {"uk", "Пропуск", "Enter", "Esc", "Ctrl"},   {"tr", "Boşluk", "Giriş", "Esc", "Ctrl"},
+};
+
+QMap<QString, QString> KeyNamesOf(const QString& language) {
+  for (const KeyNames& k : kKeyNames)
+    if (language == QLatin1String(k.language))
+      return {{"Space", k.space}, {"Enter", k.enter}, {"Esc", k.esc}, {"Ctrl", k.ctrl}};
+  return {};
+}
 
 class TranslationFile : public ::testing::TestWithParam<QString> {};
 
-TEST_P(TranslationFile, IsCompleteWithItsPlaceholdersShortcutLettersAndQtsKeyNames) {
+TEST_P(TranslationFile, IsCompleteWithItsPlaceholdersShortcutLettersAndKeyNames) {
   const QString language = GetParam();
   const TsFile ts = ReadTs(TsPath(language));
   ASSERT_TRUE(ts.error.isEmpty()) << ts.error.toStdString();
   EXPECT_EQ(ts.language, language);
   ASSERT_FALSE(ts.messages.isEmpty());
-  QTranslator qt;
-  ASSERT_TRUE(qt.load(QStringLiteral("qtbase_") + language,
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-      << "Qt's own translation of " << language.toStdString()
-      << " (qt6-translations-l10n) is missing";
+  const QMap<QString, QString> keyNames = KeyNamesOf(language);
+  ASSERT_FALSE(keyNames.isEmpty()) << "no key names for " << language.toStdString();
   for (const TsMessage& m : ts.messages) {
     SCOPED_TRACE(m.source.toStdString());
     EXPECT_TRUE(m.type.isEmpty()) << "a " << m.type.toStdString() << " entry";
@@ -139,12 +157,12 @@ TEST_P(TranslationFile, IsCompleteWithItsPlaceholdersShortcutLettersAndQtsKeyNam
       for (auto it = letters.cbegin(); it != letters.cend(); ++it)
         EXPECT_GE(kept.value(it.key()), it.value())
             << "the key " << it.key().toStdString() << " is gone: " << t.toStdString();
-      for (const char* key : kKeyNames) {
-        if (!m.source.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(key)))) continue;
-        const QString written = qt.translate("QShortcut", key);
-        EXPECT_TRUE(t.contains(written.isEmpty() ? QString::fromLatin1(key) : written))
-            << key << " is written " << written.toStdString() << " in " << language.toStdString()
-            << ": " << t.toStdString();
+      for (auto key = keyNames.cbegin(); key != keyNames.cend(); ++key) {
+        if (!m.source.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(key.key()))))
+          continue;
+        EXPECT_TRUE(t.contains(key.value()))
+            << key.key().toStdString() << " is written " << key.value().toStdString() << " in "
+            << language.toStdString() << ": " << t.toStdString();
       }
     }
   }

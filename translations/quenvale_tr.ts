@@ -95,7 +95,7 @@ Penceredeki tuşlar:
   Ctrl+R   gösterilen görüntünün video kaydını başlat veya durdur (Videolar/Quenvale)
   F1       hakkında
   Giriş    tam ekranı aç veya kapat
-  Çıkış    çık
+  Esc      çık
 </translation>
     </message>
     <message>
@@ -274,7 +274,7 @@ Penceredeki tuşlar:
     </message>
     <message>
         <source>Press Esc to exit program.</source>
-        <translation>Programdan çıkmak için Çıkış tuşuna basın.</translation>
+        <translation>Programdan çıkmak için Esc tuşuna basın.</translation>
     </message>
     <message>
         <source>Made by</source>
@@ -391,7 +391,7 @@ Penceredeki tuşlar:
     <message>
         <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, Enter: full screen, Esc: quit.</source>
         <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S and F1 are the keys themselves and stay.</extracomment>
-        <translation>Kamera görüntüsünü bir yılanın gördüğü gibi gösterir. Boşluk: kamera açık veya kapalı, V: görünüm, C: ön veya arka kamera, R: çözünürlük, F1: hakkında, S: resmi kaydet, Ctrl+R: video kaydet, Giriş: tam ekran, Çıkış: çık.</translation>
+        <translation>Kamera görüntüsünü bir yılanın gördüğü gibi gösterir. Boşluk: kamera açık veya kapalı, V: görünüm, C: ön veya arka kamera, R: çözünürlük, F1: hakkında, S: resmi kaydet, Ctrl+R: video kaydet, Giriş: tam ekran, Esc: çık.</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to save a picture.</source>

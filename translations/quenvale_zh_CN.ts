@@ -266,7 +266,7 @@ Keys in the window:
     <message>
         <source>Press Enter for full screen mode.</source>
         <extracomment>Enter, Ctrl+R and Esc as the desktop writes these keys in your language.</extracomment>
-        <translation>按 回车 进入全屏模式。</translation>
+        <translation>按回车键进入全屏模式。</translation>
     </message>
     <message>
         <source>Press Ctrl+R to record a video of what you see, and again to stop.</source>
