@@ -362,7 +362,7 @@ Tasten im Fenster:
     </message>
     <message>
         <source>Shows the resolution under the thumb of the track bar below.</source>
-        <translation>Zeigt die Auflösung unter dem Regler des Schiebereglers darunter.</translation>
+        <translation>Zeigt die Auflösung, auf der der Schieberegler darunter steht.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -261,7 +261,7 @@ Klawisze w oknie:
     </message>
     <message>
         <source>The program simulates vision of the snake eye and demonstrates why the snake is unable to see you when you have stopped moving.</source>
-        <translation>Program naśladuje widzenie oka węża i pokazuje, dlaczego wąż nie widzi Cię, gdy przestajesz się ruszać.</translation>
+        <translation>Program naśladuje widzenie oka węża i pokazuje, dlaczego wąż nie widzi cię, gdy przestajesz się ruszać.</translation>
     </message>
     <message>
         <source>Press Enter for full screen mode.</source>

@@ -165,7 +165,7 @@ Keys in the window:
     </message>
     <message>
         <source>Quenvale is not allowed to use the camera</source>
-        <translation>Quenvale не разрешено использовать камеру</translation>
+        <translation>У Quenvale нет разрешения на использование камеры</translation>
     </message>
     <message>
         <source>The camera was disconnected</source>

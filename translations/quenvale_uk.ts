@@ -165,7 +165,7 @@ Keys in the window:
     </message>
     <message>
         <source>Quenvale is not allowed to use the camera</source>
-        <translation>Quenvale не дозволено використовувати камеру</translation>
+        <translation>Quenvale не має дозволу на використання камери</translation>
     </message>
     <message>
         <source>The camera was disconnected</source>

@@ -83,8 +83,11 @@ case $part in
       fail "appstreamcli validate"
     grep -q "<id>$app</id>" "$metainfo" || fail "the component id is not $app"
     for language in $(languages); do
-      grep -q "<summary xml:lang=\"$language\">" "$metainfo" || fail "no summary in $language"
-      [ "$(grep -c "<p xml:lang=\"$language\">" "$metainfo")" -ge 2 ] ||
+      # pt_BR, or as newer gettext writes it pt-BR; zh_CN also zh-Hans-CN.
+      tag=${language%%_*}
+      [[ $language == *_* ]] && tag="$tag[-_]([A-Z][a-z]{3}-)?${language#*_}"
+      grep -Eq "<summary xml:lang=\"$tag\">" "$metainfo" || fail "no summary in $language"
+      [ "$(grep -Ec "<p xml:lang=\"$tag\">" "$metainfo")" -ge 2 ] ||
         fail "no description in $language"
     done
     grep -q "<launchable type=\"desktop-id\">$app.desktop</launchable>" "$metainfo" ||
