@@ -190,6 +190,8 @@ class TQuenvaleMainForm : public TForm {
   // ---- Panels ----
   void SetUpPanels();
   void LayoutSettingsPanel();
+  // Sizes and centres the About text to what it says.
+  void FitAboutPanel();
   // Sets the panels' widgets from OpenPanel. An open panel hides the icons; every change of panel
   // stops the icons' auto-hide and restarts their hold time.
   void ApplyPanelState();
@@ -288,6 +290,7 @@ class TQuenvaleMainForm : public TForm {
   } Icons;
 
   struct TPanels {
+    static constexpr int AboutWidth = 400;       // of the About text, in a window wide enough
     static constexpr int WarningHoldTicks = 50;  // of WarningTimer before the callout fades
 
     QTimer* WarningTimer = nullptr;

@@ -68,6 +68,7 @@ void TQuenvaleMainForm::FormResize(QObject*) {
       Viewport.ViewWidth > Viewport.ViewHeight ? Viewport.ViewWidth : Viewport.ViewHeight;
   UpdateViewportRects();
   LayoutSettingsPanel();
+  if (Panels.OpenPanel == TPanel::About) FitAboutPanel();
   LayoutIcons();
 }
 
