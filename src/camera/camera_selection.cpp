@@ -52,8 +52,8 @@ bool IsSameCamera(const CameraDeviceInfo& a, const CameraDeviceInfo& b) {
 }
 
 QVector<int> DistinctDeviceIndexes(const QVector<CameraDeviceInfo>& devices) {
-  // The device's own entry keeps the driver's formats and frame intervals as they are, and is
-  // the one there is with or without a PipeWire session.
+  // The device's own entry is there with or without a PipeWire session, and streams with no
+  // daemon in between.
   auto preferred = [&](int a, int b) {
     if (devices[a].throughPipeWire != devices[b].throughPipeWire)
       return !devices[a].throughPipeWire;

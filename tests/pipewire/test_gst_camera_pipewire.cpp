@@ -184,8 +184,21 @@ TEST_P(PipeWireNodeFormat, IsListedOnceWithItAndStreamsAtTheNodesSizeAndRate) {
   int crashes = 0;
   for (;;) {
     camera_->SetActive(true);
-    ASSERT_TRUE(WaitFor([&] { return frames_ >= 2 || !Session().Publishing(node.name); }, kWaitMs))
-        << "no frames while the node was there";
+    if (!WaitFor([&] { return frames_ >= 2 || !Session().Publishing(node.name); }, kWaitMs)) {
+      // No frames while the node was there: the program's fault, unless PipeWire passes none to
+      // GStreamer's own pipewiresrc either, as PipeWire 1.4 (Debian 13) does for MJPEG from
+      // pipewiresink. Asked of a node published anew, as the first consumer ends the old one there.
+      camera_->SetActive(false);
+      Session().Unpublish(node.name);
+      ASSERT_TRUE(WaitFor([&] { return camera_->Name().isEmpty(); }, kWaitMs)) << "still listed";
+      ASSERT_NO_FATAL_FAILURE(Publish(node));
+      const QString caps = f.listed == FrameFormat::Jpeg ? "image/jpeg" : "video/x-raw";
+      if (!Session().Delivers(node.name, caps))
+        GTEST_SKIP()
+            << "this PipeWire passes no " << f.name
+            << " frames from pipewiresink to pipewiresrc (gst-launch-1.0 got none in 10 s)";
+      FAIL() << "no frames while the node was there, though gst-launch-1.0's pipewiresrc gets them";
+    }
     if (frames_ >= 2) break;
     ASSERT_LT(++crashes, 5) << "the publisher crashed every time";
     camera_->SetActive(false);

@@ -154,12 +154,30 @@ bool PipeWireSession::Lists(const QString& name) const {
   return PwCli({"ls", "Node"}, SystemWithSession()).contains("node.name = \"" + name + "\"");
 }
 
-bool PipeWireSession::Publish(const PipeWireCameraNode& node, QString* why) {
+QProcessEnvironment PipeWireSession::GstLaunchEnvironment() const {
   QProcessEnvironment env = SystemWithSession();
   // The system's plugins, whatever the test process itself loads.
   for (const char* key : {"GST_PLUGIN_PATH", "GST_PLUGIN_SYSTEM_PATH", "GST_REGISTRY"})
     env.remove(QString::fromLatin1(key));
   env.insert(QStringLiteral("GST_REGISTRY"), QStringLiteral(QUENVALE_PUBLISHER_REGISTRY));
+  return env;
+}
+
+bool PipeWireSession::Delivers(const QString& name, const QString& caps) const {
+  QProcess p;
+  p.setProcessEnvironment(GstLaunchEnvironment());
+  p.start(QStringLiteral("gst-launch-1.0"),
+          {"pipewiresrc", "target-object=" + name, "num-buffers=3", "!", caps, "!", "fakesink"});
+  if (!p.waitForFinished(10000)) {
+    p.kill();
+    p.waitForFinished();
+    return false;
+  }
+  return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+bool PipeWireSession::Publish(const PipeWireCameraNode& node, QString* why) {
+  const QProcessEnvironment env = GstLaunchEnvironment();
 
   const bool jpeg = node.media == QLatin1String("jpeg");
   const QString raw = QStringLiteral("video/x-raw,format=%1,width=%2,height=%3,framerate=%4/1")

@@ -47,6 +47,9 @@ class PipeWireSession {
   // Ends the node's publisher at once, as an unplugged camera goes; PipeWire drops the node soon
   // after. False if there was no such publisher or it did not end.
   bool Unpublish(const QString& name);
+  // Whether gst-launch-1.0's own pipewiresrc receives a few buffers of `caps` from the node
+  // within 10 s.
+  bool Delivers(const QString& name, const QString& caps) const;
   // Whether the node's publisher still runs.
   bool Publishing(const QString& name) const;
   // Whether PipeWire lists a node of that name now.
@@ -65,6 +68,8 @@ class PipeWireSession {
   static void End(QProcess& process);
   // This process's environment with the session's in place.
   QProcessEnvironment SystemWithSession() const;
+  // The same for gst-launch-1.0, with the system's GStreamer plugins.
+  QProcessEnvironment GstLaunchEnvironment() const;
   QString Log() const;
 
   QTemporaryDir runtime_;
