@@ -20,7 +20,38 @@ set(QUENVALE_SCREENSHOT_BASE_URL "https://quenvale.example.org/docs"
 set(QUENVALE_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(QUENVALE_PACKAGING_BINARY_DIR ${CMAKE_BINARY_DIR}/packaging)
 configure_file(${QUENVALE_PACKAGING_DIR}/quenvale.metainfo.xml.in
-               ${QUENVALE_PACKAGING_BINARY_DIR}/${QUENVALE_APP_ID}.metainfo.xml @ONLY)
+               ${QUENVALE_PACKAGING_BINARY_DIR}/untranslated/${QUENVALE_APP_ID}.metainfo.xml @ONLY)
+
+# The desktop entry and the metainfo in every language of po/LINGUAS, through gettext: msgfmt
+# merges the translations of po/<language>.po into each. It finds the metainfo's translatable
+# parts by the ITS rules that AppStream ships for gettext.
+find_program(QUENVALE_MSGFMT msgfmt REQUIRED)
+find_file(QUENVALE_METAINFO_ITS metainfo.its PATHS /usr/share/gettext/its REQUIRED)
+get_filename_component(its_dir ${QUENVALE_METAINFO_ITS} DIRECTORY)
+get_filename_component(gettext_data_dir ${its_dir} DIRECTORY)
+set(QUENVALE_PO_DIR ${PROJECT_SOURCE_DIR}/po)
+file(STRINGS ${QUENVALE_PO_DIR}/LINGUAS linguas REGEX "^[^#]")
+set(po_files ${QUENVALE_PO_DIR}/LINGUAS)
+foreach(language IN LISTS linguas)
+  list(APPEND po_files ${QUENVALE_PO_DIR}/${language}.po)
+endforeach()
+set(QUENVALE_DESKTOP_FILE ${QUENVALE_PACKAGING_BINARY_DIR}/${QUENVALE_APP_ID}.desktop)
+set(QUENVALE_METAINFO_FILE ${QUENVALE_PACKAGING_BINARY_DIR}/${QUENVALE_APP_ID}.metainfo.xml)
+add_custom_command(OUTPUT ${QUENVALE_DESKTOP_FILE}
+  COMMAND ${QUENVALE_MSGFMT} --desktop --template=${PROJECT_SOURCE_DIR}/resources/quenvale.desktop
+          -d ${QUENVALE_PO_DIR} -o ${QUENVALE_DESKTOP_FILE}
+  DEPENDS ${PROJECT_SOURCE_DIR}/resources/quenvale.desktop ${po_files}
+  COMMENT "Translating the desktop entry"
+  VERBATIM)
+add_custom_command(OUTPUT ${QUENVALE_METAINFO_FILE}
+  COMMAND ${CMAKE_COMMAND} -E env GETTEXTDATADIRS=${gettext_data_dir}
+          ${QUENVALE_MSGFMT} --xml
+          --template=${QUENVALE_PACKAGING_BINARY_DIR}/untranslated/${QUENVALE_APP_ID}.metainfo.xml
+          -d ${QUENVALE_PO_DIR} -o ${QUENVALE_METAINFO_FILE}
+  DEPENDS ${QUENVALE_PACKAGING_BINARY_DIR}/untranslated/${QUENVALE_APP_ID}.metainfo.xml
+          ${QUENVALE_METAINFO_ITS} ${po_files}
+  COMMENT "Translating the AppStream metainfo"
+  VERBATIM)
 
 # Debian wants the man page and the changelog compressed, reproducibly (-n: no name or time).
 set(QUENVALE_MANPAGE ${QUENVALE_PACKAGING_DIR}/quenvale.1)
@@ -35,16 +66,15 @@ foreach(source IN ITEMS ${QUENVALE_MANPAGE} ${QUENVALE_PACKAGING_DIR}/changelog)
     VERBATIM)
   list(APPEND compressed ${output})
 endforeach()
-add_custom_target(quenvale_packaging_files ALL DEPENDS ${compressed})
+add_custom_target(quenvale_packaging_files ALL
+  DEPENDS ${compressed} ${QUENVALE_DESKTOP_FILE} ${QUENVALE_METAINFO_FILE})
 
 # Full RELRO, as Debian's hardened packages are linked.
 target_link_options(quenvale_app PRIVATE LINKER:-z,relro LINKER:-z,now)
 
 install(TARGETS quenvale_app RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/resources/quenvale.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${QUENVALE_PACKAGING_BINARY_DIR}/${QUENVALE_APP_ID}.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${QUENVALE_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${QUENVALE_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/appicon/quenvale.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(size IN LISTS QUENVALE_APPICON_SIZES)
@@ -88,9 +118,12 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The camera's GStreamer elements are plugins that no linker sees: -base for appsink and
 # videoconvert, -good for v4l2src (the webcam) and jpegdec (MJPEG).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
-# A native Wayland window (without it Qt runs through XWayland), and the PipeWire and libcamera
-# sources, through which cameras that only libcamera can drive reach the program.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, gstreamer1.0-pipewire, gstreamer1.0-libcamera")
+# A native Wayland window (without it Qt runs through XWayland), the PipeWire source, through
+# which cameras that only libcamera can drive reach the program, and Qt's own translations for the
+# texts Qt draws (the program's own are built into it). Not gstreamer1.0-libcamera: its device
+# provider hides V4L2's, and libcamerasrc neither lists nor sets a webcam's frame rates (see the
+# README).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, gstreamer1.0-pipewire, qt6-translations-l10n")
 include(CPack)
 
 if(QUENVALE_BUILD_TESTS)

@@ -13,13 +13,24 @@ packages=(
   # Build
   build-essential cmake ninja-build "$pkgconfig"
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  # Translations: Qt's lupdate and lrelease with their CMake functions, and gettext's msgfmt for
+  # the desktop entry and the metainfo (with AppStream's ITS rules, from appstream below)
+  qt6-tools-dev qt6-l10n-tools gettext
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
-  # Run: Qt's window system plugins and the GStreamer plugins the camera streams through
+  # Run: Qt's window system plugins and the GStreamer plugins the camera streams through, PipeWire's
+  # among them for cameras that only reach programs through PipeWire (see the README on libcamera)
   qt6-qpa-plugins libqt6svg6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  gstreamer1.0-pipewire
+  # Qt's own translations, for the texts Qt draws
+  qt6-translations-l10n
   # Tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   gstreamer1.0-tools libjpeg62-turbo-dev
   xvfb xauth xdotool x11-utils openbox fonts-dejavu-core
+  # The tests' private PipeWire session
+  pipewire wireplumber dbus-daemon
+  # Japanese and Chinese glyphs, for the translations' text fitting and screenshots
+  fonts-wqy-microhei
   # CI's format check
   clang-format
   # Packaging checks: desktop entry, AppStream, man page, the .deb and lintian

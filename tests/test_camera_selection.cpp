@@ -115,6 +115,35 @@ TEST(CameraDevices, OneCameraListedTwiceCountsOnce) {
   EXPECT_TRUE(DistinctDeviceIndexes({}).isEmpty());
 }
 
+TEST(CameraDevices, AWebcamThatPipeWireListsTooKeepsItsOwnEntryInEitherOrder) {
+  // V4L2's entry and PipeWire's node of the same device: other ids, names and formats.
+  CameraDeviceInfo own = Webcam();
+  own.id = "/dev/video0";
+  own.devicePath = "/dev/video0";
+  CameraDeviceInfo node = Webcam();
+  node.id = "v4l2:/dev/video0";
+  node.description = "HD Webcam (V4L2)";
+  node.devicePath = "/dev/video0";
+  node.throughPipeWire = true;
+  node.formats.removeLast();
+  CameraDeviceInfo laptop;  // libcamera's, through PipeWire only: no device node
+  laptop.id = "libcamera:\\_SB_.PC00.LNK0";
+  laptop.description = "Built-in Front Camera";
+  laptop.throughPipeWire = true;
+  CameraDeviceInfo other = own;  // a second webcam of the same model
+  other.id = "/dev/video2";
+  other.devicePath = "/dev/video2";
+  other.formats.removeFirst();
+
+  EXPECT_TRUE(IsSameCamera(own, node));
+  EXPECT_FALSE(IsSameCamera(own, other));
+  EXPECT_FALSE(IsSameCamera(laptop, node));
+  EXPECT_EQ(DistinctDeviceIndexes({node, laptop, own, other}), (QVector<int>{1, 2, 3}));
+  EXPECT_EQ(DistinctDeviceIndexes({own, node, laptop}), (QVector<int>{0, 2}));
+  // Two PipeWire nodes of one device without its own entry: the first stands in for it.
+  EXPECT_EQ(DistinctDeviceIndexes({laptop, node, node}), (QVector<int>{0, 1}));
+}
+
 TEST(CameraDevices, DeviceForEachKind) {
   auto device = [](const char* id, CameraPosition position, bool isDefault) {
     CameraDeviceInfo d;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QGraphicsOpacityEffect>
+#include <QScrollBar>
 #include <QTest>
 
 #include <functional>
@@ -105,7 +106,9 @@ TEST_F(PanelsTest, AboutTextClosesOnlyByATapBesideIt) {
   EXPECT_TRUE(ui().AboutMemo->isReadOnly());
   EXPECT_EQ(ui().AboutMemo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
   EXPECT_EQ(ui().AboutMemo->width(), 400);
-  EXPECT_EQ(ui().AboutMemo->height(), 200);
+  // At least as tall as it was, and as tall as its text: nothing to scroll to.
+  EXPECT_GE(ui().AboutMemo->height(), 200);
+  EXPECT_EQ(ui().AboutMemo->verticalScrollBar()->maximum(), 0);
   const QStringList lines = ui().AboutMemo->toPlainText().split('\n');
   ASSERT_EQ(lines.size(), 13);
   EXPECT_EQ(lines[0], "Quenvale v.1.0");

@@ -1,10 +1,12 @@
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <cstdio>
 
 #include "camera/gst_camera.h"
 #include "desktop/choice_store.h"
 #include "desktop/command_line.h"
+#include "desktop/translations.h"
 #include "framework/application.h"
 #include "framework/imagebook.h"
 #include "mainwindow/quenvale_main_form.h"
@@ -26,22 +28,29 @@ QStringList ArgumentsOf(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Read before any application object exists: --help and a bad option need no display.
-  const CommandLine commandLine = ParseCommandLine(ArgumentsOf(argc, argv));
-  if (commandLine.exit) {
-    Print(stdout, commandLine.out);
-    Print(stderr, commandLine.err);
-    return commandLine.exitCode;
+  // In the first of the user's languages that has a translation; English otherwise.
+  Translations translations(QLocale::system().uiLanguages());
+  CommandLine commandLine;
+  {
+    // --help, a bad option and --list-cameras need no display: a plain application object
+    // carries the translations until the window's own one replaces it.
+    QCoreApplication core(argc, argv);
+    translations.Install();
+    commandLine = ParseCommandLine(ArgumentsOf(argc, argv));
+    if (commandLine.exit) {
+      Print(stdout, commandLine.out);
+      Print(stderr, commandLine.err);
+      return commandLine.exitCode;
+    }
+    if (commandLine.options.listCameras) {
+      Print(stdout, FormatCameraList(GstCamera::ListCameras()));
+      return 0;
+    }
   }
   const StartOptions& options = commandLine.options;
-  if (options.listCameras) {
-    // Listing cameras needs GStreamer, not a display.
-    QCoreApplication app(argc, argv);
-    Print(stdout, FormatCameraList(GstCamera::ListCameras()));
-    return 0;
-  }
 
   TApplication app(argc, argv);
+  translations.Install();
   TApplication::setOrganizationName(QStringLiteral("Quenvale"));
   TApplication::setApplicationName(QStringLiteral("Quenvale"));
   TApplication::setApplicationDisplayName(QStringLiteral("Quenvale"));

@@ -42,16 +42,25 @@ SizeDistance SizeDistanceOf(int w, int h, int requestedWidth, int requestedHeigh
 }
 
 bool IsSameCamera(const CameraDeviceInfo& a, const CameraDeviceInfo& b) {
-  return a.id == b.id || (a.description == b.description && a.formats == b.formats);
+  return a.id == b.id || (!a.devicePath.isEmpty() && a.devicePath == b.devicePath) ||
+         (a.description == b.description && a.formats == b.formats);
 }
 
 QVector<int> DistinctDeviceIndexes(const QVector<CameraDeviceInfo>& devices) {
+  // The device's own entry is there with or without a PipeWire session, and streams with no
+  // daemon in between.
+  auto preferred = [&](int a, int b) {
+    if (devices[a].throughPipeWire != devices[b].throughPipeWire)
+      return !devices[a].throughPipeWire;
+    return a < b;
+  };
   QVector<int> kept;
   for (int i = 0; i < devices.size(); ++i) {
-    // Against every earlier entry, dropped ones too: a copy may match only a dropped copy.
-    const bool seen = std::any_of(devices.begin(), devices.begin() + i,
-                                  [&](const auto& d) { return IsSameCamera(d, devices[i]); });
-    if (!seen) kept.push_back(i);
+    // Against every other entry, dropped ones too: a copy may match only a dropped copy.
+    bool better = false;
+    for (int j = 0; j < devices.size() && !better; ++j)
+      better = j != i && preferred(j, i) && IsSameCamera(devices[j], devices[i]);
+    if (!better) kept.push_back(i);
   }
   return kept;
 }

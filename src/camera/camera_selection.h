@@ -45,14 +45,19 @@ struct CameraDeviceInfo {
   CameraPosition position = CameraPosition::Unspecified;
   bool isDefault = false;
   QVector<CameraFormatInfo> formats;
+  // The device node behind the entry (/dev/video0), where its provider tells.
+  QString devicePath;
+  // Reached through PipeWire rather than from the device itself.
+  bool throughPipeWire = false;
 };
 
-// Entries with the same id, or with the same description and the same formats, are one camera:
-// two of the system's camera services may list one device. (Two cameras of one model thus count
-// as one.)
+// Entries with the same id, the same device node, or the same description and the same formats
+// are one camera: two of the system's camera services may list one device. (Two cameras of one
+// model thus count as one.)
 bool IsSameCamera(const CameraDeviceInfo& a, const CameraDeviceInfo& b);
 
-// Indexes of the devices to keep, in order: the first entry of each camera.
+// Indexes of the devices to keep, in order: one entry of each camera, the one that reaches the
+// device itself before one through PipeWire, else the first listed.
 QVector<int> DistinctDeviceIndexes(const QVector<CameraDeviceInfo>& devices);
 
 // The device a kind selects, or -1 without devices. Front or back: the first device facing that

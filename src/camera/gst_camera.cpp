@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <set>
+#include <string>
 #include <vector>
 
 #include <cerrno>
@@ -55,6 +57,12 @@ CameraDeviceInfo InfoOf(GstDevice* device) {
     }
   }
   if (info.id.isEmpty()) info.id = info.description.toUtf8();
+  // PipeWire names the node of a V4L2 camera as V4L2's provider names the device.
+  for (const char* key : {"api.v4l2.path", "device.path"}) {
+    info.devicePath = StringProperty(props, key);
+    if (!info.devicePath.isEmpty()) break;
+  }
+  info.throughPipeWire = std::strcmp(G_OBJECT_TYPE_NAME(device), "GstPipeWireDevice") == 0;
   gboolean isDefault = FALSE;
   if (props && gst_structure_get_boolean(props, "is-default", &isDefault))
     info.isDefault = isDefault;
@@ -87,6 +95,10 @@ class CameraMonitor {
     GList* list = gst_device_monitor_get_devices(monitor_);
     for (GList* l = list; l; l = l->next) {
       auto* device = static_cast<GstDevice*>(l->data);
+      if (Gone(device)) {
+        gst_object_unref(device);
+        continue;
+      }
       all.push_back(device);
       allInfos.push_back(InfoOf(device));
     }
@@ -138,13 +150,37 @@ class CameraMonitor {
     if (!gst_device_monitor_start(monitor_)) qWarning("Camera: the device monitor did not start");
   }
 
+  // PipeWire's serial of a device's node, which no later node takes; empty for other devices.
+  static std::string SerialOf(GstDevice* device) {
+    GstStructure* props = gst_device_get_properties(device);
+    const char* serial = props ? gst_structure_get_string(props, "object.serial") : nullptr;
+    std::string result = serial ? serial : "";
+    if (props) gst_structure_free(props);
+    return result;
+  }
+  // PipeWire's provider (1.4) removes a device that it has changed by its first object, so the
+  // changed one stays listed after its node is gone; the node's serial keeps it out.
+  bool Gone(GstDevice* device) {
+    const std::string serial = SerialOf(device);
+    std::lock_guard lock(mutex_);
+    return !serial.empty() && gone_.count(serial) > 0;
+  }
+
   static GstBusSyncReply OnMessage(GstBus*, GstMessage* message, gpointer data) {
+    auto* self = static_cast<CameraMonitor*>(data);
     const GstMessageType type = GST_MESSAGE_TYPE(message);
+    if (type == GST_MESSAGE_DEVICE_REMOVED) {
+      GstDevice* device = nullptr;
+      gst_message_parse_device_removed(message, &device);
+      const std::string serial = device ? SerialOf(device) : std::string();
+      if (device) gst_object_unref(device);
+      std::lock_guard lock(self->mutex_);
+      if (!serial.empty()) self->gone_.insert(serial);
+    }
     gst_message_unref(message);  // dropped: ours to release
     if (type != GST_MESSAGE_DEVICE_ADDED && type != GST_MESSAGE_DEVICE_REMOVED &&
         type != GST_MESSAGE_DEVICE_CHANGED)
       return GST_BUS_DROP;
-    auto* self = static_cast<CameraMonitor*>(data);
     std::lock_guard lock(self->mutex_);
     for (Subscriber& s : self->subscribers_) {
       if (s.posted) continue;
@@ -155,8 +191,9 @@ class CameraMonitor {
   }
 
   GstDeviceMonitor* monitor_ = nullptr;
-  std::mutex mutex_;  // guards subscribers_; taken on the providers' threads
+  std::mutex mutex_;  // guards subscribers_ and gone_; taken on the providers' threads
   std::vector<Subscriber> subscribers_;
+  std::set<std::string> gone_;  // serials of PipeWire nodes that have gone
 };
 
 bool DebugSays(const char* debug, const char* words) {

@@ -1,11 +1,16 @@
 #include "desktop/command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
 
 namespace {
+
+QString Tr(const char* text) {
+  return QCoreApplication::translate("CommandLine", text);
+}
 
 const char* const kOptionNames =
     "--help, --version, --list-cameras, --camera, --resolution, --human, --fullscreen, --start";
@@ -24,11 +29,19 @@ CommandLine Fail(const QString& program, const QString& message) {
 }
 
 QString CameraChoices(const QVector<CameraDeviceInfo>& cameras) {
-  if (cameras.isEmpty()) return QStringLiteral("no camera is connected");
+  //: After "no camera 3;" in a command-line error.
+  if (cameras.isEmpty()) return Tr(QT_TRANSLATE_NOOP("CommandLine", "no camera is connected"));
   QStringList names;
   for (int i = 0; i < cameras.size(); ++i)
     names << QStringLiteral("%1 \"%2\"").arg(i).arg(cameras[i].description);
-  return QStringLiteral("choose one of: ") + names.join(QStringLiteral(", "));
+  //: Followed by the cameras, as 0 "USB Webcam", 1 "Integrated Camera".
+  return Tr(QT_TRANSLATE_NOOP("CommandLine", "choose one of: ")) + names.join(QStringLiteral(", "));
+}
+
+QString CameraNeedsValue() {
+  //: NAME and INDEX as in the option's description.
+  return Tr(QT_TRANSLATE_NOOP(
+      "CommandLine", "--camera needs a value: a camera's NAME or INDEX (see --list-cameras)"));
 }
 
 QString FormatRate(double fps) {
@@ -51,31 +64,42 @@ std::optional<QSize> ParseResolution(const QString& text) {
 CommandLine ParseCommandLine(const QStringList& arguments) {
   const QString program = ProgramName(arguments);
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral(
-      "Quenvale shows a camera's picture the way a snake sees it: only what moves."));
+  parser.setApplicationDescription(Tr(QT_TRANSLATE_NOOP(
+      "CommandLine",
+      "Quenvale shows a camera's picture the way a snake sees it: only what moves.")));
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Show this help and exit."));
-  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                   QStringLiteral("Show the version and exit."));
-  const QCommandLineOption list(QStringLiteral("list-cameras"),
-                                QStringLiteral("List each camera's name and capture settings, then "
-                                               "exit."));
+                                Tr(QT_TRANSLATE_NOOP("CommandLine", "Show this help and exit.")));
+  const QCommandLineOption version(
+      {QStringLiteral("v"), QStringLiteral("version")},
+      Tr(QT_TRANSLATE_NOOP("CommandLine", "Show the version and exit.")));
+  const QCommandLineOption list(
+      QStringLiteral("list-cameras"),
+      Tr(QT_TRANSLATE_NOOP("CommandLine",
+                           "List each camera's name and capture settings, "
+                           "then exit.")));
   const QCommandLineOption camera(
       QStringLiteral("camera"),
-      QStringLiteral("The camera that \"front\" selects, by name or by its number in "
-                     "--list-cameras."),
+      //: "front" is the front camera, as against the back one; NAME and INDEX stand for the value.
+      Tr(QT_TRANSLATE_NOOP("CommandLine",
+                           "The camera that \"front\" selects, by name or by its number in "
+                           "--list-cameras.")),
       QStringLiteral("NAME|INDEX"));
   const QCommandLineOption resolution(
       QStringLiteral("resolution"),
-      QStringLiteral("Capture at the camera's resolution nearest to WxH, e.g. 1280x720."),
+      //: WxH stands for the value, width x height.
+      Tr(QT_TRANSLATE_NOOP("CommandLine",
+                           "Capture at the camera's resolution nearest to WxH, e.g. 1280x720.")),
       QStringLiteral("WxH"));
-  const QCommandLineOption human(QStringLiteral("human"),
-                                 QStringLiteral("Start in the human view (the plain picture)."));
-  const QCommandLineOption fullscreen(QStringLiteral("fullscreen"),
-                                      QStringLiteral("Start in full screen mode."));
-  const QCommandLineOption start(QStringLiteral("start"),
-                                 QStringLiteral("Turn the camera on at launch."));
+  const QCommandLineOption human(
+      QStringLiteral("human"),
+      Tr(QT_TRANSLATE_NOOP("CommandLine", "Start in the human view (the plain picture).")));
+  const QCommandLineOption fullscreen(
+      QStringLiteral("fullscreen"),
+      Tr(QT_TRANSLATE_NOOP("CommandLine", "Start in full screen mode.")));
+  const QCommandLineOption start(
+      QStringLiteral("start"),
+      Tr(QT_TRANSLATE_NOOP("CommandLine", "Turn the camera on at launch.")));
   parser.addOptions({help, version, list, camera, resolution, human, fullscreen, start});
 
   if (!parser.parse(arguments)) {
@@ -83,16 +107,19 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (!unknown.isEmpty()) {
       const QString name = unknown.first();
       const QString dashed = (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
-      return Fail(program, QStringLiteral("unknown option \"%1\"; the options are: %2")
-                               .arg(dashed, QLatin1String(kOptionNames)));
+      //: %1 is the option given, %2 the list of options, which stays as it is.
+      return Fail(program,
+                  Tr(QT_TRANSLATE_NOOP("CommandLine", "unknown option \"%1\"; the options are: %2"))
+                      .arg(dashed, QLatin1String(kOptionNames)));
     }
     // The only other complaint QCommandLineParser has: an option without its value.
     if (parser.errorText().contains(QLatin1String("camera")))
-      return Fail(program, QStringLiteral("--camera needs a value: a camera's NAME or INDEX (see "
-                                          "--list-cameras)"));
+      return Fail(program, CameraNeedsValue());
     if (parser.errorText().contains(QLatin1String("resolution")))
+      //: WIDTHxHEIGHT stands for the value, as 1280x720.
       return Fail(program,
-                  QStringLiteral("--resolution needs a value: WIDTHxHEIGHT, e.g. 1280x720"));
+                  Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                       "--resolution needs a value: WIDTHxHEIGHT, e.g. 1280x720")));
     return Fail(program, parser.errorText());
   }
 
@@ -102,8 +129,13 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     // Qt names the program from the application object, which may not exist yet.
     const QString help = parser.helpText();
     r.out =
-        QStringLiteral("Usage: %1 [options]").arg(program) + help.mid(help.indexOf('\n')) +
-        QStringLiteral(
+        //: %1 is the program's name; [options] as Qt's own help text names them.
+        Tr(QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [options]")).arg(program) +
+        help.mid(help.indexOf('\n')) +
+        //: The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the
+        //: letters V, C, R, S and F1 are the keys themselves and stay. Keep the columns lined up.
+        Tr(QT_TRANSLATE_NOOP(
+            "CommandLine",
             "\nKeys in the window:\n"
             "  Space    camera on or off\n"
             "  V        snake view or human view\n"
@@ -113,7 +145,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             "  Ctrl+R   start or stop recording a video of the picture shown (Videos/Quenvale)\n"
             "  F1       about\n"
             "  Enter    full screen on or off\n"
-            "  Esc      quit\n");
+            "  Esc      quit\n"));
     return r;
   }
   if (parser.isSet(version)) {
@@ -122,26 +154,29 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     return r;
   }
   if (!parser.positionalArguments().isEmpty())
-    return Fail(program,
-                QStringLiteral("unexpected argument \"%1\"; the options are: %2")
-                    .arg(parser.positionalArguments().first(), QLatin1String(kOptionNames)));
+    return Fail(
+        program,
+        //: %1 is the argument given, %2 the list of options, which stays as it is.
+        Tr(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument \"%1\"; the options are: %2"))
+            .arg(parser.positionalArguments().first(), QLatin1String(kOptionNames)));
 
   StartOptions& o = r.options;
   o.listCameras = parser.isSet(list);
   if (parser.isSet(camera)) {
     o.camera = parser.value(camera).trimmed();
-    if (o.camera.isEmpty())
-      return Fail(program, QStringLiteral("--camera needs a value: a camera's NAME or INDEX (see "
-                                          "--list-cameras)"));
+    if (o.camera.isEmpty()) return Fail(program, CameraNeedsValue());
   }
   if (parser.isSet(resolution)) {
     const QString value = parser.value(resolution);
     o.resolution = ParseResolution(value);
     if (!o.resolution)
-      return Fail(program, QStringLiteral("bad resolution \"%1\"; give WIDTHxHEIGHT with both "
-                                          "above 0, e.g. 640x480, 1280x720 or 1920x1080 (the "
-                                          "camera's nearest is used)")
-                               .arg(value));
+      //: %1 is the value given.
+      return Fail(program,
+                  Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                       "bad resolution \"%1\"; give WIDTHxHEIGHT with both "
+                                       "above 0, e.g. 640x480, 1280x720 or 1920x1080 (the "
+                                       "camera's nearest is used)"))
+                      .arg(value));
   }
   o.human = parser.isSet(human);
   o.fullscreen = parser.isSet(fullscreen);
@@ -150,7 +185,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
 }
 
 QString FormatCameraList(const QVector<CameraDeviceInfo>& cameras) {
-  if (cameras.isEmpty()) return QStringLiteral("No camera found.\n");
+  if (cameras.isEmpty()) return Tr(QT_TRANSLATE_NOOP("CommandLine", "No camera found.\n"));
   QString text;
   for (int i = 0; i < cameras.size(); ++i) {
     // Sizes largest first, each with its frame rates, fastest first.
@@ -174,8 +209,9 @@ QString FormatCameraList(const QVector<CameraDeviceInfo>& cameras) {
     text +=
         QStringLiteral("%1: %2: %3\n")
             .arg(i)
-            .arg(cameras[i].description, settings.isEmpty() ? QStringLiteral("no capture settings")
-                                                            : settings.join(QStringLiteral(", ")));
+            .arg(cameras[i].description,
+                 settings.isEmpty() ? Tr(QT_TRANSLATE_NOOP("CommandLine", "no capture settings"))
+                                    : settings.join(QStringLiteral(", ")));
   }
   return text;
 }
@@ -190,7 +226,9 @@ int ResolveCamera(const QString& value, const QVector<CameraDeviceInfo>& cameras
   const int index = value.toInt(&isNumber);
   if (isNumber) {
     if (index >= 0 && index < cameras.size()) return index;
-    return fail(QStringLiteral("no camera %1; %2").arg(value.trimmed(), CameraChoices(cameras)));
+    //: %1 is the number given, %2 the cameras there are.
+    return fail(Tr(QT_TRANSLATE_NOOP("CommandLine", "no camera %1; %2"))
+                    .arg(value.trimmed(), CameraChoices(cameras)));
   }
   for (int i = 0; i < cameras.size(); ++i)
     if (cameras[i].description.compare(value, Qt::CaseInsensitive) == 0) return i;
@@ -198,10 +236,14 @@ int ResolveCamera(const QString& value, const QVector<CameraDeviceInfo>& cameras
   for (int i = 0; i < cameras.size(); ++i) {
     if (!cameras[i].description.contains(value, Qt::CaseInsensitive)) continue;
     if (found >= 0)
-      return fail(QStringLiteral("camera \"%1\" fits more than one camera; %2")
-                      .arg(value, CameraChoices(cameras)));
+      //: %1 is the name given, %2 the cameras there are.
+      return fail(
+          Tr(QT_TRANSLATE_NOOP("CommandLine", "camera \"%1\" fits more than one camera; %2"))
+              .arg(value, CameraChoices(cameras)));
     found = i;
   }
   if (found >= 0) return found;
-  return fail(QStringLiteral("no camera \"%1\"; %2").arg(value, CameraChoices(cameras)));
+  //: %1 is the name given, %2 the cameras there are.
+  return fail(Tr(QT_TRANSLATE_NOOP("CommandLine", "no camera \"%1\"; %2"))
+                  .arg(value, CameraChoices(cameras)));
 }

@@ -1,5 +1,6 @@
 #include "desktop/snapshot_writer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageWriter>
@@ -28,7 +29,9 @@ SnapshotResult::Status StatusOfErrno(int error) {
 }
 
 QString EveryNameTaken() {
-  return QStringLiteral("every name for this second is taken");
+  //: Why a picture was not saved, after "Picture not saved:"; its file name holds the time to
+  //: the second.
+  return QCoreApplication::translate("SnapshotWriter", "every name for this second is taken");
 }
 
 // Makes `folder` if missing and opens in it, for writing, the first of nameOf(1), nameOf(2) ...
@@ -139,7 +142,8 @@ SnapshotResult WriteSnapshot(const QImage& image, const QString& folder, const Q
   if (image.isNull()) {
     SnapshotResult r;
     r.folder = folder;
-    r.error = QStringLiteral("no picture");
+    //: Why a picture was not saved, after "Picture not saved:".
+    r.error = QCoreApplication::translate("SnapshotWriter", "no picture");
     return r;
   }
   // A hidden name of its own first; the picture gets its real name only once it is complete.

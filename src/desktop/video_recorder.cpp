@@ -3,6 +3,7 @@
 #include <gst/app/gstappsrc.h>
 #include <gst/gst.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -133,7 +134,8 @@ std::unique_ptr<VideoRecorder> VideoRecorder::Start(const VideoRecorderOptions& 
     return nullptr;
   };
   if (options.pictureSize.isEmpty()) {
-    fail.error = QStringLiteral("no picture");
+    //: Why a video was not recorded, after "Video not recorded:".
+    fail.error = QCoreApplication::translate("VideoRecorder", "no picture");
     return refuse(fail);
   }
   QFile file;
@@ -181,7 +183,8 @@ std::unique_ptr<VideoRecorder> VideoRecorder::Start(const VideoRecorderOptions& 
   SetCaps(r->source_, r->inputSize_, r->frameRate_);
 
   if (gst_element_set_state(r->pipeline_, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
-    fail.error = QStringLiteral("the encoder did not start");
+    //: Why a video was not recorded, after "Video not recorded:".
+    fail.error = QCoreApplication::translate("VideoRecorder", "the encoder did not start");
     GstBus* bus = gst_element_get_bus(r->pipeline_);
     if (GstMessage* m = gst_bus_pop_filtered(bus, GST_MESSAGE_ERROR)) {
       fail = FromMessage(m, fail);

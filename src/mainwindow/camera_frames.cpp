@@ -3,13 +3,10 @@
 #include "mainwindow/quenvale_main_form.h"
 
 void TQuenvaleMainForm::CameraComponentSampleBufferReady(::CameraComponent*, std::int64_t time) {
-  SynchronizeWithGui([this, time] {
-    Recording.FrameTimeNs = time;
-    ProcessCameraFrame();
-  });
+  SynchronizeWithGui([this, time] { ProcessCameraFrame(time); });
 }
 
-void TQuenvaleMainForm::ProcessCameraFrame() {
+void TQuenvaleMainForm::ProcessCameraFrame(std::int64_t time) {
   if (!CameraComponent->Active()) return;
   const bool converted = Pipeline.TakeFrame(*CameraComponent);
   NoteCameraFrame(converted);
@@ -19,6 +16,6 @@ void TQuenvaleMainForm::ProcessCameraFrame() {
   if (!Capture.CaptureSettings.isEmpty() && AdoptFrameSize(size)) Pipeline.ClearOutput();
 
   Pipeline.Paint(OutputBitmap(), Viewport.SourceRect, OutputDestRect());
-  RecordFrame();
+  RecordFrame(time);
   Pipeline.FinishFrame();
 }

@@ -46,19 +46,20 @@ QString CameraFaultText(TCameraFault fault) {
     case TCameraFault::None:
       break;
     case TCameraFault::NotFound:
-      return QStringLiteral("No camera found");
+      //: Said in the callout over the camera icon, which wraps its lines.
+      return TQuenvaleMainForm::tr("No camera found");
     case TCameraFault::InUse:
-      return QStringLiteral("The camera is in use by another program");
+      return TQuenvaleMainForm::tr("The camera is in use by another program");
     case TCameraFault::PermissionDenied:
-      return QStringLiteral("Quenvale is not allowed to use the camera");
+      return TQuenvaleMainForm::tr("Quenvale is not allowed to use the camera");
     case TCameraFault::Disconnected:
-      return QStringLiteral("The camera was disconnected");
+      return TQuenvaleMainForm::tr("The camera was disconnected");
     case TCameraFault::FailedToStart:
-      return QStringLiteral("The camera could not be started");
+      return TQuenvaleMainForm::tr("The camera could not be started");
     case TCameraFault::UnsupportedFormat:
-      return QStringLiteral("This camera's picture format is not supported");
+      return TQuenvaleMainForm::tr("This camera's picture format is not supported");
     case TCameraFault::NoPictures:
-      return QStringLiteral("The camera stopped sending pictures");
+      return TQuenvaleMainForm::tr("The camera stopped sending pictures");
   }
   return {};
 }
@@ -117,7 +118,7 @@ void TQuenvaleMainForm::CameraComponentDevicesChanged(::CameraComponent*) {
   if (Panels.OpenPanel == TPanel::Settings) {
     ui_->CameraResolutionsTrackBar->setEnabled(!Capture.CaptureSettings.isEmpty());
     if (Capture.CaptureSettings.isEmpty())
-      ui_->CameraResolutionsLabel->setText(QStringLiteral("Camera not available"));
+      ui_->CameraResolutionsLabel->setText(tr("Camera not available"));
     else
       SyncResolutionTrackBar();
   }

@@ -1,5 +1,7 @@
 #include "mainwindow/catalogue.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -36,7 +38,10 @@ ResolutionCatalogue BuildResolutionCatalogue(const QVector<TVideoCaptureSetting>
 }
 
 QString ResolutionLabel(const TVideoCaptureSetting& setting) {
-  return QStringLiteral("Camera width = %1, height = %2").arg(setting.Width).arg(setting.Height);
+  //: In the resolution panel's one-line label, about 270 pixels wide: %1 and %2 are pixels.
+  return QCoreApplication::translate("TQuenvaleMainForm", "Camera width = %1, height = %2")
+      .arg(setting.Width)
+      .arg(setting.Height);
 }
 
 int ResolutionIndexForTrackValue(float value, int lastResolutionIndex) {

@@ -31,9 +31,11 @@ void TQuenvaleMainForm::BindOverlayIcons() {
        .OffImage = "camera_back",
        .Click = &F::SwitchFrontAndBackCameraIconRectangleClick,
        .Key = 'C',
-       .AccessibleName = "Front or back camera",
-       .Description = "Switches between the front and the back camera.",
-       .ToolTip = "Front/back camera (C)"},
+       .AccessibleName = tr("Front or back camera"),
+       .Description = tr("Switches between the front and the back camera."),
+       //: Tooltips: the key in brackets is the key itself and stays, Space as the desktop writes
+       //: it.
+       .ToolTip = tr("Front/back camera (C)")},
       {.Rectangle = ui_->CameraIconRectangle,
        .Placement = &Icons.CameraIconPlacement,
        .Code = kCamera,
@@ -45,9 +47,9 @@ void TQuenvaleMainForm::BindOverlayIcons() {
        .OffImage = "camera_off",
        .Click = &F::CameraIconRectangleClick,
        .Key = vkSpace,
-       .AccessibleName = "Camera on or off",
-       .Description = "Turns the camera on or off.",
-       .ToolTip = "Camera on/off (Space)"},
+       .AccessibleName = tr("Camera on or off"),
+       .Description = tr("Turns the camera on or off."),
+       .ToolTip = tr("Camera on/off (Space)")},
       {.Rectangle = ui_->SettingsIconRectangle,
        .Placement = &Icons.SettingsIconPlacement,
        .Code = kSettings,
@@ -56,9 +58,9 @@ void TQuenvaleMainForm::BindOverlayIcons() {
        .FirstImage = "settings",
        .Click = &F::SettingsIconRectangleClick,
        .Key = 'R',
-       .AccessibleName = "Resolution",
-       .Description = "Opens the chooser of the capture resolution.",
-       .ToolTip = "Resolution (R)"},
+       .AccessibleName = tr("Resolution"),
+       .Description = tr("Opens the chooser of the capture resolution."),
+       .ToolTip = tr("Resolution (R)")},
       {.Rectangle = ui_->EyeIconRectangle,
        .Placement = &Icons.EyeIconPlacement,
        .Code = kEye,
@@ -69,9 +71,9 @@ void TQuenvaleMainForm::BindOverlayIcons() {
        .OffImage = "eye_human",
        .Click = &F::EyeIconRectangleClick,
        .Key = 'V',
-       .AccessibleName = "Snake or human view",
-       .Description = "Switches between snake view, which shows only movement, and human view.",
-       .ToolTip = "Snake/human view (V)"},
+       .AccessibleName = tr("Snake or human view"),
+       .Description = tr("Switches between snake view, which shows only movement, and human view."),
+       .ToolTip = tr("Snake/human view (V)")},
       {.Rectangle = ui_->AboutIconRectangle,
        .Placement = &Icons.AboutIconPlacement,
        .Code = kAbout,
@@ -80,9 +82,9 @@ void TQuenvaleMainForm::BindOverlayIcons() {
        .FirstImage = "about_icon",
        .Click = &F::AboutIconRectangleClick,
        .Key = vkF1,
-       .AccessibleName = "About",
-       .Description = "Tells what Quenvale is about.",
-       .ToolTip = "About (F1)"},
+       .AccessibleName = tr("About"),
+       .Description = tr("Tells what Quenvale is about."),
+       .ToolTip = tr("About (F1)")},
   };
 }
 
@@ -96,7 +98,7 @@ void TQuenvaleMainForm::SetUpIcons() {
   ui_->OutputRectangle->SetFillColor(0);
   ui_->OutputRectangle->SetStrokeColor(0);
   SetUpSurface(ui_->OutputRectangle);
-  Pipeline.SnakeVision = true;  // the eye icon's first picture shows the snake view
+  Pipeline.SetSnakeVision(true);  // the eye icon's first picture shows the snake view
   for (const TOverlayIcon& icon : Icons.OverlayIcons) {
     TRectangle* r = icon.Rectangle;
     r->SetFillColor(0);
@@ -117,6 +119,8 @@ void TQuenvaleMainForm::SetUpIcons() {
     r->OnMouseMove = nullptr;
     r->OnClick = [this, icon](QObject* sender) { (this->*icon.Click)(sender); };
   }
+  // The press guard runs from the start, so that a click that opened the window is not taken.
+  Icons.MouseDownWatch.Start();
 }
 
 void TQuenvaleMainForm::LoadIconImage(TRectangle* icon, const QString& name) {
@@ -214,7 +218,7 @@ void TQuenvaleMainForm::CameraIconRectangleClick(QObject*) {
 void TQuenvaleMainForm::EyeIconRectangleClick(QObject*) {
   if (!ClickAccepted()) return;
   Icons.IconTicks = 0;
-  Pipeline.SnakeVision = !Pipeline.SnakeVision;
+  Pipeline.SetSnakeVision(!Pipeline.SnakeVision);
   LoadIconImage(ui_->EyeIconRectangle, OverlayIcon(kEye).Image(Pipeline.SnakeVision));
 }
 
@@ -253,6 +257,10 @@ void TQuenvaleMainForm::ButtonsVisibleTimerTimer() {
     Icons.ButtonsVisibleTimer->stop();
   }
   KeepCameraIconInSight();
+}
+
+void TQuenvaleMainForm::ForgetIconRow() {
+  Icons.IconsShown = false;
 }
 
 void TQuenvaleMainForm::OutputRectangleClick(QObject*) {

@@ -35,11 +35,7 @@ TQuenvaleMainForm::TQuenvaleMainForm(QWidget* owner, TQuenvaleMainFormServices s
   CameraComponent->SetCaptureSettingPriority(TVideoCaptureSettingPriority::Resolution);
   LoadCaptureSettings();
   SetUpIcons();
-  OutputBitmap().SetSize(300, 300);
-  // The press guard runs from the start, so that a click that opened the window is not taken.
-  Icons.MouseDownWatch.Start();
-  UpdateScreenMetrics();
-  Viewport.DestRect = TRectF{0, 0, float(Viewport.ViewWidth), float(Viewport.ViewHeight)};
+  SetUpViewport();
   SetUpPanels();
   ApplyTextSizes();
   Lifecycle.WindowedWidth = ClientWidth();

@@ -1,5 +1,11 @@
 // The settings panel (resolution chooser), the About text and the warning callout.
+#include <QFontMetrics>
+#include <QPlainTextDocumentLayout>
 #include <QSignalBlocker>
+#include <QTextBlock>
+
+#include <algorithm>
+#include <cmath>
 
 #include "mainwindow/catalogue.h"
 #include "mainwindow/quenvale_main_form.h"
@@ -7,30 +13,42 @@
 
 namespace {
 
+// Lines without a translation (empty ones, the name with its version) are shown as they are.
 const char* const kAboutLines[] = {
     "Quenvale v.1.0",
     "",
-    "Some animals, like for example many species of snakes, have poor eyesight, however their "
-    "eyes are still best at detecting movement. Snakes have been known to glide past creatures "
-    "that remain motionless.",
-    "The program simulates vision of the snake eye and demonstrates why the snake is unable to "
-    "see you when you have stopped moving.",
+    //: The About text is a panel of about 400 x 200 pixels that wraps its lines; keep to about the
+    //: length of the English.
+    QT_TRANSLATE_NOOP(
+        "TQuenvaleMainForm",
+        "Some animals, like for example many species of snakes, have poor eyesight, however their "
+        "eyes are still best at detecting movement. Snakes have been known to glide past creatures "
+        "that remain motionless."),
+    QT_TRANSLATE_NOOP(
+        "TQuenvaleMainForm",
+        "The program simulates vision of the snake eye and demonstrates why the snake is unable to "
+        "see you when you have stopped moving."),
     "",
-    "Press Enter for full screen mode.",
-    "Press Ctrl+R to record a video of what you see, and again to stop.",
-    "Press Esc to exit program.",
+    //: Enter, Ctrl+R and Esc as the desktop writes these keys in your language.
+    QT_TRANSLATE_NOOP("TQuenvaleMainForm", "Press Enter for full screen mode."),
+    QT_TRANSLATE_NOOP("TQuenvaleMainForm",
+                      "Press Ctrl+R to record a video of what you see, and again to stop."),
+    QT_TRANSLATE_NOOP("TQuenvaleMainForm", "Press Esc to exit program."),
     "",
-    "Made by",
-    "the Quenvale team,",
-    "for",
-    "everyone curious how a snake sees the world.",
+    //: This line and the next three are one sentence, one short part a line: "Made by / the
+    //: Quenvale team, / for / everyone curious how a snake sees the world." Reorder the parts as
+    //: your language needs.
+    QT_TRANSLATE_NOOP("TQuenvaleMainForm", "Made by"),
+    QT_TRANSLATE_NOOP("TQuenvaleMainForm", "the Quenvale team,"),
+    QT_TRANSLATE_NOOP("TQuenvaleMainForm", "for"),
+    QT_TRANSLATE_NOOP("TQuenvaleMainForm", "everyone curious how a snake sees the world."),
 };
 
 }  // namespace
 
 void TQuenvaleMainForm::SetUpPanels() {
   ui_->AboutMemo->clear();
-  for (const char* line : kAboutLines) ui_->AboutMemo->appendPlainText(QString::fromUtf8(line));
+  for (const char* line : kAboutLines) ui_->AboutMemo->appendPlainText(tr(line));
   ui_->AboutMemo->moveCursor(QTextCursor::Start);
 
   ApplyPanelState();
@@ -58,6 +76,7 @@ void TQuenvaleMainForm::ApplyPanelState() {
   ui_->AboutMemo->setVisible(about);
   if (about) {
     ui_->AboutMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    FitAboutPanel();
     ui_->AboutMemo->raise();
   }
   // An open panel covers the icons; closing it leaves them hidden until the next tap.
@@ -92,7 +111,8 @@ void TQuenvaleMainForm::SettingsIconRectangleClick(QObject*) {
     SyncResolutionTrackBar();
   } else {
     ui_->CameraResolutionsTrackBar->setEnabled(false);
-    ui_->CameraResolutionsLabel->setText(QStringLiteral("Camera not available"));
+    //: In the resolution panel's one-line label, about 270 pixels wide.
+    ui_->CameraResolutionsLabel->setText(tr("Camera not available"));
   }
   Panels.OpenPanel = TPanel::Settings;
   ApplyPanelState();
@@ -149,7 +169,7 @@ void TQuenvaleMainForm::CancelPanels() {
 
 void TQuenvaleMainForm::AboutIconRectangleClick(QObject*) {
   if (!ClickAccepted()) return;
-  Icons.IconsShown = false;
+  ForgetIconRow();
   Panels.OpenPanel = TPanel::About;
   ApplyPanelState();
 }
@@ -186,4 +206,27 @@ void TQuenvaleMainForm::WarningTimerTimer() {
 void TQuenvaleMainForm::PermissionsChangedTimerTimer() {
   Panels.PermissionsChangedTimer->stop();
   ui_->WarningCalloutRectangle->SetVisible(false);
+}
+
+void TQuenvaleMainForm::FitAboutPanel() {
+  // As tall as its text in the window's font and language, so that none of it hides below the
+  // edge; narrower in a small window, and scrolling only where even the window is too short.
+  QPlainTextEdit* memo = ui_->AboutMemo;
+  const int margin = 16;
+  const int width = std::min(int(Panels.AboutWidth), this->width() - 2 * margin);
+  // At its width first: the text is laid out, by the memo's own layout, for that width.
+  memo->resize(width, memo->height());
+  auto* layout = qobject_cast<QPlainTextDocumentLayout*>(memo->document()->documentLayout());
+  double textHeight = 0;
+  for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+    if (layout) layout->ensureBlockLayout(block);
+    textHeight += layout ? layout->blockBoundingRect(block).height() : 0;
+  }
+  const int chrome =
+      2 * memo->frameWidth() + int(std::ceil(2 * memo->document()->documentMargin()));
+  // A line more: the view scrolls by whole lines and counts only those it shows in full.
+  const int lineSpacing = QFontMetrics(memo->font()).lineSpacing();
+  const int height =
+      std::min(int(std::ceil(textHeight)) + chrome + lineSpacing, this->height() - 2 * margin);
+  memo->setGeometry((this->width() - width) / 2, (this->height() - height) / 2, width, height);
 }

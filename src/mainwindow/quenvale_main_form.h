@@ -131,11 +131,13 @@ class TQuenvaleMainForm : public TForm {
   // Ends the file of the running recording, if any, in the background.
   void StopRecording();
   // The picture just shown into the running recording.
-  void RecordFrame();
+  // Hands the picture shown to a running recording, stamped with the camera's `time`.
+  void RecordFrame(std::int64_t time);
   void RecordingTimerTimer();
   void RecordingFinished(const SnapshotResult& result);
 
   // ---- Viewport ----
+  void SetUpViewport();
   void UpdateScreenMetrics();
   void UpdateViewportRects();
   // SourceRect and DestRect for the current capture size.
@@ -146,7 +148,7 @@ class TQuenvaleMainForm : public TForm {
   TRectF OutputDestRect() const;
 
   // ---- Frame pipeline ----
-  void ProcessCameraFrame();
+  void ProcessCameraFrame(std::int64_t time);
 
   // ---- Capture settings ----
   void LoadCaptureSettings();
@@ -193,6 +195,8 @@ class TQuenvaleMainForm : public TForm {
   // All icons shown at full opacity, or all hidden.
   void ShowIconRow();
   void HideIconRow();
+  // A panel takes the icon row's place: it does not come back when the panel closes.
+  void ForgetIconRow();
   // The row's hold time starts again; StopIconFade also stops its auto-hide.
   void RestartIconHold();
   void StopIconFade();
@@ -200,6 +204,8 @@ class TQuenvaleMainForm : public TForm {
   // ---- Panels ----
   void SetUpPanels();
   void LayoutSettingsPanel();
+  // Sizes and centres the About text to what it says.
+  void FitAboutPanel();
   // Sets the panels' widgets from OpenPanel. An open panel hides the icons; every change of panel
   // stops the icons' auto-hide and restarts their hold time.
   void ApplyPanelState();
@@ -299,6 +305,7 @@ class TQuenvaleMainForm : public TForm {
   } Icons;
 
   struct TPanels {
+    static constexpr int AboutWidth = 400;       // of the About text, in a window wide enough
     static constexpr int WarningHoldTicks = 50;  // of WarningTimer before the callout fades
 
     QTimer* WarningTimer = nullptr;

@@ -12,12 +12,14 @@ namespace {
 QString NotRecordedText(const RecordingResult& result) {
   switch (result.status) {
     case RecordingResult::Status::FolderNotWritable:
-      return QStringLiteral("Video not recorded: the folder %1 cannot be written to.")
+      //: %1 is the folder's path.
+      return TQuenvaleMainForm::tr("Video not recorded: the folder %1 cannot be written to.")
           .arg(BreakablePath(result.folder));
     case RecordingResult::Status::DiskFull:
-      return QStringLiteral("Video not recorded: the disk is full.");
+      return TQuenvaleMainForm::tr("Video not recorded: the disk is full.");
     default:
-      return QStringLiteral("Video not recorded: %1").arg(result.error);
+      //: %1 is the reason, as the system gives it.
+      return TQuenvaleMainForm::tr("Video not recorded: %1").arg(result.error);
   }
 }
 
@@ -25,12 +27,16 @@ QString FinishedText(const RecordingResult& result) {
   const QString path = BreakablePath(result.path);
   switch (result.status) {
     case RecordingResult::Status::Saved:
-      return QStringLiteral("Video saved to %1").arg(path);
+      //: %1 is the file's path.
+      return TQuenvaleMainForm::tr("Video saved to %1").arg(path);
     case RecordingResult::Status::DiskFull:
-      return QStringLiteral("Recording stopped: the disk is full. The video up to then is in %1")
+      //: %1 is the file's path.
+      return TQuenvaleMainForm::tr(
+                 "Recording stopped: the disk is full. The video up to then is in %1")
           .arg(path);
     default:
-      return QStringLiteral("Recording stopped: %1. The video up to then is in %2")
+      //: %1 is the reason, as the system gives it; %2 the file's path.
+      return TQuenvaleMainForm::tr("Recording stopped: %1. The video up to then is in %2")
           .arg(result.error, path);
   }
 }
@@ -59,8 +65,7 @@ void TQuenvaleMainForm::ToggleRecording() {
 void TQuenvaleMainForm::StartRecording() {
   const TBitmap* shown = CameraComponent->Active() ? Pipeline.LastShownPicture() : nullptr;
   if (!shown || shown->IsEmpty()) {
-    ShowWarning(QStringLiteral("No camera running: turn the camera on to record."),
-                TCalloutCause::CameraOff);
+    ShowWarning(tr("No camera running: turn the camera on to record."), TCalloutCause::CameraOff);
     return;
   }
   VideoRecorderOptions options;
@@ -85,7 +90,7 @@ void TQuenvaleMainForm::StartRecording() {
   Recording.Watch.Reset();
   Recording.Watch.Start();
   Recording.Callout.clear();
-  RecordFrame();  // the picture on screen now: a stop before the next frame still has one
+  RecordFrame(Recording.FrameTimeNs);  // the picture on screen now: a stop before the next frame still has one
   Recording.Timer->start();
   RecordingTimerTimer();
 }
@@ -97,7 +102,8 @@ void TQuenvaleMainForm::StopRecording() {
   Recording.Finishing.push_back(std::move(Recording.Recorder));
 }
 
-void TQuenvaleMainForm::RecordFrame() {
+void TQuenvaleMainForm::RecordFrame(std::int64_t time) {
+  Recording.FrameTimeNs = time;
   if (!Recording.Recorder) return;
   const TBitmap* shown = Pipeline.LastShownPicture();
   if (!shown || shown->IsEmpty()) return;
@@ -118,9 +124,9 @@ void TQuenvaleMainForm::RecordingTimerTimer() {
                             Panels.WarningTicks <= Panels.WarningHoldTicks;
   if (otherMessage && !Recording.Callout.isEmpty()) return;
   const std::int64_t seconds = Recording.Watch.ElapsedMilliseconds() / 1000;
-  Recording.Callout = QStringLiteral("Recording %1:%2")
-                          .arg(seconds / 60)
-                          .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+  //: A running count of the time recorded: %1 minutes, %2 seconds, as in "Recording 1:05".
+  Recording.Callout =
+      tr("Recording %1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
   // Shown afresh on every tick, so it never fades while the recording runs.
   ShowWarning(Recording.Callout);
 }
@@ -138,6 +144,7 @@ void TQuenvaleMainForm::RecordingFinished(const RecordingResult& result) {
   QString text = FinishedText(result);
   // Lost with the camera: both are said.
   if (CameraState.CameraFault != TCameraFault::None)
-    text = CameraFaultText(CameraState.CameraFault) + ". " + text;
+    //: Two messages in one callout: %1 why the camera stopped, %2 where the video went.
+    text = tr("%1. %2").arg(CameraFaultText(CameraState.CameraFault), text);
   ShowWarning(text);
 }

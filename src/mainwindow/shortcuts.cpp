@@ -55,20 +55,23 @@ void TQuenvaleMainForm::SetUpAccessibility() {
     const char* description;
   };
   const Description descriptions[] = {
-      {ui_->OutputRectangle, "Picture",
-       "The camera picture. Snake view shows only what moves, human view the plain picture. "
-       "Click to show the icons or to close a panel. S saves the picture, Ctrl+R records a "
-       "video."},
-      {ui_->CameraResolutionsTrackBar, "Resolution",
-       "Chooses the capture resolution, smallest at the left. The arrow keys move it, OK applies "
-       "it, a click on the picture cancels."},
-      {ui_->CameraResolutionsLabel, "Resolution under the thumb",
-       "The width and height of the resolution the thumb is on."},
-      {ui_->CameraResolutionsRectangle, "Resolution chooser",
-       "Shows the resolution under the thumb of the track bar below."},
-      {ui_->OKButton, "OK", "Applies the chosen resolution."},
-      {ui_->AboutMemo, "About Quenvale", "What Quenvale is about. Click the picture to close it."},
-      {ui_->WarningCalloutRectangle, "Message", "A message from Quenvale; it fades after a while."},
+      {ui_->OutputRectangle, QT_TR_NOOP("Picture"),
+       QT_TR_NOOP(
+           "The camera picture. Snake view shows only what moves, human view the plain picture. "
+           "Click to show the icons or to close a panel. S saves the picture, Ctrl+R records a "
+           "video.")},
+      {ui_->CameraResolutionsTrackBar, QT_TR_NOOP("Resolution"),
+       QT_TR_NOOP("Chooses the capture resolution, smallest at the left. The arrow keys move it, "
+                  "OK applies it, a click on the picture cancels.")},
+      {ui_->CameraResolutionsLabel, QT_TR_NOOP("Resolution under the thumb"),
+       QT_TR_NOOP("The width and height of the resolution the thumb is on.")},
+      {ui_->CameraResolutionsRectangle, QT_TR_NOOP("Resolution chooser"),
+       QT_TR_NOOP("Shows the resolution under the thumb of the track bar below.")},
+      {ui_->OKButton, QT_TR_NOOP("OK"), QT_TR_NOOP("Applies the chosen resolution.")},
+      {ui_->AboutMemo, QT_TR_NOOP("About Quenvale"),
+       QT_TR_NOOP("What Quenvale is about. Click the picture to close it.")},
+      {ui_->WarningCalloutRectangle, QT_TR_NOOP("Message"),
+       QT_TR_NOOP("A message from Quenvale; it fades after a while.")},
   };
   InstallAccessibleRectangles();
   for (const TOverlayIcon& icon : Icons.OverlayIcons) {
@@ -78,12 +81,14 @@ void TQuenvaleMainForm::SetUpAccessibility() {
     icon.Rectangle->setToolTip(icon.ToolTip);
   }
   for (const Description& d : descriptions) {
-    d.widget->setAccessibleName(QString::fromUtf8(d.name));
-    d.widget->setAccessibleDescription(QString::fromUtf8(d.description));
+    d.widget->setAccessibleName(tr(d.name));
+    d.widget->setAccessibleDescription(tr(d.description));
   }
   setAccessibleName(QStringLiteral("Quenvale"));
+  //: Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters
+  //: V, C, R, S and F1 are the keys themselves and stay.
   setAccessibleDescription(
-      QStringLiteral("Shows the camera picture the way a snake sees it. Space: camera on or off, "
-                     "V: view, C: front or back camera, R: resolution, F1: about, S: save the "
-                     "picture, Ctrl+R: record a video, Enter: full screen, Esc: quit."));
+      tr("Shows the camera picture the way a snake sees it. Space: camera on or off, "
+         "V: view, C: front or back camera, R: resolution, F1: about, S: save the "
+         "picture, Ctrl+R: record a video, Enter: full screen, Esc: quit."));
 }

@@ -24,7 +24,7 @@ QImage TQuenvaleMainForm::ShownPicture() {
 void TQuenvaleMainForm::TakeSnapshot() {
   const QImage picture = CameraComponent->Active() ? ShownPicture() : QImage();
   if (picture.isNull()) {
-    ShowWarning(QStringLiteral("No camera running: turn the camera on to save a picture."),
+    ShowWarning(tr("No camera running: turn the camera on to save a picture."),
                 TCalloutCause::CameraOff);
     return;
   }
@@ -44,17 +44,20 @@ void TQuenvaleMainForm::TakeSnapshot() {
 void TQuenvaleMainForm::SnapshotDone(const SnapshotResult& result) {
   switch (result.status) {
     case SnapshotResult::Status::Saved:
-      ShowWarning(QStringLiteral("Picture saved to %1").arg(BreakablePath(result.path)));
+      //: %1 is the file's path.
+      ShowWarning(tr("Picture saved to %1").arg(BreakablePath(result.path)));
       break;
     case SnapshotResult::Status::FolderNotWritable:
-      ShowWarning(QStringLiteral("Picture not saved: the folder %1 cannot be written to.")
+      //: %1 is the folder's path.
+      ShowWarning(tr("Picture not saved: the folder %1 cannot be written to.")
                       .arg(BreakablePath(result.folder)));
       break;
     case SnapshotResult::Status::DiskFull:
-      ShowWarning(QStringLiteral("Picture not saved: the disk is full."));
+      ShowWarning(tr("Picture not saved: the disk is full."));
       break;
     case SnapshotResult::Status::Failed:
-      ShowWarning(QStringLiteral("Picture not saved: %1").arg(result.error));
+      //: %1 is the reason, as the system gives it.
+      ShowWarning(tr("Picture not saved: %1").arg(result.error));
       break;
   }
 }

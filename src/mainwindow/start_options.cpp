@@ -12,7 +12,7 @@ void TQuenvaleMainForm::ApplyStartOptions(const StartOptions& options) {
     SyncResolutionTrackBar();
   }
   if (options.human) {
-    Pipeline.SnakeVision = false;
+    Pipeline.SetSnakeVision(false);
     LoadIconImage(ui_->EyeIconRectangle, OverlayIcon(kEye).Image(Pipeline.SnakeVision));
   }
   if (options.start && !Capture.CaptureSettings.isEmpty()) {

@@ -7,6 +7,13 @@ TBitmap& TQuenvaleMainForm::OutputBitmap() {
   return ui_->OutputRectangle->FillBitmap();
 }
 
+void TQuenvaleMainForm::SetUpViewport() {
+  OutputBitmap().SetSize(300, 300);
+  UpdateScreenMetrics();
+  // Until a camera's size is known the picture would fill the view.
+  Viewport.DestRect = TRectF{0, 0, float(Viewport.ViewWidth), float(Viewport.ViewHeight)};
+}
+
 void TQuenvaleMainForm::UpdateScreenMetrics() {
   ScreenService* screen = Screen();
   if (screen) {
@@ -71,7 +78,7 @@ void TQuenvaleMainForm::FollowFrameSize() {
 }
 
 void TQuenvaleMainForm::FormResize(QObject*) {
-  Pipeline.ResizePending = true;
+  Pipeline.ViewResized();
   UpdateScreenMetrics();
   // Device pixels, so that a picture shown at its own size on a scaled screen stays sharp.
   Viewport.OutputScale = devicePixelRatioF();
@@ -81,6 +88,7 @@ void TQuenvaleMainForm::FormResize(QObject*) {
       Viewport.ViewWidth > Viewport.ViewHeight ? Viewport.ViewWidth : Viewport.ViewHeight;
   UpdateViewportRects();
   LayoutSettingsPanel();
+  if (Panels.OpenPanel == TPanel::About) FitAboutPanel();
   LayoutIcons();
 }
 

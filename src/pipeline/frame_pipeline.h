@@ -35,6 +35,12 @@ class FramePipeline {
   // The output is cleared to black before the next paint: a frame of another camera or size must
   // not be drawn over the last one.
   void ClearOutput() { ClearOutputPending = true; }
+  // The view changed size: cleared as well, bars and all.
+  void ViewResized() { ResizePending = true; }
+  // Snake view (the motion image) or the camera picture.
+  void SetSnakeVision(bool snake) { SnakeVision = snake; }
+  // The front camera's frames are shown mirrored.
+  void SetFrontCamera(bool front) { FrontCameraSelected = front; }
 
   // Copies the camera's latest frame into CameraBitmap, seeds the other two bitmaps when the frame
   // is the first or of a new size, and mirrors it for the front camera. In snake view the motion

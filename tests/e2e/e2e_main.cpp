@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 
 // Runs inside the same X server as the program under test (see tests/CMakeLists.txt).
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   qputenv("QT_QPA_PLATFORM", "xcb");
-  QGuiApplication app(argc, argv);
+  // Widgets too: the translation tests lay out text as the program does.
+  QApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Checks one part of what Quenvale installs and packages; the first argument names the part:
-#   desktop-file  the desktop entry passes desktop-file-validate and names the one application id
-#   metainfo      the AppStream metainfo passes appstreamcli and matches the release and the id
+#   desktop-file  the desktop entry passes desktop-file-validate, names the one application id and
+#                 has its texts in every language of po/LINGUAS
+#   metainfo      the AppStream metainfo passes appstreamcli, matches the release and the id and
+#                 has its summary and description in every language of po/LINGUAS
 #   manpage       the man page renders without warnings; it and the README document every option
 #                 and key
 #   install       `cmake --install` into a DESTDIR puts exactly the expected files in place
@@ -50,11 +52,18 @@ options=(--help --version --list-cameras --camera --resolution --human --fullscr
 keys=(Esc Enter Space V C R F1 S)
 
 desktop_value() { sed -n "s/^$2=//p" "$1"; }
+languages() { grep -v '^#' "$source/po/LINGUAS"; }
 
 case $part in
   desktop-file)
-    desktop=$source/resources/$app.desktop
+    desktop=$build/packaging/$app.desktop
     desktop-file-validate "$desktop" || fail "desktop-file-validate"
+    for language in $(languages); do
+      for key in Name GenericName Comment Keywords; do
+        [ -n "$(desktop_value "$desktop" "$key\[$language\]")" ] || fail "no $key[$language]"
+      done
+    done
+    grep -qx 'GenericName\[de\]=Kamerabetrachter' "$desktop" || fail "the German GenericName"
     [ "$(desktop_value "$desktop" Exec)" = "$app" ] || fail "Exec is not $app"
     [ "$(desktop_value "$desktop" Icon)" = "$app" ] || fail "Icon is not $app"
     [ "$(desktop_value "$desktop" StartupWMClass)" = "$app" ] || fail "StartupWMClass is not $app"
@@ -73,6 +82,14 @@ case $part in
     appstreamcli validate --no-net --pedantic --override="$overrides" "$metainfo" ||
       fail "appstreamcli validate"
     grep -q "<id>$app</id>" "$metainfo" || fail "the component id is not $app"
+    for language in $(languages); do
+      # pt_BR, or as newer gettext writes it pt-BR; zh_CN also zh-Hans-CN.
+      tag=${language%%_*}
+      [[ $language == *_* ]] && tag="$tag[-_]([A-Z][a-z]{3}-)?${language#*_}"
+      grep -Eq "<summary xml:lang=\"$tag\">" "$metainfo" || fail "no summary in $language"
+      [ "$(grep -Ec "<p xml:lang=\"$tag\">" "$metainfo")" -ge 2 ] ||
+        fail "no description in $language"
+    done
     grep -q "<launchable type=\"desktop-id\">$app.desktop</launchable>" "$metainfo" ||
       fail "the launchable is not $app.desktop"
     for shot in snake-view human-view; do
@@ -135,6 +152,9 @@ case $part in
         fail "$png is not a ${size}x${size} PNG: $(file -b "$png")"
     done
     gzip -t "$root/usr/share/man/man1/$app.1.gz" || fail "the man page is not gzip"
+    # The translations are built into the program.
+    LANGUAGE=de LC_ALL=C.UTF-8 "$root/usr/bin/$app" --help | grep -q '^Tasten im Fenster:' ||
+      fail "the installed program does not speak German"
     ;;
 
   window)
@@ -186,9 +206,14 @@ case $part in
     done
     [[ $depends == *multimedia* ]] && fail "Depends names Qt Multimedia, which the program no longer uses"
     recommends=$(dpkg-deb -f "$deb" Recommends)
-    for package in gstreamer1.0-pipewire gstreamer1.0-libcamera; do
+    for package in gstreamer1.0-pipewire qt6-translations-l10n; do
       [[ ", $recommends," == *", $package,"* ]] || fail "Recommends lacks $package"
     done
+    # It would hide V4L2's webcams behind libcamerasrc, which loses their frame rates.
+    [[ $recommends == *libcamera* ]] && fail "Recommends names gstreamer1.0-libcamera"
+    dpkg-deb -x "$deb" "$work/unpacked"
+    LANGUAGE=ja LC_ALL=C.UTF-8 "$work/unpacked/usr/bin/$app" --help | grep -q 'ウィンドウでのキー' ||
+      fail "the packaged program does not speak Japanese"
     # Warnings and notes are listed in the README; an error fails the package.
     lintian --fail-on error --display-info "$deb" || fail "lintian found errors"
     ;;

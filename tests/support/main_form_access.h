@@ -69,7 +69,7 @@ struct TQuenvaleMainFormAccess {
     f.NoteCameraFrame(converted);
   }
   static void ProcessCameraFrame(TQuenvaleMainForm& f) {
-    f.ProcessCameraFrame();
+    f.ProcessCameraFrame(0);
   }
   static void UpdateViewportRects(TQuenvaleMainForm& f) {
     f.UpdateViewportRects();

@@ -1,0 +1,332 @@
+// The translations: every .ts file complete and up to date with the sources, the language
+// chosen from the user's list, and every text fitting its box in every language.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFontMetrics>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include "desktop/translations.h"
+#include "mainwindow/catalogue.h"
+#include "support/main_form_fixture.h"
+
+namespace {
+
+QStringList Languages() {
+  return QStringLiteral(QUENVALE_LANGUAGES).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+std::string Name(const ::testing::TestParamInfo<QString>& info) {
+  return info.param.toStdString();
+}
+
+// ---- The .ts files ----
+
+struct TsMessage {
+  QString context, source, comment;
+  QString type;              // "unfinished", "vanished", "obsolete" or empty
+  QStringList translations;  // one, or one per plural form
+  QString Key() const { return context + QChar(4) + source + QChar(4) + comment; }
+};
+
+struct TsFile {
+  QString language;
+  QVector<TsMessage> messages;
+  QString error;
+};
+
+TsFile ReadTs(const QString& path) {
+  TsFile ts;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    ts.error = "cannot open " + path;
+    return ts;
+  }
+  QXmlStreamReader xml(&file);
+  QString context;
+  TsMessage message;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (!xml.isStartElement()) {
+      if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+        message.context = context;
+        ts.messages << message;
+      }
+      continue;
+    }
+    const auto name = xml.name();
+    if (name == QLatin1String("TS")) {
+      ts.language = xml.attributes().value("language").toString();
+    } else if (name == QLatin1String("name")) {
+      context = xml.readElementText();
+    } else if (name == QLatin1String("message")) {
+      message = TsMessage{};
+    } else if (name == QLatin1String("source")) {
+      message.source = xml.readElementText();
+    } else if (name == QLatin1String("comment")) {
+      message.comment = xml.readElementText();
+    } else if (name == QLatin1String("translation")) {
+      message.type = xml.attributes().value("type").toString();
+      // A plural message holds its forms as <numerusform> children.
+      QString text;
+      while (!(xml.isEndElement() && xml.name() == QLatin1String("translation")) && !xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters()) text += xml.text();
+        if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+          message.translations << xml.readElementText();
+      }
+      if (message.translations.isEmpty()) message.translations << text;
+    }
+  }
+  if (xml.hasError()) ts.error = path + ": " + xml.errorString();
+  return ts;
+}
+
+QString TsPath(const QString& language) {
+  return QStringLiteral(QUENVALE_SOURCE_DIR "/translations/quenvale_%1.ts").arg(language);
+}
+
+// Each %1 ... %9 and %n of `text`, with how often it occurs.
+QMap<QString, int> Placeholders(const QString& text) {
+  static const QRegularExpression re(QStringLiteral("%[1-9n]"));
+  QMap<QString, int> found;
+  for (auto it = re.globalMatch(text); it.hasNext();) ++found[it.next().captured()];
+  return found;
+}
+
+// The keys the program documents by their letter: each stays as it is in every language, on its
+// own (not inside a word) or after the modifier of Ctrl+R.
+QMap<QString, int> ShortcutLetters(const QString& text) {
+  static const QRegularExpression re(QStringLiteral("(?<![\\w+])(F1|[VCRS])(?!\\w)|\\+R\\b"));
+  QMap<QString, int> found;
+  for (auto it = re.globalMatch(text); it.hasNext();) ++found[it.next().captured()];
+  return found;
+}
+
+// The keys written as words, as the desktops write them in each language (mostly as Qt's own
+// translation does; where Qt's releases disagree, as the key cap reads). Every text that names
+// one of these keys names it so.
+struct KeyNames {
+  const char* language;
+  const char* space;
+  const char* enter;
+  const char* esc;
+  const char* ctrl;
+};
+const KeyNames kKeyNames[] = {
+    {"de", "Leertaste", "Enter", "Esc", "Strg"}, {"es", "Espacio", "Intro", "Escape", "Control"},
+    {"fr", "Espace", "Entrée", "Échap", "Ctrl"}, {"it", "Spazio", "Invio", "Esc", "Ctrl"},
+    {"pt_BR", "Espaço", "Enter", "Esc", "Ctrl"}, {"ru", "Пробел", "Enter", "Esc", "Ctrl"},
+    {"pl", "Spacja", "Enter", "Esc", "Ctrl"},    {"nl", "Spatiebalk", "Enter", "Esc", "Ctrl"},
+    {"ja", "Space", "Enter", "Esc", "Ctrl"},     {"zh_CN", "空格", "回车", "Esc", "Ctrl"},
+    {"uk", "Пропуск", "Enter", "Esc", "Ctrl"},   {"tr", "Boşluk", "Giriş", "Esc", "Ctrl"},
+};
+
+QMap<QString, QString> KeyNamesOf(const QString& language) {
+  for (const KeyNames& k : kKeyNames)
+    if (language == QLatin1String(k.language))
+      return {{"Space", k.space}, {"Enter", k.enter}, {"Esc", k.esc}, {"Ctrl", k.ctrl}};
+  return {};
+}
+
+class TranslationFile : public ::testing::TestWithParam<QString> {};
+
+TEST_P(TranslationFile, IsCompleteWithItsPlaceholdersShortcutLettersAndKeyNames) {
+  const QString language = GetParam();
+  const TsFile ts = ReadTs(TsPath(language));
+  ASSERT_TRUE(ts.error.isEmpty()) << ts.error.toStdString();
+  EXPECT_EQ(ts.language, language);
+  ASSERT_FALSE(ts.messages.isEmpty());
+  const QMap<QString, QString> keyNames = KeyNamesOf(language);
+  ASSERT_FALSE(keyNames.isEmpty()) << "no key names for " << language.toStdString();
+  for (const TsMessage& m : ts.messages) {
+    SCOPED_TRACE(m.source.toStdString());
+    EXPECT_TRUE(m.type.isEmpty()) << "a " << m.type.toStdString() << " entry";
+    for (const QString& t : m.translations) {
+      ASSERT_FALSE(t.trimmed().isEmpty()) << "no translation";
+      EXPECT_EQ(Placeholders(t), Placeholders(m.source)) << t.toStdString();
+      const QMap<QString, int> letters = ShortcutLetters(m.source);
+      const QMap<QString, int> kept = ShortcutLetters(t);
+      for (auto it = letters.cbegin(); it != letters.cend(); ++it)
+        EXPECT_GE(kept.value(it.key()), it.value())
+            << "the key " << it.key().toStdString() << " is gone: " << t.toStdString();
+      for (auto key = keyNames.cbegin(); key != keyNames.cend(); ++key) {
+        if (!m.source.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(key.key()))))
+          continue;
+        EXPECT_TRUE(t.contains(key.value()))
+            << key.key().toStdString() << " is written " << key.value().toStdString() << " in "
+            << language.toStdString() << ": " << t.toStdString();
+      }
+    }
+  }
+}
+
+// What the update tool makes of the sources today: a text without a translation would show up as
+// a new unfinished entry, a text that went as one entry too many.
+TEST_P(TranslationFile, HoldsExactlyTheTextsOfTheSources) {
+  const QString language = GetParam();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString updated = dir.filePath(QStringLiteral("quenvale_%1.ts").arg(language));
+  ASSERT_TRUE(QFile::copy(TsPath(language), updated));
+  QFile list(QStringLiteral(QUENVALE_TRANSLATED_SOURCES));
+  ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+  QStringList arguments{"-locations", "none", "-no-obsolete", "-silent"};
+  arguments << QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  arguments << "-ts" << updated;
+  QProcess lupdate;
+  lupdate.setProcessChannelMode(QProcess::MergedChannels);
+  lupdate.start(QStringLiteral(QUENVALE_LUPDATE), arguments);
+  ASSERT_TRUE(lupdate.waitForFinished(120000));
+  ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAll().toStdString();
+
+  const TsFile before = ReadTs(TsPath(language));
+  const TsFile after = ReadTs(updated);
+  ASSERT_TRUE(after.error.isEmpty()) << after.error.toStdString();
+  QSet<QString> committed;
+  for (const TsMessage& m : before.messages) committed << m.Key();
+  QSet<QString> current;
+  for (const TsMessage& m : after.messages) {
+    current << m.Key();
+    EXPECT_TRUE(committed.contains(m.Key()) && m.type.isEmpty())
+        << "no translation of \"" << m.source.toStdString()
+        << "\": run `cmake --build build --target update_translations` and translate it";
+  }
+  for (const TsMessage& m : before.messages)
+    EXPECT_TRUE(current.contains(m.Key()))
+        << "\"" << m.source.toStdString() << "\" is no longer in the sources";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslationFile, ::testing::ValuesIn(Languages()), Name);
+
+// ---- Choosing the language ----
+
+struct ChoiceCase {
+  const char* name;
+  QStringList uiLanguages;
+  QString language;  // empty: English
+};
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class LanguageChoice : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(LanguageChoice, IsTheFirstTranslatedLanguageBeforeAnyEnglish) {
+  const Translations translations(GetParam().uiLanguages);
+  EXPECT_EQ(translations.Language(), GetParam().language);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, LanguageChoice,
+    ::testing::Values(ChoiceCase{"German", {"de-DE", "de"}, "de"},
+                      ChoiceCase{"AustrianFindsGerman", {"de-AT"}, "de"},
+                      ChoiceCase{"BrazilianPortuguese", {"pt-BR"}, "pt_BR"},
+                      ChoiceCase{"EuropeanPortugueseHasNone", {"pt-PT"}, ""},
+                      ChoiceCase{"SimplifiedChinese", {"zh-Hans-CN"}, "zh_CN"},
+                      ChoiceCase{"UntranslatedThenFrench", {"eo", "fr-FR"}, "fr"},
+                      ChoiceCase{"EnglishBeforeGerman", {"en-US", "de-DE"}, ""},
+                      ChoiceCase{"OnlyUntranslated", {"sv-SE", "fi"}, ""},
+                      ChoiceCase{"CLocaleThenJapanese", {"C", "ja"}, "ja"}),
+    [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+
+// ---- Text that fits ----
+
+// The window at its size of 640 x 480 in one language: each text shown in a box of fixed size
+// fits it, measured with the fonts the window's widgets use.
+class TextFits : public MainFormTest, public ::testing::WithParamInterface<QString> {
+ protected:
+  void SetUp() override {
+    if (GetParam() != QLatin1String("en")) {
+      ASSERT_TRUE(translator_.load(QStringLiteral(":/i18n/quenvale_") + GetParam()));
+      QCoreApplication::installTranslator(&translator_);
+    }
+    MakeForm();
+    form().resize(640, 480);
+    QCoreApplication::processEvents();
+  }
+  void TearDown() override { QCoreApplication::removeTranslator(&translator_); }
+
+  static QString Tr(const char* text) {
+    return QCoreApplication::translate("TQuenvaleMainForm", text);
+  }
+  // Shows `text` in the callout and checks it fits there: the words wrap inside the bubble, the
+  // bubble inside the window and above the camera icon, which it points at.
+  void ExpectCalloutFits(const QString& text) {
+    SCOPED_TRACE(text.toStdString());
+    A::ShowWarning(form(), text);
+    const QLabel* label = ui().WarningText;
+    const QRect needed = QFontMetrics(label->font())
+                             .boundingRect(QRect(0, 0, label->width(), 100000),
+                                           Qt::AlignCenter | Qt::TextWordWrap, text);
+    EXPECT_LE(needed.width(), label->width());
+    EXPECT_LE(needed.height(), label->height());
+    const QRect bubble = ui().WarningCalloutRectangle->geometry();
+    EXPECT_TRUE(form().rect().contains(bubble)) << bubble.x() << "," << bubble.y();
+    EXPECT_LE(bubble.bottom(), ui().CameraIconRectangle->geometry().top());
+  }
+
+  QTranslator translator_;
+};
+
+TEST_P(TextFits, CalloutMessages) {
+  const QString path = BreakablePath(
+      QStringLiteral("/home/someone/Videos/Quenvale/Quenvale 2026-12-15 10.30.00.webm"));
+  const QString reason = QStringLiteral("Could not write to resource.");
+  for (TCameraFault fault :
+       {TCameraFault::NotFound, TCameraFault::InUse, TCameraFault::PermissionDenied,
+        TCameraFault::Disconnected, TCameraFault::FailedToStart, TCameraFault::UnsupportedFormat,
+        TCameraFault::NoPictures})
+    ExpectCalloutFits(CameraFaultText(fault));
+  for (const char* text :
+       {"No camera running: turn the camera on to save a picture.",
+        "No camera running: turn the camera on to record.", "Picture not saved: the disk is full.",
+        "Video not recorded: the disk is full."})
+    ExpectCalloutFits(Tr(text));
+  for (const char* text : {"Picture saved to %1", "Video saved to %1",
+                           "Picture not saved: the folder %1 cannot be written to.",
+                           "Video not recorded: the folder %1 cannot be written to.",
+                           "Recording stopped: the disk is full. The video up to then is in %1"})
+    ExpectCalloutFits(Tr(text).arg(path));
+  ExpectCalloutFits(Tr("Recording %1:%2").arg(59).arg(59));
+  // The longest: the camera lost during a recording that ended with an error.
+  ExpectCalloutFits(Tr("%1. %2").arg(
+      CameraFaultText(TCameraFault::InUse),
+      Tr("Recording stopped: %1. The video up to then is in %2").arg(reason, path)));
+}
+
+TEST_P(TextFits, SettingsPanelLabelAndButton) {
+  const QLabel* label = ui().CameraResolutionsLabel;
+  const QFontMetrics metrics(label->font());
+  for (const QString& text :
+       {Tr("Camera not available"), ResolutionLabel(TVideoCaptureSetting::Make(4096, 2160, 30))})
+    EXPECT_LE(metrics.horizontalAdvance(text), label->width()) << text.toStdString();
+  const QPushButton* ok = ui().OKButton;
+  EXPECT_LE(ok->sizeHint().width(), ok->width()) << ok->text().toStdString();
+  EXPECT_LE(ok->sizeHint().height(), ok->height());
+}
+
+TEST_P(TextFits, AboutPanelShowsAllItsTextWithoutScrolling) {
+  form().AboutIconRectangleClick(nullptr);
+  ASSERT_EQ(A::OpenPanel(form()), TPanel::About);
+  QCoreApplication::processEvents();
+  const QPlainTextEdit* memo = ui().AboutMemo;
+  ASSERT_TRUE(memo->isVisible());
+  EXPECT_TRUE(form().rect().contains(memo->geometry()));
+  EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0)
+      << "the text scrolls by " << memo->verticalScrollBar()->maximum();
+  EXPECT_EQ(memo->horizontalScrollBar()->maximum(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextFits, ::testing::ValuesIn(QStringList{"en"} + Languages()),
+                         Name);
+
+}  // namespace

@@ -1,0 +1,433 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>no camera is connected</source>
+        <extracomment>After &quot;no camera 3;&quot; in a command-line error.</extracomment>
+        <translation>keine Kamera ist angeschlossen</translation>
+    </message>
+    <message>
+        <source>choose one of: </source>
+        <extracomment>Followed by the cameras, as 0 &quot;USB Webcam&quot;, 1 &quot;Integrated Camera&quot;.</extracomment>
+        <translation>zur Wahl stehen: </translation>
+    </message>
+    <message>
+        <source>--camera needs a value: a camera&apos;s NAME or INDEX (see --list-cameras)</source>
+        <extracomment>NAME and INDEX as in the option&apos;s description.</extracomment>
+        <translation>--camera braucht einen Wert: NAME oder INDEX einer Kamera (siehe --list-cameras)</translation>
+    </message>
+    <message>
+        <source>Quenvale shows a camera&apos;s picture the way a snake sees it: only what moves.</source>
+        <translation>Quenvale zeigt das Bild einer Kamera so, wie eine Schlange sieht: nur, was sich bewegt.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>List each camera&apos;s name and capture settings, then exit.</source>
+        <translation>Name und Aufnahmeeinstellungen jeder Kamera auflisten, dann beenden.</translation>
+    </message>
+    <message>
+        <source>The camera that &quot;front&quot; selects, by name or by its number in --list-cameras.</source>
+        <extracomment>&quot;front&quot; is the front camera, as against the back one; NAME and INDEX stand for the value.</extracomment>
+        <translation>Die Kamera, die „Front“ wählt, nach Name oder nach ihrer Nummer in --list-cameras.</translation>
+    </message>
+    <message>
+        <source>Capture at the camera&apos;s resolution nearest to WxH, e.g. 1280x720.</source>
+        <extracomment>WxH stands for the value, width x height.</extracomment>
+        <translation>Mit der Auflösung der Kamera aufnehmen, die WxH am nächsten kommt, z. B. 1280x720.</translation>
+    </message>
+    <message>
+        <source>Start in the human view (the plain picture).</source>
+        <translation>In der Menschenansicht starten (das einfache Bild).</translation>
+    </message>
+    <message>
+        <source>Start in full screen mode.</source>
+        <translation>Im Vollbildmodus starten.</translation>
+    </message>
+    <message>
+        <source>Turn the camera on at launch.</source>
+        <translation>Die Kamera beim Start einschalten.</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;; the options are: %2</source>
+        <extracomment>%1 is the option given, %2 the list of options, which stays as it is.</extracomment>
+        <translation>unbekannte Option „%1“; die Optionen sind: %2</translation>
+    </message>
+    <message>
+        <source>--resolution needs a value: WIDTHxHEIGHT, e.g. 1280x720</source>
+        <extracomment>WIDTHxHEIGHT stands for the value, as 1280x720.</extracomment>
+        <translation>--resolution braucht einen Wert: BREITExHÖHE, z. B. 1280x720</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <extracomment>%1 is the program&apos;s name; [options] as Qt&apos;s own help text names them.</extracomment>
+        <translation>Aufruf: %1 [Optionen]</translation>
+    </message>
+    <message>
+        <source>
+Keys in the window:
+  Space    camera on or off
+  V        snake view or human view
+  C        front or back camera
+  R        resolution panel
+  S        save the picture shown (Pictures/Quenvale)
+  Ctrl+R   start or stop recording a video of the picture shown (Videos/Quenvale)
+  F1       about
+  Enter    full screen on or off
+  Esc      quit
+</source>
+        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Keep the columns lined up.</extracomment>
+        <translation>
+Tasten im Fenster:
+  Leertaste   Kamera ein oder aus
+  V           Schlangen- oder Menschenansicht
+  C           Front- oder Rückkamera
+  R           Auflösung wählen
+  S           gezeigtes Bild speichern (Bilder/Quenvale)
+  Strg+R      Video des gezeigten Bildes aufnehmen oder Aufnahme beenden (Videos/Quenvale)
+  F1          Info
+  Enter       Vollbild ein oder aus
+  Esc         Beenden
+</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;; the options are: %2</source>
+        <extracomment>%1 is the argument given, %2 the list of options, which stays as it is.</extracomment>
+        <translation>unerwartetes Argument „%1“; die Optionen sind: %2</translation>
+    </message>
+    <message>
+        <source>bad resolution &quot;%1&quot;; give WIDTHxHEIGHT with both above 0, e.g. 640x480, 1280x720 or 1920x1080 (the camera&apos;s nearest is used)</source>
+        <extracomment>%1 is the value given.</extracomment>
+        <translation>ungültige Auflösung „%1“; geben Sie BREITExHÖHE an, beide über 0, z. B. 640x480, 1280x720 oder 1920x1080 (die nächstliegende der Kamera wird verwendet)</translation>
+    </message>
+    <message>
+        <source>No camera found.
+</source>
+        <translation>Keine Kamera gefunden.
+</translation>
+    </message>
+    <message>
+        <source>no capture settings</source>
+        <translation>keine Aufnahmeeinstellungen</translation>
+    </message>
+    <message>
+        <source>no camera %1; %2</source>
+        <extracomment>%1 is the number given, %2 the cameras there are.</extracomment>
+        <translation>keine Kamera %1; %2</translation>
+    </message>
+    <message>
+        <source>camera &quot;%1&quot; fits more than one camera; %2</source>
+        <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
+        <translation>Kamera „%1“ passt auf mehr als eine Kamera; %2</translation>
+    </message>
+    <message>
+        <source>no camera &quot;%1&quot;; %2</source>
+        <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
+        <translation>keine Kamera „%1“; %2</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotWriter</name>
+    <message>
+        <source>every name for this second is taken</source>
+        <extracomment>Why a picture was not saved, after &quot;Picture not saved:&quot;; its file name holds the time to the second.</extracomment>
+        <translation>jeder Name für diese Sekunde ist schon vergeben</translation>
+    </message>
+    <message>
+        <source>no picture</source>
+        <extracomment>Why a picture was not saved, after &quot;Picture not saved:&quot;.</extracomment>
+        <translation>kein Bild</translation>
+    </message>
+</context>
+<context>
+    <name>TQuenvaleMainForm</name>
+    <message>
+        <source>OK</source>
+        <comment>Applies the chosen resolution; a button of about 80 pixels</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <extracomment>Said in the callout over the camera icon, which wraps its lines.</extracomment>
+        <translation>Keine Kamera gefunden</translation>
+    </message>
+    <message>
+        <source>The camera is in use by another program</source>
+        <translation>Die Kamera wird von einem anderen Programm verwendet</translation>
+    </message>
+    <message>
+        <source>Quenvale is not allowed to use the camera</source>
+        <translation>Quenvale darf die Kamera nicht verwenden</translation>
+    </message>
+    <message>
+        <source>The camera was disconnected</source>
+        <translation>Die Verbindung zur Kamera wurde getrennt</translation>
+    </message>
+    <message>
+        <source>The camera could not be started</source>
+        <translation>Die Kamera konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>This camera&apos;s picture format is not supported</source>
+        <translation>Das Bildformat dieser Kamera wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>The camera stopped sending pictures</source>
+        <translation>Die Kamera sendet keine Bilder mehr</translation>
+    </message>
+    <message>
+        <source>Camera not available</source>
+        <extracomment>In the resolution panel&apos;s one-line label, about 270 pixels wide.</extracomment>
+        <translation>Kamera nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Camera width = %1, height = %2</source>
+        <extracomment>In the resolution panel&apos;s one-line label, about 270 pixels wide: %1 and %2 are pixels.</extracomment>
+        <translation>Kamerabreite = %1, Höhe = %2</translation>
+    </message>
+    <message>
+        <source>Front or back camera</source>
+        <translation>Front- oder Rückkamera</translation>
+    </message>
+    <message>
+        <source>Switches between the front and the back camera.</source>
+        <translation>Wechselt zwischen Front- und Rückkamera.</translation>
+    </message>
+    <message>
+        <source>Front/back camera (C)</source>
+        <extracomment>Tooltips: the key in brackets is the key itself and stays, Space as the desktop writes it.</extracomment>
+        <translation>Front-/Rückkamera (C)</translation>
+    </message>
+    <message>
+        <source>Camera on or off</source>
+        <translation>Kamera ein oder aus</translation>
+    </message>
+    <message>
+        <source>Turns the camera on or off.</source>
+        <translation>Schaltet die Kamera ein oder aus.</translation>
+    </message>
+    <message>
+        <source>Camera on/off (Space)</source>
+        <translation>Kamera ein/aus (Leertaste)</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>Opens the chooser of the capture resolution.</source>
+        <translation>Öffnet die Wahl der Aufnahmeauflösung.</translation>
+    </message>
+    <message>
+        <source>Resolution (R)</source>
+        <translation>Auflösung (R)</translation>
+    </message>
+    <message>
+        <source>Snake or human view</source>
+        <translation>Schlangen- oder Menschenansicht</translation>
+    </message>
+    <message>
+        <source>Switches between snake view, which shows only movement, and human view.</source>
+        <translation>Wechselt zwischen der Schlangenansicht, die nur Bewegung zeigt, und der Menschenansicht.</translation>
+    </message>
+    <message>
+        <source>Snake/human view (V)</source>
+        <translation>Schlangen-/Menschenansicht (V)</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Tells what Quenvale is about.</source>
+        <translation>Erklärt, worum es bei Quenvale geht.</translation>
+    </message>
+    <message>
+        <source>About (F1)</source>
+        <translation>Info (F1)</translation>
+    </message>
+    <message>
+        <source>Some animals, like for example many species of snakes, have poor eyesight, however their eyes are still best at detecting movement. Snakes have been known to glide past creatures that remain motionless.</source>
+        <extracomment>The About text is a panel of about 400 x 200 pixels that wraps its lines; keep to about the length of the English.</extracomment>
+        <translation>Manche Tiere, zum Beispiel viele Schlangenarten, sehen schlecht, doch ihre Augen erkennen Bewegung noch am besten. Schlangen gleiten bekanntlich an Tieren vorbei, die sich nicht bewegen.</translation>
+    </message>
+    <message>
+        <source>The program simulates vision of the snake eye and demonstrates why the snake is unable to see you when you have stopped moving.</source>
+        <translation>Das Programm ahmt das Sehen des Schlangenauges nach und zeigt, warum die Schlange Sie nicht sieht, sobald Sie sich nicht mehr bewegen.</translation>
+    </message>
+    <message>
+        <source>Press Enter for full screen mode.</source>
+        <extracomment>Enter, Ctrl+R and Esc as the desktop writes these keys in your language.</extracomment>
+        <translation>Drücken Sie Enter für den Vollbildmodus.</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+R to record a video of what you see, and again to stop.</source>
+        <translation>Drücken Sie Strg+R, um ein Video des Gezeigten aufzunehmen, und erneut zum Beenden.</translation>
+    </message>
+    <message>
+        <source>Press Esc to exit program.</source>
+        <translation>Drücken Sie Esc, um das Programm zu beenden.</translation>
+    </message>
+    <message>
+        <source>Made by</source>
+        <extracomment>This line and the next three are one sentence, one short part a line: &quot;Made by / the Quenvale team, / for / everyone curious how a snake sees the world.&quot; Reorder the parts as your language needs.</extracomment>
+        <translation>Gemacht vom</translation>
+    </message>
+    <message>
+        <source>the Quenvale team,</source>
+        <translation>Quenvale-Team</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>für</translation>
+    </message>
+    <message>
+        <source>everyone curious how a snake sees the world.</source>
+        <translation>alle, die wissen wollen, wie eine Schlange die Welt sieht.</translation>
+    </message>
+    <message>
+        <source>Video not recorded: the folder %1 cannot be written to.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Video nicht aufgenommen: In den Ordner %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Video not recorded: the disk is full.</source>
+        <translation>Video nicht aufgenommen: Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>Video not recorded: %1</source>
+        <extracomment>%1 is the reason, as the system gives it.</extracomment>
+        <translation>Video nicht aufgenommen: %1</translation>
+    </message>
+    <message>
+        <source>Video saved to %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Video gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the disk is full. The video up to then is in %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Aufnahme beendet: Der Datenträger ist voll. Das Video bis dahin ist in %1</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1. The video up to then is in %2</source>
+        <extracomment>%1 is the reason, as the system gives it; %2 the file&apos;s path.</extracomment>
+        <translation>Aufnahme beendet: %1. Das Video bis dahin ist in %2</translation>
+    </message>
+    <message>
+        <source>No camera running: turn the camera on to record.</source>
+        <translation>Keine Kamera läuft: Schalten Sie die Kamera zum Aufnehmen ein.</translation>
+    </message>
+    <message>
+        <source>Recording %1:%2</source>
+        <extracomment>A running count of the time recorded: %1 minutes, %2 seconds, as in &quot;Recording 1:05&quot;.</extracomment>
+        <translation>Aufnahme %1:%2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Two messages in one callout: %1 why the camera stopped, %2 where the video went.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>The camera picture. Snake view shows only what moves, human view the plain picture. Click to show the icons or to close a panel. S saves the picture, Ctrl+R records a video.</source>
+        <translation>Das Kamerabild. Die Schlangenansicht zeigt nur, was sich bewegt, die Menschenansicht das einfache Bild. Klicken zeigt die Symbole oder schließt eine Leiste. S speichert das Bild, Strg+R nimmt ein Video auf.</translation>
+    </message>
+    <message>
+        <source>Chooses the capture resolution, smallest at the left. The arrow keys move it, OK applies it, a click on the picture cancels.</source>
+        <translation>Wählt die Aufnahmeauflösung, die kleinste links. Die Pfeiltasten bewegen den Regler, OK übernimmt, ein Klick auf das Bild bricht ab.</translation>
+    </message>
+    <message>
+        <source>Resolution under the thumb</source>
+        <translation>Auflösung unter dem Regler</translation>
+    </message>
+    <message>
+        <source>The width and height of the resolution the thumb is on.</source>
+        <translation>Breite und Höhe der Auflösung, auf der der Regler steht.</translation>
+    </message>
+    <message>
+        <source>Resolution chooser</source>
+        <translation>Auflösungswahl</translation>
+    </message>
+    <message>
+        <source>Shows the resolution under the thumb of the track bar below.</source>
+        <translation>Zeigt die Auflösung, auf der der Schieberegler darunter steht.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Applies the chosen resolution.</source>
+        <translation>Übernimmt die gewählte Auflösung.</translation>
+    </message>
+    <message>
+        <source>About Quenvale</source>
+        <translation>Über Quenvale</translation>
+    </message>
+    <message>
+        <source>What Quenvale is about. Click the picture to close it.</source>
+        <translation>Worum es bei Quenvale geht. Ein Klick auf das Bild schließt den Text.</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>A message from Quenvale; it fades after a while.</source>
+        <translation>Eine Meldung von Quenvale; sie blendet nach einer Weile aus.</translation>
+    </message>
+    <message>
+        <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, Enter: full screen, Esc: quit.</source>
+        <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S and F1 are the keys themselves and stay.</extracomment>
+        <translation>Zeigt das Kamerabild so, wie eine Schlange sieht. Leertaste: Kamera ein oder aus, V: Ansicht, C: Front- oder Rückkamera, R: Auflösung, F1: Info, S: Bild speichern, Strg+R: Video aufnehmen, Enter: Vollbild, Esc: Beenden.</translation>
+    </message>
+    <message>
+        <source>No camera running: turn the camera on to save a picture.</source>
+        <translation>Keine Kamera läuft: Schalten Sie die Kamera ein, um ein Bild zu speichern.</translation>
+    </message>
+    <message>
+        <source>Picture saved to %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Bild gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>Picture not saved: the folder %1 cannot be written to.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Bild nicht gespeichert: In den Ordner %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Picture not saved: the disk is full.</source>
+        <translation>Bild nicht gespeichert: Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>Picture not saved: %1</source>
+        <extracomment>%1 is the reason, as the system gives it.</extracomment>
+        <translation>Bild nicht gespeichert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VideoRecorder</name>
+    <message>
+        <source>no picture</source>
+        <extracomment>Why a video was not recorded, after &quot;Video not recorded:&quot;.</extracomment>
+        <translation>kein Bild</translation>
+    </message>
+    <message>
+        <source>the encoder did not start</source>
+        <extracomment>Why a video was not recorded, after &quot;Video not recorded:&quot;.</extracomment>
+        <translation>der Encoder ist nicht gestartet</translation>
+    </message>
+</context>
+</TS>

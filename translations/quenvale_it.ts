@@ -1,0 +1,433 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>no camera is connected</source>
+        <extracomment>After &quot;no camera 3;&quot; in a command-line error.</extracomment>
+        <translation>nessuna fotocamera collegata</translation>
+    </message>
+    <message>
+        <source>choose one of: </source>
+        <extracomment>Followed by the cameras, as 0 &quot;USB Webcam&quot;, 1 &quot;Integrated Camera&quot;.</extracomment>
+        <translation>scegliere tra: </translation>
+    </message>
+    <message>
+        <source>--camera needs a value: a camera&apos;s NAME or INDEX (see --list-cameras)</source>
+        <extracomment>NAME and INDEX as in the option&apos;s description.</extracomment>
+        <translation>--camera richiede un valore: il NAME o l&apos;INDEX di una fotocamera (vedere --list-cameras)</translation>
+    </message>
+    <message>
+        <source>Quenvale shows a camera&apos;s picture the way a snake sees it: only what moves.</source>
+        <translation>Quenvale mostra l&apos;immagine di una fotocamera come la vede un serpente: solo ciò che si muove.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostra questo aiuto ed esce.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostra la versione ed esce.</translation>
+    </message>
+    <message>
+        <source>List each camera&apos;s name and capture settings, then exit.</source>
+        <translation>Elenca nome e impostazioni di acquisizione di ogni fotocamera, poi esce.</translation>
+    </message>
+    <message>
+        <source>The camera that &quot;front&quot; selects, by name or by its number in --list-cameras.</source>
+        <extracomment>&quot;front&quot; is the front camera, as against the back one; NAME and INDEX stand for the value.</extracomment>
+        <translation>La fotocamera che «anteriore» seleziona, per nome o per numero in --list-cameras.</translation>
+    </message>
+    <message>
+        <source>Capture at the camera&apos;s resolution nearest to WxH, e.g. 1280x720.</source>
+        <extracomment>WxH stands for the value, width x height.</extracomment>
+        <translation>Acquisisce alla risoluzione della fotocamera più vicina a WxH, ad es. 1280x720.</translation>
+    </message>
+    <message>
+        <source>Start in the human view (the plain picture).</source>
+        <translation>Avvia nella vista umana (l&apos;immagine normale).</translation>
+    </message>
+    <message>
+        <source>Start in full screen mode.</source>
+        <translation>Avvia a schermo intero.</translation>
+    </message>
+    <message>
+        <source>Turn the camera on at launch.</source>
+        <translation>Accende la fotocamera all&apos;avvio.</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;; the options are: %2</source>
+        <extracomment>%1 is the option given, %2 the list of options, which stays as it is.</extracomment>
+        <translation>opzione sconosciuta «%1»; le opzioni sono: %2</translation>
+    </message>
+    <message>
+        <source>--resolution needs a value: WIDTHxHEIGHT, e.g. 1280x720</source>
+        <extracomment>WIDTHxHEIGHT stands for the value, as 1280x720.</extracomment>
+        <translation>--resolution richiede un valore: LARGHEZZAxALTEZZA, ad es. 1280x720</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <extracomment>%1 is the program&apos;s name; [options] as Qt&apos;s own help text names them.</extracomment>
+        <translation>Uso: %1 [opzioni]</translation>
+    </message>
+    <message>
+        <source>
+Keys in the window:
+  Space    camera on or off
+  V        snake view or human view
+  C        front or back camera
+  R        resolution panel
+  S        save the picture shown (Pictures/Quenvale)
+  Ctrl+R   start or stop recording a video of the picture shown (Videos/Quenvale)
+  F1       about
+  Enter    full screen on or off
+  Esc      quit
+</source>
+        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Keep the columns lined up.</extracomment>
+        <translation>
+Tasti nella finestra:
+  Spazio   accendere o spegnere la fotocamera
+  V        vista serpente o vista umana
+  C        fotocamera anteriore o posteriore
+  R        pannello della risoluzione
+  S        salvare l&apos;immagine mostrata (Immagini/Quenvale)
+  Ctrl+R   avviare o fermare la registrazione video dell&apos;immagine mostrata (Video/Quenvale)
+  F1       informazioni
+  Invio    schermo intero sì o no
+  Esc      uscire
+</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;; the options are: %2</source>
+        <extracomment>%1 is the argument given, %2 the list of options, which stays as it is.</extracomment>
+        <translation>argomento inatteso «%1»; le opzioni sono: %2</translation>
+    </message>
+    <message>
+        <source>bad resolution &quot;%1&quot;; give WIDTHxHEIGHT with both above 0, e.g. 640x480, 1280x720 or 1920x1080 (the camera&apos;s nearest is used)</source>
+        <extracomment>%1 is the value given.</extracomment>
+        <translation>risoluzione non valida «%1»; indicare LARGHEZZAxALTEZZA, entrambe maggiori di 0, ad es. 640x480, 1280x720 o 1920x1080 (si usa la più vicina della fotocamera)</translation>
+    </message>
+    <message>
+        <source>No camera found.
+</source>
+        <translation>Nessuna fotocamera trovata.
+</translation>
+    </message>
+    <message>
+        <source>no capture settings</source>
+        <translation>nessuna impostazione di acquisizione</translation>
+    </message>
+    <message>
+        <source>no camera %1; %2</source>
+        <extracomment>%1 is the number given, %2 the cameras there are.</extracomment>
+        <translation>nessuna fotocamera %1; %2</translation>
+    </message>
+    <message>
+        <source>camera &quot;%1&quot; fits more than one camera; %2</source>
+        <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
+        <translation>«%1» corrisponde a più di una fotocamera; %2</translation>
+    </message>
+    <message>
+        <source>no camera &quot;%1&quot;; %2</source>
+        <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
+        <translation>nessuna fotocamera «%1»; %2</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotWriter</name>
+    <message>
+        <source>every name for this second is taken</source>
+        <extracomment>Why a picture was not saved, after &quot;Picture not saved:&quot;; its file name holds the time to the second.</extracomment>
+        <translation>tutti i nomi per questo secondo sono già usati</translation>
+    </message>
+    <message>
+        <source>no picture</source>
+        <extracomment>Why a picture was not saved, after &quot;Picture not saved:&quot;.</extracomment>
+        <translation>nessuna immagine</translation>
+    </message>
+</context>
+<context>
+    <name>TQuenvaleMainForm</name>
+    <message>
+        <source>OK</source>
+        <comment>Applies the chosen resolution; a button of about 80 pixels</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <extracomment>Said in the callout over the camera icon, which wraps its lines.</extracomment>
+        <translation>Nessuna fotocamera trovata</translation>
+    </message>
+    <message>
+        <source>The camera is in use by another program</source>
+        <translation>La fotocamera è in uso da un altro programma</translation>
+    </message>
+    <message>
+        <source>Quenvale is not allowed to use the camera</source>
+        <translation>Quenvale non ha il permesso di usare la fotocamera</translation>
+    </message>
+    <message>
+        <source>The camera was disconnected</source>
+        <translation>La fotocamera è stata scollegata</translation>
+    </message>
+    <message>
+        <source>The camera could not be started</source>
+        <translation>Impossibile avviare la fotocamera</translation>
+    </message>
+    <message>
+        <source>This camera&apos;s picture format is not supported</source>
+        <translation>Il formato d&apos;immagine di questa fotocamera non è supportato</translation>
+    </message>
+    <message>
+        <source>The camera stopped sending pictures</source>
+        <translation>La fotocamera ha smesso di inviare immagini</translation>
+    </message>
+    <message>
+        <source>Camera not available</source>
+        <extracomment>In the resolution panel&apos;s one-line label, about 270 pixels wide.</extracomment>
+        <translation>Fotocamera non disponibile</translation>
+    </message>
+    <message>
+        <source>Camera width = %1, height = %2</source>
+        <extracomment>In the resolution panel&apos;s one-line label, about 270 pixels wide: %1 and %2 are pixels.</extracomment>
+        <translation>Larghezza = %1, altezza = %2</translation>
+    </message>
+    <message>
+        <source>Front or back camera</source>
+        <translation>Fotocamera anteriore o posteriore</translation>
+    </message>
+    <message>
+        <source>Switches between the front and the back camera.</source>
+        <translation>Passa dalla fotocamera anteriore a quella posteriore e viceversa.</translation>
+    </message>
+    <message>
+        <source>Front/back camera (C)</source>
+        <extracomment>Tooltips: the key in brackets is the key itself and stays, Space as the desktop writes it.</extracomment>
+        <translation>Fotocamera anteriore/posteriore (C)</translation>
+    </message>
+    <message>
+        <source>Camera on or off</source>
+        <translation>Accendi o spegni la fotocamera</translation>
+    </message>
+    <message>
+        <source>Turns the camera on or off.</source>
+        <translation>Accende o spegne la fotocamera.</translation>
+    </message>
+    <message>
+        <source>Camera on/off (Space)</source>
+        <translation>Fotocamera accesa/spenta (Spazio)</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Risoluzione</translation>
+    </message>
+    <message>
+        <source>Opens the chooser of the capture resolution.</source>
+        <translation>Apre la scelta della risoluzione di acquisizione.</translation>
+    </message>
+    <message>
+        <source>Resolution (R)</source>
+        <translation>Risoluzione (R)</translation>
+    </message>
+    <message>
+        <source>Snake or human view</source>
+        <translation>Vista serpente o umana</translation>
+    </message>
+    <message>
+        <source>Switches between snake view, which shows only movement, and human view.</source>
+        <translation>Passa dalla vista serpente, che mostra solo il movimento, alla vista umana e viceversa.</translation>
+    </message>
+    <message>
+        <source>Snake/human view (V)</source>
+        <translation>Vista serpente/umana (V)</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Tells what Quenvale is about.</source>
+        <translation>Spiega che cos&apos;è Quenvale.</translation>
+    </message>
+    <message>
+        <source>About (F1)</source>
+        <translation>Informazioni (F1)</translation>
+    </message>
+    <message>
+        <source>Some animals, like for example many species of snakes, have poor eyesight, however their eyes are still best at detecting movement. Snakes have been known to glide past creatures that remain motionless.</source>
+        <extracomment>The About text is a panel of about 400 x 200 pixels that wraps its lines; keep to about the length of the English.</extracomment>
+        <translation>Alcuni animali, come per esempio molte specie di serpenti, vedono male, ma i loro occhi restano bravissimi a cogliere il movimento. È noto che i serpenti passano accanto a creature che restano immobili.</translation>
+    </message>
+    <message>
+        <source>The program simulates vision of the snake eye and demonstrates why the snake is unable to see you when you have stopped moving.</source>
+        <translation>Il programma simula la vista dell&apos;occhio del serpente e mostra perché il serpente non riesce a vederti quando smetti di muoverti.</translation>
+    </message>
+    <message>
+        <source>Press Enter for full screen mode.</source>
+        <extracomment>Enter, Ctrl+R and Esc as the desktop writes these keys in your language.</extracomment>
+        <translation>Premi Invio per lo schermo intero.</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+R to record a video of what you see, and again to stop.</source>
+        <translation>Premi Ctrl+R per registrare un video di ciò che vedi, e di nuovo per fermarlo.</translation>
+    </message>
+    <message>
+        <source>Press Esc to exit program.</source>
+        <translation>Premi Esc per uscire dal programma.</translation>
+    </message>
+    <message>
+        <source>Made by</source>
+        <extracomment>This line and the next three are one sentence, one short part a line: &quot;Made by / the Quenvale team, / for / everyone curious how a snake sees the world.&quot; Reorder the parts as your language needs.</extracomment>
+        <translation>Realizzato dal</translation>
+    </message>
+    <message>
+        <source>the Quenvale team,</source>
+        <translation>team di Quenvale</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>per</translation>
+    </message>
+    <message>
+        <source>everyone curious how a snake sees the world.</source>
+        <translation>chiunque sia curioso di sapere come un serpente vede il mondo.</translation>
+    </message>
+    <message>
+        <source>Video not recorded: the folder %1 cannot be written to.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Video non registrato: impossibile scrivere nella cartella %1.</translation>
+    </message>
+    <message>
+        <source>Video not recorded: the disk is full.</source>
+        <translation>Video non registrato: il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>Video not recorded: %1</source>
+        <extracomment>%1 is the reason, as the system gives it.</extracomment>
+        <translation>Video non registrato: %1</translation>
+    </message>
+    <message>
+        <source>Video saved to %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Video salvato in %1</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the disk is full. The video up to then is in %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Registrazione fermata: il disco è pieno. Il video fin lì è in %1</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1. The video up to then is in %2</source>
+        <extracomment>%1 is the reason, as the system gives it; %2 the file&apos;s path.</extracomment>
+        <translation>Registrazione fermata: %1. Il video fin lì è in %2</translation>
+    </message>
+    <message>
+        <source>No camera running: turn the camera on to record.</source>
+        <translation>Nessuna fotocamera attiva: accendi la fotocamera per registrare.</translation>
+    </message>
+    <message>
+        <source>Recording %1:%2</source>
+        <extracomment>A running count of the time recorded: %1 minutes, %2 seconds, as in &quot;Recording 1:05&quot;.</extracomment>
+        <translation>Registrazione %1:%2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Two messages in one callout: %1 why the camera stopped, %2 where the video went.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>The camera picture. Snake view shows only what moves, human view the plain picture. Click to show the icons or to close a panel. S saves the picture, Ctrl+R records a video.</source>
+        <translation>L&apos;immagine della fotocamera. La vista serpente mostra solo ciò che si muove, la vista umana l&apos;immagine normale. Fai clic per mostrare le icone o chiudere un pannello. S salva l&apos;immagine, Ctrl+R registra un video.</translation>
+    </message>
+    <message>
+        <source>Chooses the capture resolution, smallest at the left. The arrow keys move it, OK applies it, a click on the picture cancels.</source>
+        <translation>Sceglie la risoluzione di acquisizione, la più piccola a sinistra. I tasti freccia lo spostano, OK la applica, un clic sull&apos;immagine annulla.</translation>
+    </message>
+    <message>
+        <source>Resolution under the thumb</source>
+        <translation>Risoluzione sotto il cursore</translation>
+    </message>
+    <message>
+        <source>The width and height of the resolution the thumb is on.</source>
+        <translation>Larghezza e altezza della risoluzione su cui si trova il cursore.</translation>
+    </message>
+    <message>
+        <source>Resolution chooser</source>
+        <translation>Scelta della risoluzione</translation>
+    </message>
+    <message>
+        <source>Shows the resolution under the thumb of the track bar below.</source>
+        <translation>Mostra la risoluzione sotto il cursore della barra di scorrimento sottostante.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Applies the chosen resolution.</source>
+        <translation>Applica la risoluzione scelta.</translation>
+    </message>
+    <message>
+        <source>About Quenvale</source>
+        <translation>Informazioni su Quenvale</translation>
+    </message>
+    <message>
+        <source>What Quenvale is about. Click the picture to close it.</source>
+        <translation>Che cos&apos;è Quenvale. Fai clic sull&apos;immagine per chiudere.</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Messaggio</translation>
+    </message>
+    <message>
+        <source>A message from Quenvale; it fades after a while.</source>
+        <translation>Un messaggio di Quenvale; svanisce dopo un po&apos;.</translation>
+    </message>
+    <message>
+        <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, Enter: full screen, Esc: quit.</source>
+        <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S and F1 are the keys themselves and stay.</extracomment>
+        <translation>Mostra l&apos;immagine della fotocamera come la vede un serpente. Spazio: fotocamera accesa o spenta, V: vista, C: fotocamera anteriore o posteriore, R: risoluzione, F1: informazioni, S: salva l&apos;immagine, Ctrl+R: registra un video, Invio: schermo intero, Esc: esci.</translation>
+    </message>
+    <message>
+        <source>No camera running: turn the camera on to save a picture.</source>
+        <translation>Nessuna fotocamera attiva: accendi la fotocamera per salvare un&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>Picture saved to %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Immagine salvata in %1</translation>
+    </message>
+    <message>
+        <source>Picture not saved: the folder %1 cannot be written to.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Immagine non salvata: impossibile scrivere nella cartella %1.</translation>
+    </message>
+    <message>
+        <source>Picture not saved: the disk is full.</source>
+        <translation>Immagine non salvata: il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>Picture not saved: %1</source>
+        <extracomment>%1 is the reason, as the system gives it.</extracomment>
+        <translation>Immagine non salvata: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VideoRecorder</name>
+    <message>
+        <source>no picture</source>
+        <extracomment>Why a video was not recorded, after &quot;Video not recorded:&quot;.</extracomment>
+        <translation>nessuna immagine</translation>
+    </message>
+    <message>
+        <source>the encoder did not start</source>
+        <extracomment>Why a video was not recorded, after &quot;Video not recorded:&quot;.</extracomment>
+        <translation>il codificatore non è partito</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,433 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>no camera is connected</source>
+        <extracomment>After &quot;no camera 3;&quot; in a command-line error.</extracomment>
+        <translation>カメラが接続されていません</translation>
+    </message>
+    <message>
+        <source>choose one of: </source>
+        <extracomment>Followed by the cameras, as 0 &quot;USB Webcam&quot;, 1 &quot;Integrated Camera&quot;.</extracomment>
+        <translation>次から選んでください: </translation>
+    </message>
+    <message>
+        <source>--camera needs a value: a camera&apos;s NAME or INDEX (see --list-cameras)</source>
+        <extracomment>NAME and INDEX as in the option&apos;s description.</extracomment>
+        <translation>--camera には値が必要です: カメラの NAME または INDEX (--list-cameras を参照)</translation>
+    </message>
+    <message>
+        <source>Quenvale shows a camera&apos;s picture the way a snake sees it: only what moves.</source>
+        <translation>Quenvale はカメラの映像をヘビが見るように映します: 動くものだけが見えます。</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>このヘルプを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>バージョンを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>List each camera&apos;s name and capture settings, then exit.</source>
+        <translation>各カメラの名前と撮影設定を一覧表示して終了します。</translation>
+    </message>
+    <message>
+        <source>The camera that &quot;front&quot; selects, by name or by its number in --list-cameras.</source>
+        <extracomment>&quot;front&quot; is the front camera, as against the back one; NAME and INDEX stand for the value.</extracomment>
+        <translation>「前面」で選ばれるカメラ。名前か --list-cameras での番号で指定します。</translation>
+    </message>
+    <message>
+        <source>Capture at the camera&apos;s resolution nearest to WxH, e.g. 1280x720.</source>
+        <extracomment>WxH stands for the value, width x height.</extracomment>
+        <translation>WxH に最も近いカメラの解像度で撮影します (例: 1280x720)。</translation>
+    </message>
+    <message>
+        <source>Start in the human view (the plain picture).</source>
+        <translation>人の視界 (通常の映像) で起動します。</translation>
+    </message>
+    <message>
+        <source>Start in full screen mode.</source>
+        <translation>全画面表示で起動します。</translation>
+    </message>
+    <message>
+        <source>Turn the camera on at launch.</source>
+        <translation>起動時にカメラをオンにします。</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;; the options are: %2</source>
+        <extracomment>%1 is the option given, %2 the list of options, which stays as it is.</extracomment>
+        <translation>不明なオプション &quot;%1&quot; です。オプション: %2</translation>
+    </message>
+    <message>
+        <source>--resolution needs a value: WIDTHxHEIGHT, e.g. 1280x720</source>
+        <extracomment>WIDTHxHEIGHT stands for the value, as 1280x720.</extracomment>
+        <translation>--resolution には値が必要です: 幅x高さ (例: 1280x720)</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <extracomment>%1 is the program&apos;s name; [options] as Qt&apos;s own help text names them.</extracomment>
+        <translation>使い方: %1 [オプション]</translation>
+    </message>
+    <message>
+        <source>
+Keys in the window:
+  Space    camera on or off
+  V        snake view or human view
+  C        front or back camera
+  R        resolution panel
+  S        save the picture shown (Pictures/Quenvale)
+  Ctrl+R   start or stop recording a video of the picture shown (Videos/Quenvale)
+  F1       about
+  Enter    full screen on or off
+  Esc      quit
+</source>
+        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Keep the columns lined up.</extracomment>
+        <translation>
+ウィンドウでのキー:
+  Space    カメラのオン/オフ
+  V        ヘビの視界/人の視界
+  C        前面/背面カメラ
+  R        解像度パネル
+  S        表示中の画像を保存 (ピクチャ/Quenvale)
+  Ctrl+R   表示中の画像の動画録画を開始/停止 (ビデオ/Quenvale)
+  F1       このアプリについて
+  Enter    全画面表示のオン/オフ
+  Esc      終了
+</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;; the options are: %2</source>
+        <extracomment>%1 is the argument given, %2 the list of options, which stays as it is.</extracomment>
+        <translation>予期しない引数 &quot;%1&quot; です。オプション: %2</translation>
+    </message>
+    <message>
+        <source>bad resolution &quot;%1&quot;; give WIDTHxHEIGHT with both above 0, e.g. 640x480, 1280x720 or 1920x1080 (the camera&apos;s nearest is used)</source>
+        <extracomment>%1 is the value given.</extracomment>
+        <translation>解像度 &quot;%1&quot; が正しくありません。幅x高さを 0 より大きい値で指定してください (例: 640x480、1280x720、1920x1080。カメラの最も近い解像度が使われます)</translation>
+    </message>
+    <message>
+        <source>No camera found.
+</source>
+        <translation>カメラが見つかりません。
+</translation>
+    </message>
+    <message>
+        <source>no capture settings</source>
+        <translation>撮影設定がありません</translation>
+    </message>
+    <message>
+        <source>no camera %1; %2</source>
+        <extracomment>%1 is the number given, %2 the cameras there are.</extracomment>
+        <translation>カメラ %1 はありません。%2</translation>
+    </message>
+    <message>
+        <source>camera &quot;%1&quot; fits more than one camera; %2</source>
+        <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
+        <translation>&quot;%1&quot; に当てはまるカメラが複数あります。%2</translation>
+    </message>
+    <message>
+        <source>no camera &quot;%1&quot;; %2</source>
+        <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
+        <translation>カメラ &quot;%1&quot; はありません。%2</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotWriter</name>
+    <message>
+        <source>every name for this second is taken</source>
+        <extracomment>Why a picture was not saved, after &quot;Picture not saved:&quot;; its file name holds the time to the second.</extracomment>
+        <translation>この秒の名前はすべて使われています</translation>
+    </message>
+    <message>
+        <source>no picture</source>
+        <extracomment>Why a picture was not saved, after &quot;Picture not saved:&quot;.</extracomment>
+        <translation>画像がありません</translation>
+    </message>
+</context>
+<context>
+    <name>TQuenvaleMainForm</name>
+    <message>
+        <source>OK</source>
+        <comment>Applies the chosen resolution; a button of about 80 pixels</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <extracomment>Said in the callout over the camera icon, which wraps its lines.</extracomment>
+        <translation>カメラが見つかりません</translation>
+    </message>
+    <message>
+        <source>The camera is in use by another program</source>
+        <translation>カメラは別のプログラムが使用中です</translation>
+    </message>
+    <message>
+        <source>Quenvale is not allowed to use the camera</source>
+        <translation>Quenvale にはカメラの使用が許可されていません</translation>
+    </message>
+    <message>
+        <source>The camera was disconnected</source>
+        <translation>カメラの接続が切れました</translation>
+    </message>
+    <message>
+        <source>The camera could not be started</source>
+        <translation>カメラを起動できませんでした</translation>
+    </message>
+    <message>
+        <source>This camera&apos;s picture format is not supported</source>
+        <translation>このカメラの画像形式には対応していません</translation>
+    </message>
+    <message>
+        <source>The camera stopped sending pictures</source>
+        <translation>カメラから映像が届かなくなりました</translation>
+    </message>
+    <message>
+        <source>Camera not available</source>
+        <extracomment>In the resolution panel&apos;s one-line label, about 270 pixels wide.</extracomment>
+        <translation>カメラを利用できません</translation>
+    </message>
+    <message>
+        <source>Camera width = %1, height = %2</source>
+        <extracomment>In the resolution panel&apos;s one-line label, about 270 pixels wide: %1 and %2 are pixels.</extracomment>
+        <translation>カメラの幅 = %1、高さ = %2</translation>
+    </message>
+    <message>
+        <source>Front or back camera</source>
+        <translation>前面/背面カメラ</translation>
+    </message>
+    <message>
+        <source>Switches between the front and the back camera.</source>
+        <translation>前面カメラと背面カメラを切り替えます。</translation>
+    </message>
+    <message>
+        <source>Front/back camera (C)</source>
+        <extracomment>Tooltips: the key in brackets is the key itself and stays, Space as the desktop writes it.</extracomment>
+        <translation>前面/背面カメラ (C)</translation>
+    </message>
+    <message>
+        <source>Camera on or off</source>
+        <translation>カメラのオン/オフ</translation>
+    </message>
+    <message>
+        <source>Turns the camera on or off.</source>
+        <translation>カメラをオンまたはオフにします。</translation>
+    </message>
+    <message>
+        <source>Camera on/off (Space)</source>
+        <translation>カメラのオン/オフ (Space)</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>解像度</translation>
+    </message>
+    <message>
+        <source>Opens the chooser of the capture resolution.</source>
+        <translation>撮影解像度の選択を開きます。</translation>
+    </message>
+    <message>
+        <source>Resolution (R)</source>
+        <translation>解像度 (R)</translation>
+    </message>
+    <message>
+        <source>Snake or human view</source>
+        <translation>ヘビの視界/人の視界</translation>
+    </message>
+    <message>
+        <source>Switches between snake view, which shows only movement, and human view.</source>
+        <translation>動きだけを映すヘビの視界と、人の視界を切り替えます。</translation>
+    </message>
+    <message>
+        <source>Snake/human view (V)</source>
+        <translation>ヘビ/人の視界 (V)</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>このアプリについて</translation>
+    </message>
+    <message>
+        <source>Tells what Quenvale is about.</source>
+        <translation>Quenvale について説明します。</translation>
+    </message>
+    <message>
+        <source>About (F1)</source>
+        <translation>このアプリについて (F1)</translation>
+    </message>
+    <message>
+        <source>Some animals, like for example many species of snakes, have poor eyesight, however their eyes are still best at detecting movement. Snakes have been known to glide past creatures that remain motionless.</source>
+        <extracomment>The About text is a panel of about 400 x 200 pixels that wraps its lines; keep to about the length of the English.</extracomment>
+        <translation>動物の中には、たとえば多くの種類のヘビのように視力の弱いものがいますが、その目は動きを捉えることにかけては今でも一番です。ヘビはじっと動かない生き物のそばを素通りすることが知られています。</translation>
+    </message>
+    <message>
+        <source>The program simulates vision of the snake eye and demonstrates why the snake is unable to see you when you have stopped moving.</source>
+        <translation>このプログラムはヘビの目の見え方を再現し、あなたが動くのをやめるとヘビにはあなたが見えなくなる理由を示します。</translation>
+    </message>
+    <message>
+        <source>Press Enter for full screen mode.</source>
+        <extracomment>Enter, Ctrl+R and Esc as the desktop writes these keys in your language.</extracomment>
+        <translation>Enter で全画面表示になります。</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+R to record a video of what you see, and again to stop.</source>
+        <translation>Ctrl+R で見ているものを動画に録画し、もう一度押すと停止します。</translation>
+    </message>
+    <message>
+        <source>Press Esc to exit program.</source>
+        <translation>Esc でプログラムを終了します。</translation>
+    </message>
+    <message>
+        <source>Made by</source>
+        <extracomment>This line and the next three are one sentence, one short part a line: &quot;Made by / the Quenvale team, / for / everyone curious how a snake sees the world.&quot; Reorder the parts as your language needs.</extracomment>
+        <translation>Quenvale チームが</translation>
+    </message>
+    <message>
+        <source>the Quenvale team,</source>
+        <translation>ヘビが世界をどう見ているか</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>知りたいすべての人のために</translation>
+    </message>
+    <message>
+        <source>everyone curious how a snake sees the world.</source>
+        <translation>作りました。</translation>
+    </message>
+    <message>
+        <source>Video not recorded: the folder %1 cannot be written to.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>動画は録画されませんでした: フォルダー %1 に書き込めません。</translation>
+    </message>
+    <message>
+        <source>Video not recorded: the disk is full.</source>
+        <translation>動画は録画されませんでした: ディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>Video not recorded: %1</source>
+        <extracomment>%1 is the reason, as the system gives it.</extracomment>
+        <translation>動画は録画されませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Video saved to %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>動画を %1 に保存しました</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the disk is full. The video up to then is in %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>録画を停止しました: ディスクがいっぱいです。それまでの動画は %1 にあります</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1. The video up to then is in %2</source>
+        <extracomment>%1 is the reason, as the system gives it; %2 the file&apos;s path.</extracomment>
+        <translation>録画を停止しました: %1。それまでの動画は %2 にあります</translation>
+    </message>
+    <message>
+        <source>No camera running: turn the camera on to record.</source>
+        <translation>カメラが動いていません: 録画するにはカメラをオンにしてください。</translation>
+    </message>
+    <message>
+        <source>Recording %1:%2</source>
+        <extracomment>A running count of the time recorded: %1 minutes, %2 seconds, as in &quot;Recording 1:05&quot;.</extracomment>
+        <translation>録画中 %1:%2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Two messages in one callout: %1 why the camera stopped, %2 where the video went.</extracomment>
+        <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>映像</translation>
+    </message>
+    <message>
+        <source>The camera picture. Snake view shows only what moves, human view the plain picture. Click to show the icons or to close a panel. S saves the picture, Ctrl+R records a video.</source>
+        <translation>カメラの映像です。ヘビの視界は動くものだけを、人の視界は通常の映像を映します。クリックするとアイコンを表示するか、パネルを閉じます。S で画像を保存、Ctrl+R で動画を録画します。</translation>
+    </message>
+    <message>
+        <source>Chooses the capture resolution, smallest at the left. The arrow keys move it, OK applies it, a click on the picture cancels.</source>
+        <translation>撮影解像度を選びます。左端が最小です。矢印キーで動かし、OK で適用、映像をクリックするとキャンセルします。</translation>
+    </message>
+    <message>
+        <source>Resolution under the thumb</source>
+        <translation>つまみの位置の解像度</translation>
+    </message>
+    <message>
+        <source>The width and height of the resolution the thumb is on.</source>
+        <translation>つまみがある解像度の幅と高さです。</translation>
+    </message>
+    <message>
+        <source>Resolution chooser</source>
+        <translation>解像度の選択</translation>
+    </message>
+    <message>
+        <source>Shows the resolution under the thumb of the track bar below.</source>
+        <translation>下のスライダーのつまみの位置の解像度を表示します。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Applies the chosen resolution.</source>
+        <translation>選んだ解像度を適用します。</translation>
+    </message>
+    <message>
+        <source>About Quenvale</source>
+        <translation>Quenvale について</translation>
+    </message>
+    <message>
+        <source>What Quenvale is about. Click the picture to close it.</source>
+        <translation>Quenvale の説明です。映像をクリックすると閉じます。</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>A message from Quenvale; it fades after a while.</source>
+        <translation>Quenvale からのメッセージです。しばらくすると消えます。</translation>
+    </message>
+    <message>
+        <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, Enter: full screen, Esc: quit.</source>
+        <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S and F1 are the keys themselves and stay.</extracomment>
+        <translation>カメラの映像をヘビが見るように映します。Space: カメラのオン/オフ、V: 視界、C: 前面/背面カメラ、R: 解像度、F1: このアプリについて、S: 画像を保存、Ctrl+R: 動画を録画、Enter: 全画面表示、Esc: 終了。</translation>
+    </message>
+    <message>
+        <source>No camera running: turn the camera on to save a picture.</source>
+        <translation>カメラが動いていません: 画像を保存するにはカメラをオンにしてください。</translation>
+    </message>
+    <message>
+        <source>Picture saved to %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>画像を %1 に保存しました</translation>
+    </message>
+    <message>
+        <source>Picture not saved: the folder %1 cannot be written to.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>画像は保存されませんでした: フォルダー %1 に書き込めません。</translation>
+    </message>
+    <message>
+        <source>Picture not saved: the disk is full.</source>
+        <translation>画像は保存されませんでした: ディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>Picture not saved: %1</source>
+        <extracomment>%1 is the reason, as the system gives it.</extracomment>
+        <translation>画像は保存されませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VideoRecorder</name>
+    <message>
+        <source>no picture</source>
+        <extracomment>Why a video was not recorded, after &quot;Video not recorded:&quot;.</extracomment>
+        <translation>画像がありません</translation>
+    </message>
+    <message>
+        <source>the encoder did not start</source>
+        <extracomment>Why a video was not recorded, after &quot;Video not recorded:&quot;.</extracomment>
+        <translation>エンコーダーが起動しませんでした</translation>
+    </message>
+</context>
+</TS>

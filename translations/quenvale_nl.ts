@@ -1,0 +1,433 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>no camera is connected</source>
+        <extracomment>After &quot;no camera 3;&quot; in a command-line error.</extracomment>
+        <translation>er is geen camera aangesloten</translation>
+    </message>
+    <message>
+        <source>choose one of: </source>
+        <extracomment>Followed by the cameras, as 0 &quot;USB Webcam&quot;, 1 &quot;Integrated Camera&quot;.</extracomment>
+        <translation>kies uit: </translation>
+    </message>
+    <message>
+        <source>--camera needs a value: a camera&apos;s NAME or INDEX (see --list-cameras)</source>
+        <extracomment>NAME and INDEX as in the option&apos;s description.</extracomment>
+        <translation>--camera heeft een waarde nodig: de NAME of INDEX van een camera (zie --list-cameras)</translation>
+    </message>
+    <message>
+        <source>Quenvale shows a camera&apos;s picture the way a snake sees it: only what moves.</source>
+        <translation>Quenvale toont het beeld van een camera zoals een slang het ziet: alleen wat beweegt.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Deze hulp tonen en afsluiten.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>De versie tonen en afsluiten.</translation>
+    </message>
+    <message>
+        <source>List each camera&apos;s name and capture settings, then exit.</source>
+        <translation>De naam en opname-instellingen van elke camera tonen en afsluiten.</translation>
+    </message>
+    <message>
+        <source>The camera that &quot;front&quot; selects, by name or by its number in --list-cameras.</source>
+        <extracomment>&quot;front&quot; is the front camera, as against the back one; NAME and INDEX stand for the value.</extracomment>
+        <translation>De camera die ‘voor’ kiest, op naam of op zijn nummer in --list-cameras.</translation>
+    </message>
+    <message>
+        <source>Capture at the camera&apos;s resolution nearest to WxH, e.g. 1280x720.</source>
+        <extracomment>WxH stands for the value, width x height.</extracomment>
+        <translation>Opnemen met de resolutie van de camera die het dichtst bij WxH ligt, bijv. 1280x720.</translation>
+    </message>
+    <message>
+        <source>Start in the human view (the plain picture).</source>
+        <translation>Starten in de mensenweergave (het gewone beeld).</translation>
+    </message>
+    <message>
+        <source>Start in full screen mode.</source>
+        <translation>Starten in volledig scherm.</translation>
+    </message>
+    <message>
+        <source>Turn the camera on at launch.</source>
+        <translation>De camera bij het starten aanzetten.</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;; the options are: %2</source>
+        <extracomment>%1 is the option given, %2 the list of options, which stays as it is.</extracomment>
+        <translation>onbekende optie ‘%1’; de opties zijn: %2</translation>
+    </message>
+    <message>
+        <source>--resolution needs a value: WIDTHxHEIGHT, e.g. 1280x720</source>
+        <extracomment>WIDTHxHEIGHT stands for the value, as 1280x720.</extracomment>
+        <translation>--resolution heeft een waarde nodig: BREEDTExHOOGTE, bijv. 1280x720</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <extracomment>%1 is the program&apos;s name; [options] as Qt&apos;s own help text names them.</extracomment>
+        <translation>Gebruik: %1 [opties]</translation>
+    </message>
+    <message>
+        <source>
+Keys in the window:
+  Space    camera on or off
+  V        snake view or human view
+  C        front or back camera
+  R        resolution panel
+  S        save the picture shown (Pictures/Quenvale)
+  Ctrl+R   start or stop recording a video of the picture shown (Videos/Quenvale)
+  F1       about
+  Enter    full screen on or off
+  Esc      quit
+</source>
+        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Keep the columns lined up.</extracomment>
+        <translation>
+Toetsen in het venster:
+  Spatiebalk   camera aan of uit
+  V            slangenweergave of mensenweergave
+  C            voor- of achtercamera
+  R            resolutiepaneel
+  S            getoonde afbeelding opslaan (Afbeeldingen/Quenvale)
+  Ctrl+R       opname van een video van het getoonde beeld starten of stoppen (Video&apos;s/Quenvale)
+  F1           info
+  Enter        volledig scherm aan of uit
+  Esc          afsluiten
+</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;; the options are: %2</source>
+        <extracomment>%1 is the argument given, %2 the list of options, which stays as it is.</extracomment>
+        <translation>onverwacht argument ‘%1’; de opties zijn: %2</translation>
+    </message>
+    <message>
+        <source>bad resolution &quot;%1&quot;; give WIDTHxHEIGHT with both above 0, e.g. 640x480, 1280x720 or 1920x1080 (the camera&apos;s nearest is used)</source>
+        <extracomment>%1 is the value given.</extracomment>
+        <translation>ongeldige resolutie ‘%1’; geef BREEDTExHOOGTE, beide groter dan 0, bijv. 640x480, 1280x720 of 1920x1080 (de dichtstbijzijnde van de camera wordt gebruikt)</translation>
+    </message>
+    <message>
+        <source>No camera found.
+</source>
+        <translation>Geen camera gevonden.
+</translation>
+    </message>
+    <message>
+        <source>no capture settings</source>
+        <translation>geen opname-instellingen</translation>
+    </message>
+    <message>
+        <source>no camera %1; %2</source>
+        <extracomment>%1 is the number given, %2 the cameras there are.</extracomment>
+        <translation>geen camera %1; %2</translation>
+    </message>
+    <message>
+        <source>camera &quot;%1&quot; fits more than one camera; %2</source>
+        <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
+        <translation>‘%1’ past bij meer dan één camera; %2</translation>
+    </message>
+    <message>
+        <source>no camera &quot;%1&quot;; %2</source>
+        <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
+        <translation>geen camera ‘%1’; %2</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotWriter</name>
+    <message>
+        <source>every name for this second is taken</source>
+        <extracomment>Why a picture was not saved, after &quot;Picture not saved:&quot;; its file name holds the time to the second.</extracomment>
+        <translation>elke naam voor deze seconde is al in gebruik</translation>
+    </message>
+    <message>
+        <source>no picture</source>
+        <extracomment>Why a picture was not saved, after &quot;Picture not saved:&quot;.</extracomment>
+        <translation>geen beeld</translation>
+    </message>
+</context>
+<context>
+    <name>TQuenvaleMainForm</name>
+    <message>
+        <source>OK</source>
+        <comment>Applies the chosen resolution; a button of about 80 pixels</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <extracomment>Said in the callout over the camera icon, which wraps its lines.</extracomment>
+        <translation>Geen camera gevonden</translation>
+    </message>
+    <message>
+        <source>The camera is in use by another program</source>
+        <translation>De camera wordt door een ander programma gebruikt</translation>
+    </message>
+    <message>
+        <source>Quenvale is not allowed to use the camera</source>
+        <translation>Quenvale mag de camera niet gebruiken</translation>
+    </message>
+    <message>
+        <source>The camera was disconnected</source>
+        <translation>De camera is losgekoppeld</translation>
+    </message>
+    <message>
+        <source>The camera could not be started</source>
+        <translation>De camera kon niet worden gestart</translation>
+    </message>
+    <message>
+        <source>This camera&apos;s picture format is not supported</source>
+        <translation>Het beeldformaat van deze camera wordt niet ondersteund</translation>
+    </message>
+    <message>
+        <source>The camera stopped sending pictures</source>
+        <translation>De camera stuurt geen beelden meer</translation>
+    </message>
+    <message>
+        <source>Camera not available</source>
+        <extracomment>In the resolution panel&apos;s one-line label, about 270 pixels wide.</extracomment>
+        <translation>Camera niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>Camera width = %1, height = %2</source>
+        <extracomment>In the resolution panel&apos;s one-line label, about 270 pixels wide: %1 and %2 are pixels.</extracomment>
+        <translation>Camerabreedte = %1, hoogte = %2</translation>
+    </message>
+    <message>
+        <source>Front or back camera</source>
+        <translation>Voor- of achtercamera</translation>
+    </message>
+    <message>
+        <source>Switches between the front and the back camera.</source>
+        <translation>Wisselt tussen de voor- en de achtercamera.</translation>
+    </message>
+    <message>
+        <source>Front/back camera (C)</source>
+        <extracomment>Tooltips: the key in brackets is the key itself and stays, Space as the desktop writes it.</extracomment>
+        <translation>Voor-/achtercamera (C)</translation>
+    </message>
+    <message>
+        <source>Camera on or off</source>
+        <translation>Camera aan of uit</translation>
+    </message>
+    <message>
+        <source>Turns the camera on or off.</source>
+        <translation>Zet de camera aan of uit.</translation>
+    </message>
+    <message>
+        <source>Camera on/off (Space)</source>
+        <translation>Camera aan/uit (Spatiebalk)</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolutie</translation>
+    </message>
+    <message>
+        <source>Opens the chooser of the capture resolution.</source>
+        <translation>Opent de keuze van de opnameresolutie.</translation>
+    </message>
+    <message>
+        <source>Resolution (R)</source>
+        <translation>Resolutie (R)</translation>
+    </message>
+    <message>
+        <source>Snake or human view</source>
+        <translation>Slangen- of mensenweergave</translation>
+    </message>
+    <message>
+        <source>Switches between snake view, which shows only movement, and human view.</source>
+        <translation>Wisselt tussen de slangenweergave, die alleen beweging toont, en de mensenweergave.</translation>
+    </message>
+    <message>
+        <source>Snake/human view (V)</source>
+        <translation>Slangen-/mensenweergave (V)</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Tells what Quenvale is about.</source>
+        <translation>Vertelt waar Quenvale over gaat.</translation>
+    </message>
+    <message>
+        <source>About (F1)</source>
+        <translation>Info (F1)</translation>
+    </message>
+    <message>
+        <source>Some animals, like for example many species of snakes, have poor eyesight, however their eyes are still best at detecting movement. Snakes have been known to glide past creatures that remain motionless.</source>
+        <extracomment>The About text is a panel of about 400 x 200 pixels that wraps its lines; keep to about the length of the English.</extracomment>
+        <translation>Sommige dieren, zoals veel soorten slangen, zien slecht, maar hun ogen zijn nog altijd het best in het opmerken van beweging. Slangen glijden soms langs dieren die stil blijven zitten.</translation>
+    </message>
+    <message>
+        <source>The program simulates vision of the snake eye and demonstrates why the snake is unable to see you when you have stopped moving.</source>
+        <translation>Het programma bootst het zien van het slangenoog na en laat zien waarom de slang je niet ziet als je stil bent blijven staan.</translation>
+    </message>
+    <message>
+        <source>Press Enter for full screen mode.</source>
+        <extracomment>Enter, Ctrl+R and Esc as the desktop writes these keys in your language.</extracomment>
+        <translation>Druk op Enter voor volledig scherm.</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+R to record a video of what you see, and again to stop.</source>
+        <translation>Druk op Ctrl+R om een video op te nemen van wat je ziet, en nog eens om te stoppen.</translation>
+    </message>
+    <message>
+        <source>Press Esc to exit program.</source>
+        <translation>Druk op Esc om het programma af te sluiten.</translation>
+    </message>
+    <message>
+        <source>Made by</source>
+        <extracomment>This line and the next three are one sentence, one short part a line: &quot;Made by / the Quenvale team, / for / everyone curious how a snake sees the world.&quot; Reorder the parts as your language needs.</extracomment>
+        <translation>Gemaakt door</translation>
+    </message>
+    <message>
+        <source>the Quenvale team,</source>
+        <translation>het Quenvale-team,</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>voor</translation>
+    </message>
+    <message>
+        <source>everyone curious how a snake sees the world.</source>
+        <translation>iedereen die wil weten hoe een slang de wereld ziet.</translation>
+    </message>
+    <message>
+        <source>Video not recorded: the folder %1 cannot be written to.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Video niet opgenomen: er kan niet worden geschreven in de map %1.</translation>
+    </message>
+    <message>
+        <source>Video not recorded: the disk is full.</source>
+        <translation>Video niet opgenomen: de schijf is vol.</translation>
+    </message>
+    <message>
+        <source>Video not recorded: %1</source>
+        <extracomment>%1 is the reason, as the system gives it.</extracomment>
+        <translation>Video niet opgenomen: %1</translation>
+    </message>
+    <message>
+        <source>Video saved to %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Video opgeslagen in %1</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the disk is full. The video up to then is in %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Opname gestopt: de schijf is vol. De video tot dan staat in %1</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1. The video up to then is in %2</source>
+        <extracomment>%1 is the reason, as the system gives it; %2 the file&apos;s path.</extracomment>
+        <translation>Opname gestopt: %1. De video tot dan staat in %2</translation>
+    </message>
+    <message>
+        <source>No camera running: turn the camera on to record.</source>
+        <translation>Geen camera actief: zet de camera aan om op te nemen.</translation>
+    </message>
+    <message>
+        <source>Recording %1:%2</source>
+        <extracomment>A running count of the time recorded: %1 minutes, %2 seconds, as in &quot;Recording 1:05&quot;.</extracomment>
+        <translation>Opname %1:%2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Two messages in one callout: %1 why the camera stopped, %2 where the video went.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Beeld</translation>
+    </message>
+    <message>
+        <source>The camera picture. Snake view shows only what moves, human view the plain picture. Click to show the icons or to close a panel. S saves the picture, Ctrl+R records a video.</source>
+        <translation>Het camerabeeld. De slangenweergave toont alleen wat beweegt, de mensenweergave het gewone beeld. Klik om de pictogrammen te tonen of een paneel te sluiten. S slaat het beeld op, Ctrl+R neemt een video op.</translation>
+    </message>
+    <message>
+        <source>Chooses the capture resolution, smallest at the left. The arrow keys move it, OK applies it, a click on the picture cancels.</source>
+        <translation>Kiest de opnameresolutie, de kleinste links. De pijltoetsen verschuiven de schuifregelaar, OK past toe, een klik op het beeld annuleert.</translation>
+    </message>
+    <message>
+        <source>Resolution under the thumb</source>
+        <translation>Resolutie onder de schuif</translation>
+    </message>
+    <message>
+        <source>The width and height of the resolution the thumb is on.</source>
+        <translation>De breedte en hoogte van de resolutie waar de schuif op staat.</translation>
+    </message>
+    <message>
+        <source>Resolution chooser</source>
+        <translation>Resolutiekeuze</translation>
+    </message>
+    <message>
+        <source>Shows the resolution under the thumb of the track bar below.</source>
+        <translation>Toont de resolutie onder de schuif van de schuifregelaar eronder.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Applies the chosen resolution.</source>
+        <translation>Past de gekozen resolutie toe.</translation>
+    </message>
+    <message>
+        <source>About Quenvale</source>
+        <translation>Over Quenvale</translation>
+    </message>
+    <message>
+        <source>What Quenvale is about. Click the picture to close it.</source>
+        <translation>Waar Quenvale over gaat. Klik op het beeld om te sluiten.</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Melding</translation>
+    </message>
+    <message>
+        <source>A message from Quenvale; it fades after a while.</source>
+        <translation>Een melding van Quenvale; die vervaagt na een tijdje.</translation>
+    </message>
+    <message>
+        <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, Enter: full screen, Esc: quit.</source>
+        <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S and F1 are the keys themselves and stay.</extracomment>
+        <translation>Toont het camerabeeld zoals een slang het ziet. Spatiebalk: camera aan of uit, V: weergave, C: voor- of achtercamera, R: resolutie, F1: info, S: beeld opslaan, Ctrl+R: video opnemen, Enter: volledig scherm, Esc: afsluiten.</translation>
+    </message>
+    <message>
+        <source>No camera running: turn the camera on to save a picture.</source>
+        <translation>Geen camera actief: zet de camera aan om een afbeelding op te slaan.</translation>
+    </message>
+    <message>
+        <source>Picture saved to %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Afbeelding opgeslagen in %1</translation>
+    </message>
+    <message>
+        <source>Picture not saved: the folder %1 cannot be written to.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Afbeelding niet opgeslagen: er kan niet worden geschreven in de map %1.</translation>
+    </message>
+    <message>
+        <source>Picture not saved: the disk is full.</source>
+        <translation>Afbeelding niet opgeslagen: de schijf is vol.</translation>
+    </message>
+    <message>
+        <source>Picture not saved: %1</source>
+        <extracomment>%1 is the reason, as the system gives it.</extracomment>
+        <translation>Afbeelding niet opgeslagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VideoRecorder</name>
+    <message>
+        <source>no picture</source>
+        <extracomment>Why a video was not recorded, after &quot;Video not recorded:&quot;.</extracomment>
+        <translation>geen beeld</translation>
+    </message>
+    <message>
+        <source>the encoder did not start</source>
+        <extracomment>Why a video was not recorded, after &quot;Video not recorded:&quot;.</extracomment>
+        <translation>de encoder is niet gestart</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,433 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>no camera is connected</source>
+        <extracomment>After &quot;no camera 3;&quot; in a command-line error.</extracomment>
+        <translation>nenhuma câmera está conectada</translation>
+    </message>
+    <message>
+        <source>choose one of: </source>
+        <extracomment>Followed by the cameras, as 0 &quot;USB Webcam&quot;, 1 &quot;Integrated Camera&quot;.</extracomment>
+        <translation>escolha uma entre: </translation>
+    </message>
+    <message>
+        <source>--camera needs a value: a camera&apos;s NAME or INDEX (see --list-cameras)</source>
+        <extracomment>NAME and INDEX as in the option&apos;s description.</extracomment>
+        <translation>--camera precisa de um valor: o NAME ou o INDEX de uma câmera (veja --list-cameras)</translation>
+    </message>
+    <message>
+        <source>Quenvale shows a camera&apos;s picture the way a snake sees it: only what moves.</source>
+        <translation>O Quenvale mostra a imagem de uma câmera do jeito que uma cobra a vê: só o que se move.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostrar esta ajuda e sair.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostrar a versão e sair.</translation>
+    </message>
+    <message>
+        <source>List each camera&apos;s name and capture settings, then exit.</source>
+        <translation>Listar o nome e as configurações de captura de cada câmera e sair.</translation>
+    </message>
+    <message>
+        <source>The camera that &quot;front&quot; selects, by name or by its number in --list-cameras.</source>
+        <extracomment>&quot;front&quot; is the front camera, as against the back one; NAME and INDEX stand for the value.</extracomment>
+        <translation>A câmera que &quot;frontal&quot; seleciona, pelo nome ou pelo número em --list-cameras.</translation>
+    </message>
+    <message>
+        <source>Capture at the camera&apos;s resolution nearest to WxH, e.g. 1280x720.</source>
+        <extracomment>WxH stands for the value, width x height.</extracomment>
+        <translation>Capturar na resolução da câmera mais próxima de WxH, por ex. 1280x720.</translation>
+    </message>
+    <message>
+        <source>Start in the human view (the plain picture).</source>
+        <translation>Iniciar na visão humana (a imagem normal).</translation>
+    </message>
+    <message>
+        <source>Start in full screen mode.</source>
+        <translation>Iniciar em tela cheia.</translation>
+    </message>
+    <message>
+        <source>Turn the camera on at launch.</source>
+        <translation>Ligar a câmera ao iniciar.</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;; the options are: %2</source>
+        <extracomment>%1 is the option given, %2 the list of options, which stays as it is.</extracomment>
+        <translation>opção desconhecida &quot;%1&quot;; as opções são: %2</translation>
+    </message>
+    <message>
+        <source>--resolution needs a value: WIDTHxHEIGHT, e.g. 1280x720</source>
+        <extracomment>WIDTHxHEIGHT stands for the value, as 1280x720.</extracomment>
+        <translation>--resolution precisa de um valor: LARGURAxALTURA, por ex. 1280x720</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <extracomment>%1 is the program&apos;s name; [options] as Qt&apos;s own help text names them.</extracomment>
+        <translation>Uso: %1 [opções]</translation>
+    </message>
+    <message>
+        <source>
+Keys in the window:
+  Space    camera on or off
+  V        snake view or human view
+  C        front or back camera
+  R        resolution panel
+  S        save the picture shown (Pictures/Quenvale)
+  Ctrl+R   start or stop recording a video of the picture shown (Videos/Quenvale)
+  F1       about
+  Enter    full screen on or off
+  Esc      quit
+</source>
+        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Keep the columns lined up.</extracomment>
+        <translation>
+Teclas na janela:
+  Espaço   ligar ou desligar a câmera
+  V        visão de cobra ou visão humana
+  C        câmera frontal ou traseira
+  R        painel de resolução
+  S        salvar a imagem mostrada (Imagens/Quenvale)
+  Ctrl+R   iniciar ou parar a gravação de um vídeo da imagem mostrada (Vídeos/Quenvale)
+  F1       sobre
+  Enter    tela cheia sim ou não
+  Esc      sair
+</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;; the options are: %2</source>
+        <extracomment>%1 is the argument given, %2 the list of options, which stays as it is.</extracomment>
+        <translation>argumento inesperado &quot;%1&quot;; as opções são: %2</translation>
+    </message>
+    <message>
+        <source>bad resolution &quot;%1&quot;; give WIDTHxHEIGHT with both above 0, e.g. 640x480, 1280x720 or 1920x1080 (the camera&apos;s nearest is used)</source>
+        <extracomment>%1 is the value given.</extracomment>
+        <translation>resolução inválida &quot;%1&quot;; informe LARGURAxALTURA, ambas acima de 0, por ex. 640x480, 1280x720 ou 1920x1080 (usa-se a mais próxima da câmera)</translation>
+    </message>
+    <message>
+        <source>No camera found.
+</source>
+        <translation>Nenhuma câmera encontrada.
+</translation>
+    </message>
+    <message>
+        <source>no capture settings</source>
+        <translation>sem configurações de captura</translation>
+    </message>
+    <message>
+        <source>no camera %1; %2</source>
+        <extracomment>%1 is the number given, %2 the cameras there are.</extracomment>
+        <translation>não há câmera %1; %2</translation>
+    </message>
+    <message>
+        <source>camera &quot;%1&quot; fits more than one camera; %2</source>
+        <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
+        <translation>&quot;%1&quot; corresponde a mais de uma câmera; %2</translation>
+    </message>
+    <message>
+        <source>no camera &quot;%1&quot;; %2</source>
+        <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
+        <translation>não há câmera &quot;%1&quot;; %2</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotWriter</name>
+    <message>
+        <source>every name for this second is taken</source>
+        <extracomment>Why a picture was not saved, after &quot;Picture not saved:&quot;; its file name holds the time to the second.</extracomment>
+        <translation>todos os nomes para este segundo já estão em uso</translation>
+    </message>
+    <message>
+        <source>no picture</source>
+        <extracomment>Why a picture was not saved, after &quot;Picture not saved:&quot;.</extracomment>
+        <translation>nenhuma imagem</translation>
+    </message>
+</context>
+<context>
+    <name>TQuenvaleMainForm</name>
+    <message>
+        <source>OK</source>
+        <comment>Applies the chosen resolution; a button of about 80 pixels</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <extracomment>Said in the callout over the camera icon, which wraps its lines.</extracomment>
+        <translation>Nenhuma câmera encontrada</translation>
+    </message>
+    <message>
+        <source>The camera is in use by another program</source>
+        <translation>A câmera está sendo usada por outro programa</translation>
+    </message>
+    <message>
+        <source>Quenvale is not allowed to use the camera</source>
+        <translation>O Quenvale não tem permissão para usar a câmera</translation>
+    </message>
+    <message>
+        <source>The camera was disconnected</source>
+        <translation>A câmera foi desconectada</translation>
+    </message>
+    <message>
+        <source>The camera could not be started</source>
+        <translation>Não foi possível iniciar a câmera</translation>
+    </message>
+    <message>
+        <source>This camera&apos;s picture format is not supported</source>
+        <translation>O formato de imagem desta câmera não é suportado</translation>
+    </message>
+    <message>
+        <source>The camera stopped sending pictures</source>
+        <translation>A câmera parou de enviar imagens</translation>
+    </message>
+    <message>
+        <source>Camera not available</source>
+        <extracomment>In the resolution panel&apos;s one-line label, about 270 pixels wide.</extracomment>
+        <translation>Câmera não disponível</translation>
+    </message>
+    <message>
+        <source>Camera width = %1, height = %2</source>
+        <extracomment>In the resolution panel&apos;s one-line label, about 270 pixels wide: %1 and %2 are pixels.</extracomment>
+        <translation>Câmera: largura = %1, altura = %2</translation>
+    </message>
+    <message>
+        <source>Front or back camera</source>
+        <translation>Câmera frontal ou traseira</translation>
+    </message>
+    <message>
+        <source>Switches between the front and the back camera.</source>
+        <translation>Alterna entre a câmera frontal e a traseira.</translation>
+    </message>
+    <message>
+        <source>Front/back camera (C)</source>
+        <extracomment>Tooltips: the key in brackets is the key itself and stays, Space as the desktop writes it.</extracomment>
+        <translation>Câmera frontal/traseira (C)</translation>
+    </message>
+    <message>
+        <source>Camera on or off</source>
+        <translation>Ligar ou desligar a câmera</translation>
+    </message>
+    <message>
+        <source>Turns the camera on or off.</source>
+        <translation>Liga ou desliga a câmera.</translation>
+    </message>
+    <message>
+        <source>Camera on/off (Space)</source>
+        <translation>Ligar/desligar câmera (Espaço)</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolução</translation>
+    </message>
+    <message>
+        <source>Opens the chooser of the capture resolution.</source>
+        <translation>Abre a escolha da resolução de captura.</translation>
+    </message>
+    <message>
+        <source>Resolution (R)</source>
+        <translation>Resolução (R)</translation>
+    </message>
+    <message>
+        <source>Snake or human view</source>
+        <translation>Visão de cobra ou humana</translation>
+    </message>
+    <message>
+        <source>Switches between snake view, which shows only movement, and human view.</source>
+        <translation>Alterna entre a visão de cobra, que mostra só o movimento, e a visão humana.</translation>
+    </message>
+    <message>
+        <source>Snake/human view (V)</source>
+        <translation>Visão de cobra/humana (V)</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Tells what Quenvale is about.</source>
+        <translation>Explica do que se trata o Quenvale.</translation>
+    </message>
+    <message>
+        <source>About (F1)</source>
+        <translation>Sobre (F1)</translation>
+    </message>
+    <message>
+        <source>Some animals, like for example many species of snakes, have poor eyesight, however their eyes are still best at detecting movement. Snakes have been known to glide past creatures that remain motionless.</source>
+        <extracomment>The About text is a panel of about 400 x 200 pixels that wraps its lines; keep to about the length of the English.</extracomment>
+        <translation>Alguns animais, como por exemplo muitas espécies de cobras, enxergam mal, mas seus olhos ainda são ótimos para detectar movimento. Sabe-se que cobras passam direto por criaturas que ficam imóveis.</translation>
+    </message>
+    <message>
+        <source>The program simulates vision of the snake eye and demonstrates why the snake is unable to see you when you have stopped moving.</source>
+        <translation>O programa simula a visão do olho da cobra e mostra por que a cobra não consegue ver você quando você para de se mexer.</translation>
+    </message>
+    <message>
+        <source>Press Enter for full screen mode.</source>
+        <extracomment>Enter, Ctrl+R and Esc as the desktop writes these keys in your language.</extracomment>
+        <translation>Pressione Enter para o modo de tela cheia.</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+R to record a video of what you see, and again to stop.</source>
+        <translation>Pressione Ctrl+R para gravar um vídeo do que você vê, e de novo para parar.</translation>
+    </message>
+    <message>
+        <source>Press Esc to exit program.</source>
+        <translation>Pressione Esc para sair do programa.</translation>
+    </message>
+    <message>
+        <source>Made by</source>
+        <extracomment>This line and the next three are one sentence, one short part a line: &quot;Made by / the Quenvale team, / for / everyone curious how a snake sees the world.&quot; Reorder the parts as your language needs.</extracomment>
+        <translation>Feito pela</translation>
+    </message>
+    <message>
+        <source>the Quenvale team,</source>
+        <translation>equipe do Quenvale,</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>para</translation>
+    </message>
+    <message>
+        <source>everyone curious how a snake sees the world.</source>
+        <translation>todos os curiosos sobre como uma cobra vê o mundo.</translation>
+    </message>
+    <message>
+        <source>Video not recorded: the folder %1 cannot be written to.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Vídeo não gravado: não é possível gravar na pasta %1.</translation>
+    </message>
+    <message>
+        <source>Video not recorded: the disk is full.</source>
+        <translation>Vídeo não gravado: o disco está cheio.</translation>
+    </message>
+    <message>
+        <source>Video not recorded: %1</source>
+        <extracomment>%1 is the reason, as the system gives it.</extracomment>
+        <translation>Vídeo não gravado: %1</translation>
+    </message>
+    <message>
+        <source>Video saved to %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Vídeo salvo em %1</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the disk is full. The video up to then is in %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Gravação parada: o disco está cheio. O vídeo até então está em %1</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1. The video up to then is in %2</source>
+        <extracomment>%1 is the reason, as the system gives it; %2 the file&apos;s path.</extracomment>
+        <translation>Gravação parada: %1. O vídeo até então está em %2</translation>
+    </message>
+    <message>
+        <source>No camera running: turn the camera on to record.</source>
+        <translation>Nenhuma câmera ligada: ligue a câmera para gravar.</translation>
+    </message>
+    <message>
+        <source>Recording %1:%2</source>
+        <extracomment>A running count of the time recorded: %1 minutes, %2 seconds, as in &quot;Recording 1:05&quot;.</extracomment>
+        <translation>Gravando %1:%2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Two messages in one callout: %1 why the camera stopped, %2 where the video went.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>The camera picture. Snake view shows only what moves, human view the plain picture. Click to show the icons or to close a panel. S saves the picture, Ctrl+R records a video.</source>
+        <translation>A imagem da câmera. A visão de cobra mostra só o que se move; a visão humana, a imagem normal. Clique para mostrar os ícones ou fechar um painel. S salva a imagem, Ctrl+R grava um vídeo.</translation>
+    </message>
+    <message>
+        <source>Chooses the capture resolution, smallest at the left. The arrow keys move it, OK applies it, a click on the picture cancels.</source>
+        <translation>Escolhe a resolução de captura, a menor à esquerda. As setas do teclado o movem, OK a aplica, um clique na imagem cancela.</translation>
+    </message>
+    <message>
+        <source>Resolution under the thumb</source>
+        <translation>Resolução sob o controle</translation>
+    </message>
+    <message>
+        <source>The width and height of the resolution the thumb is on.</source>
+        <translation>A largura e a altura da resolução em que o controle está.</translation>
+    </message>
+    <message>
+        <source>Resolution chooser</source>
+        <translation>Escolha da resolução</translation>
+    </message>
+    <message>
+        <source>Shows the resolution under the thumb of the track bar below.</source>
+        <translation>Mostra a resolução sob o controle da barra deslizante abaixo.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Applies the chosen resolution.</source>
+        <translation>Aplica a resolução escolhida.</translation>
+    </message>
+    <message>
+        <source>About Quenvale</source>
+        <translation>Sobre o Quenvale</translation>
+    </message>
+    <message>
+        <source>What Quenvale is about. Click the picture to close it.</source>
+        <translation>Do que se trata o Quenvale. Clique na imagem para fechar.</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensagem</translation>
+    </message>
+    <message>
+        <source>A message from Quenvale; it fades after a while.</source>
+        <translation>Uma mensagem do Quenvale; ela some depois de um tempo.</translation>
+    </message>
+    <message>
+        <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, Enter: full screen, Esc: quit.</source>
+        <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S and F1 are the keys themselves and stay.</extracomment>
+        <translation>Mostra a imagem da câmera do jeito que uma cobra vê. Espaço: ligar ou desligar a câmera, V: visão, C: câmera frontal ou traseira, R: resolução, F1: sobre, S: salvar a imagem, Ctrl+R: gravar um vídeo, Enter: tela cheia, Esc: sair.</translation>
+    </message>
+    <message>
+        <source>No camera running: turn the camera on to save a picture.</source>
+        <translation>Nenhuma câmera ligada: ligue a câmera para salvar uma imagem.</translation>
+    </message>
+    <message>
+        <source>Picture saved to %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Imagem salva em %1</translation>
+    </message>
+    <message>
+        <source>Picture not saved: the folder %1 cannot be written to.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Imagem não salva: não é possível gravar na pasta %1.</translation>
+    </message>
+    <message>
+        <source>Picture not saved: the disk is full.</source>
+        <translation>Imagem não salva: o disco está cheio.</translation>
+    </message>
+    <message>
+        <source>Picture not saved: %1</source>
+        <extracomment>%1 is the reason, as the system gives it.</extracomment>
+        <translation>Imagem não salva: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VideoRecorder</name>
+    <message>
+        <source>no picture</source>
+        <extracomment>Why a video was not recorded, after &quot;Video not recorded:&quot;.</extracomment>
+        <translation>nenhuma imagem</translation>
+    </message>
+    <message>
+        <source>the encoder did not start</source>
+        <extracomment>Why a video was not recorded, after &quot;Video not recorded:&quot;.</extracomment>
+        <translation>o codificador não iniciou</translation>
+    </message>
+</context>
+</TS>

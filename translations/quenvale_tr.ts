@@ -1,0 +1,433 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>no camera is connected</source>
+        <extracomment>After &quot;no camera 3;&quot; in a command-line error.</extracomment>
+        <translation>bağlı kamera yok</translation>
+    </message>
+    <message>
+        <source>choose one of: </source>
+        <extracomment>Followed by the cameras, as 0 &quot;USB Webcam&quot;, 1 &quot;Integrated Camera&quot;.</extracomment>
+        <translation>şunlardan birini seçin: </translation>
+    </message>
+    <message>
+        <source>--camera needs a value: a camera&apos;s NAME or INDEX (see --list-cameras)</source>
+        <extracomment>NAME and INDEX as in the option&apos;s description.</extracomment>
+        <translation>--camera bir değer ister: bir kameranın NAME veya INDEX değeri (bkz. --list-cameras)</translation>
+    </message>
+    <message>
+        <source>Quenvale shows a camera&apos;s picture the way a snake sees it: only what moves.</source>
+        <translation>Quenvale bir kameranın görüntüsünü bir yılanın gördüğü gibi gösterir: yalnızca hareket edeni.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Bu yardımı göster ve çık.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Sürümü göster ve çık.</translation>
+    </message>
+    <message>
+        <source>List each camera&apos;s name and capture settings, then exit.</source>
+        <translation>Her kameranın adını ve yakalama ayarlarını listele, sonra çık.</translation>
+    </message>
+    <message>
+        <source>The camera that &quot;front&quot; selects, by name or by its number in --list-cameras.</source>
+        <extracomment>&quot;front&quot; is the front camera, as against the back one; NAME and INDEX stand for the value.</extracomment>
+        <translation>&quot;Ön&quot; seçeneğinin seçtiği kamera; adıyla veya --list-cameras içindeki numarasıyla.</translation>
+    </message>
+    <message>
+        <source>Capture at the camera&apos;s resolution nearest to WxH, e.g. 1280x720.</source>
+        <extracomment>WxH stands for the value, width x height.</extracomment>
+        <translation>WxH değerine en yakın kamera çözünürlüğünde yakala, örn. 1280x720.</translation>
+    </message>
+    <message>
+        <source>Start in the human view (the plain picture).</source>
+        <translation>İnsan görünümünde (düz görüntü) başla.</translation>
+    </message>
+    <message>
+        <source>Start in full screen mode.</source>
+        <translation>Tam ekran kipinde başla.</translation>
+    </message>
+    <message>
+        <source>Turn the camera on at launch.</source>
+        <translation>Açılışta kamerayı aç.</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;; the options are: %2</source>
+        <extracomment>%1 is the option given, %2 the list of options, which stays as it is.</extracomment>
+        <translation>bilinmeyen seçenek &quot;%1&quot;; seçenekler: %2</translation>
+    </message>
+    <message>
+        <source>--resolution needs a value: WIDTHxHEIGHT, e.g. 1280x720</source>
+        <extracomment>WIDTHxHEIGHT stands for the value, as 1280x720.</extracomment>
+        <translation>--resolution bir değer ister: GENİŞLİKxYÜKSEKLİK, örn. 1280x720</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <extracomment>%1 is the program&apos;s name; [options] as Qt&apos;s own help text names them.</extracomment>
+        <translation>Kullanım: %1 [seçenekler]</translation>
+    </message>
+    <message>
+        <source>
+Keys in the window:
+  Space    camera on or off
+  V        snake view or human view
+  C        front or back camera
+  R        resolution panel
+  S        save the picture shown (Pictures/Quenvale)
+  Ctrl+R   start or stop recording a video of the picture shown (Videos/Quenvale)
+  F1       about
+  Enter    full screen on or off
+  Esc      quit
+</source>
+        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Keep the columns lined up.</extracomment>
+        <translation>
+Penceredeki tuşlar:
+  Boşluk   kamerayı aç veya kapat
+  V        yılan görünümü veya insan görünümü
+  C        ön veya arka kamera
+  R        çözünürlük paneli
+  S        gösterilen resmi kaydet (Resimler/Quenvale)
+  Ctrl+R   gösterilen görüntünün video kaydını başlat veya durdur (Videolar/Quenvale)
+  F1       hakkında
+  Giriş    tam ekranı aç veya kapat
+  Esc      çık
+</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;; the options are: %2</source>
+        <extracomment>%1 is the argument given, %2 the list of options, which stays as it is.</extracomment>
+        <translation>beklenmeyen bağımsız değişken &quot;%1&quot;; seçenekler: %2</translation>
+    </message>
+    <message>
+        <source>bad resolution &quot;%1&quot;; give WIDTHxHEIGHT with both above 0, e.g. 640x480, 1280x720 or 1920x1080 (the camera&apos;s nearest is used)</source>
+        <extracomment>%1 is the value given.</extracomment>
+        <translation>geçersiz çözünürlük &quot;%1&quot;; ikisi de 0&apos;dan büyük GENİŞLİKxYÜKSEKLİK verin, örn. 640x480, 1280x720 veya 1920x1080 (kameranın en yakın çözünürlüğü kullanılır)</translation>
+    </message>
+    <message>
+        <source>No camera found.
+</source>
+        <translation>Kamera bulunamadı.
+</translation>
+    </message>
+    <message>
+        <source>no capture settings</source>
+        <translation>yakalama ayarı yok</translation>
+    </message>
+    <message>
+        <source>no camera %1; %2</source>
+        <extracomment>%1 is the number given, %2 the cameras there are.</extracomment>
+        <translation>%1 numaralı kamera yok; %2</translation>
+    </message>
+    <message>
+        <source>camera &quot;%1&quot; fits more than one camera; %2</source>
+        <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
+        <translation>&quot;%1&quot; birden çok kamerayla eşleşiyor; %2</translation>
+    </message>
+    <message>
+        <source>no camera &quot;%1&quot;; %2</source>
+        <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
+        <translation>&quot;%1&quot; adlı kamera yok; %2</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotWriter</name>
+    <message>
+        <source>every name for this second is taken</source>
+        <extracomment>Why a picture was not saved, after &quot;Picture not saved:&quot;; its file name holds the time to the second.</extracomment>
+        <translation>bu saniye için tüm adlar kullanılmış</translation>
+    </message>
+    <message>
+        <source>no picture</source>
+        <extracomment>Why a picture was not saved, after &quot;Picture not saved:&quot;.</extracomment>
+        <translation>görüntü yok</translation>
+    </message>
+</context>
+<context>
+    <name>TQuenvaleMainForm</name>
+    <message>
+        <source>OK</source>
+        <comment>Applies the chosen resolution; a button of about 80 pixels</comment>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <extracomment>Said in the callout over the camera icon, which wraps its lines.</extracomment>
+        <translation>Kamera bulunamadı</translation>
+    </message>
+    <message>
+        <source>The camera is in use by another program</source>
+        <translation>Kamera başka bir program tarafından kullanılıyor</translation>
+    </message>
+    <message>
+        <source>Quenvale is not allowed to use the camera</source>
+        <translation>Quenvale kamerayı kullanma iznine sahip değil</translation>
+    </message>
+    <message>
+        <source>The camera was disconnected</source>
+        <translation>Kameranın bağlantısı kesildi</translation>
+    </message>
+    <message>
+        <source>The camera could not be started</source>
+        <translation>Kamera başlatılamadı</translation>
+    </message>
+    <message>
+        <source>This camera&apos;s picture format is not supported</source>
+        <translation>Bu kameranın görüntü biçimi desteklenmiyor</translation>
+    </message>
+    <message>
+        <source>The camera stopped sending pictures</source>
+        <translation>Kamera görüntü göndermeyi durdurdu</translation>
+    </message>
+    <message>
+        <source>Camera not available</source>
+        <extracomment>In the resolution panel&apos;s one-line label, about 270 pixels wide.</extracomment>
+        <translation>Kamera kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>Camera width = %1, height = %2</source>
+        <extracomment>In the resolution panel&apos;s one-line label, about 270 pixels wide: %1 and %2 are pixels.</extracomment>
+        <translation>Kamera genişliği = %1, yüksekliği = %2</translation>
+    </message>
+    <message>
+        <source>Front or back camera</source>
+        <translation>Ön veya arka kamera</translation>
+    </message>
+    <message>
+        <source>Switches between the front and the back camera.</source>
+        <translation>Ön ve arka kamera arasında geçiş yapar.</translation>
+    </message>
+    <message>
+        <source>Front/back camera (C)</source>
+        <extracomment>Tooltips: the key in brackets is the key itself and stays, Space as the desktop writes it.</extracomment>
+        <translation>Ön/arka kamera (C)</translation>
+    </message>
+    <message>
+        <source>Camera on or off</source>
+        <translation>Kamerayı aç veya kapat</translation>
+    </message>
+    <message>
+        <source>Turns the camera on or off.</source>
+        <translation>Kamerayı açar veya kapatır.</translation>
+    </message>
+    <message>
+        <source>Camera on/off (Space)</source>
+        <translation>Kamera açık/kapalı (Boşluk)</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Çözünürlük</translation>
+    </message>
+    <message>
+        <source>Opens the chooser of the capture resolution.</source>
+        <translation>Yakalama çözünürlüğü seçimini açar.</translation>
+    </message>
+    <message>
+        <source>Resolution (R)</source>
+        <translation>Çözünürlük (R)</translation>
+    </message>
+    <message>
+        <source>Snake or human view</source>
+        <translation>Yılan veya insan görünümü</translation>
+    </message>
+    <message>
+        <source>Switches between snake view, which shows only movement, and human view.</source>
+        <translation>Yalnızca hareketi gösteren yılan görünümü ile insan görünümü arasında geçiş yapar.</translation>
+    </message>
+    <message>
+        <source>Snake/human view (V)</source>
+        <translation>Yılan/insan görünümü (V)</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Hakkında</translation>
+    </message>
+    <message>
+        <source>Tells what Quenvale is about.</source>
+        <translation>Quenvale&apos;in ne olduğunu anlatır.</translation>
+    </message>
+    <message>
+        <source>About (F1)</source>
+        <translation>Hakkında (F1)</translation>
+    </message>
+    <message>
+        <source>Some animals, like for example many species of snakes, have poor eyesight, however their eyes are still best at detecting movement. Snakes have been known to glide past creatures that remain motionless.</source>
+        <extracomment>The About text is a panel of about 400 x 200 pixels that wraps its lines; keep to about the length of the English.</extracomment>
+        <translation>Bazı hayvanlar, örneğin birçok yılan türü, iyi göremez; yine de gözleri hareketi algılamakta en iyisidir. Yılanların kıpırdamadan duran canlıların yanından geçip gittiği bilinir.</translation>
+    </message>
+    <message>
+        <source>The program simulates vision of the snake eye and demonstrates why the snake is unable to see you when you have stopped moving.</source>
+        <translation>Program yılan gözünün görüşünü taklit eder ve hareket etmeyi bıraktığınızda yılanın sizi neden göremediğini gösterir.</translation>
+    </message>
+    <message>
+        <source>Press Enter for full screen mode.</source>
+        <extracomment>Enter, Ctrl+R and Esc as the desktop writes these keys in your language.</extracomment>
+        <translation>Tam ekran kipi için Giriş tuşuna basın.</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+R to record a video of what you see, and again to stop.</source>
+        <translation>Gördüğünüzün videosunu kaydetmek için Ctrl+R, durdurmak için yeniden basın.</translation>
+    </message>
+    <message>
+        <source>Press Esc to exit program.</source>
+        <translation>Programdan çıkmak için Esc tuşuna basın.</translation>
+    </message>
+    <message>
+        <source>Made by</source>
+        <extracomment>This line and the next three are one sentence, one short part a line: &quot;Made by / the Quenvale team, / for / everyone curious how a snake sees the world.&quot; Reorder the parts as your language needs.</extracomment>
+        <translation>Yılanın dünyayı nasıl</translation>
+    </message>
+    <message>
+        <source>the Quenvale team,</source>
+        <translation>gördüğünü merak eden herkes için</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>Quenvale ekibi</translation>
+    </message>
+    <message>
+        <source>everyone curious how a snake sees the world.</source>
+        <translation>tarafından yapıldı.</translation>
+    </message>
+    <message>
+        <source>Video not recorded: the folder %1 cannot be written to.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Video kaydedilmedi: %1 klasörüne yazılamıyor.</translation>
+    </message>
+    <message>
+        <source>Video not recorded: the disk is full.</source>
+        <translation>Video kaydedilmedi: disk dolu.</translation>
+    </message>
+    <message>
+        <source>Video not recorded: %1</source>
+        <extracomment>%1 is the reason, as the system gives it.</extracomment>
+        <translation>Video kaydedilmedi: %1</translation>
+    </message>
+    <message>
+        <source>Video saved to %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Video şuraya kaydedildi: %1</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the disk is full. The video up to then is in %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Kayıt durdu: disk dolu. O ana kadarki video şurada: %1</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1. The video up to then is in %2</source>
+        <extracomment>%1 is the reason, as the system gives it; %2 the file&apos;s path.</extracomment>
+        <translation>Kayıt durdu: %1. O ana kadarki video şurada: %2</translation>
+    </message>
+    <message>
+        <source>No camera running: turn the camera on to record.</source>
+        <translation>Çalışan kamera yok: kayıt için kamerayı açın.</translation>
+    </message>
+    <message>
+        <source>Recording %1:%2</source>
+        <extracomment>A running count of the time recorded: %1 minutes, %2 seconds, as in &quot;Recording 1:05&quot;.</extracomment>
+        <translation>Kaydediliyor %1:%2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Two messages in one callout: %1 why the camera stopped, %2 where the video went.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Görüntü</translation>
+    </message>
+    <message>
+        <source>The camera picture. Snake view shows only what moves, human view the plain picture. Click to show the icons or to close a panel. S saves the picture, Ctrl+R records a video.</source>
+        <translation>Kamera görüntüsü. Yılan görünümü yalnızca hareket edeni, insan görünümü düz görüntüyü gösterir. Tıklamak simgeleri gösterir veya bir paneli kapatır. S resmi kaydeder, Ctrl+R video kaydeder.</translation>
+    </message>
+    <message>
+        <source>Chooses the capture resolution, smallest at the left. The arrow keys move it, OK applies it, a click on the picture cancels.</source>
+        <translation>Yakalama çözünürlüğünü seçer, en küçüğü solda. Ok tuşları onu hareket ettirir, Tamam uygular, görüntüye tıklamak iptal eder.</translation>
+    </message>
+    <message>
+        <source>Resolution under the thumb</source>
+        <translation>Sürgünün altındaki çözünürlük</translation>
+    </message>
+    <message>
+        <source>The width and height of the resolution the thumb is on.</source>
+        <translation>Sürgünün bulunduğu çözünürlüğün genişliği ve yüksekliği.</translation>
+    </message>
+    <message>
+        <source>Resolution chooser</source>
+        <translation>Çözünürlük seçici</translation>
+    </message>
+    <message>
+        <source>Shows the resolution under the thumb of the track bar below.</source>
+        <translation>Aşağıdaki kaydırma çubuğunun sürgüsünün altındaki çözünürlüğü gösterir.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Applies the chosen resolution.</source>
+        <translation>Seçilen çözünürlüğü uygular.</translation>
+    </message>
+    <message>
+        <source>About Quenvale</source>
+        <translation>Quenvale Hakkında</translation>
+    </message>
+    <message>
+        <source>What Quenvale is about. Click the picture to close it.</source>
+        <translation>Quenvale&apos;in ne olduğu. Kapatmak için görüntüye tıklayın.</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>İleti</translation>
+    </message>
+    <message>
+        <source>A message from Quenvale; it fades after a while.</source>
+        <translation>Quenvale&apos;den bir ileti; bir süre sonra kaybolur.</translation>
+    </message>
+    <message>
+        <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, Enter: full screen, Esc: quit.</source>
+        <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S and F1 are the keys themselves and stay.</extracomment>
+        <translation>Kamera görüntüsünü bir yılanın gördüğü gibi gösterir. Boşluk: kamera açık veya kapalı, V: görünüm, C: ön veya arka kamera, R: çözünürlük, F1: hakkında, S: resmi kaydet, Ctrl+R: video kaydet, Giriş: tam ekran, Esc: çık.</translation>
+    </message>
+    <message>
+        <source>No camera running: turn the camera on to save a picture.</source>
+        <translation>Çalışan kamera yok: resim kaydetmek için kamerayı açın.</translation>
+    </message>
+    <message>
+        <source>Picture saved to %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Resim şuraya kaydedildi: %1</translation>
+    </message>
+    <message>
+        <source>Picture not saved: the folder %1 cannot be written to.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Resim kaydedilmedi: %1 klasörüne yazılamıyor.</translation>
+    </message>
+    <message>
+        <source>Picture not saved: the disk is full.</source>
+        <translation>Resim kaydedilmedi: disk dolu.</translation>
+    </message>
+    <message>
+        <source>Picture not saved: %1</source>
+        <extracomment>%1 is the reason, as the system gives it.</extracomment>
+        <translation>Resim kaydedilmedi: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VideoRecorder</name>
+    <message>
+        <source>no picture</source>
+        <extracomment>Why a video was not recorded, after &quot;Video not recorded:&quot;.</extracomment>
+        <translation>görüntü yok</translation>
+    </message>
+    <message>
+        <source>the encoder did not start</source>
+        <extracomment>Why a video was not recorded, after &quot;Video not recorded:&quot;.</extracomment>
+        <translation>kodlayıcı başlamadı</translation>
+    </message>
+</context>
+</TS>

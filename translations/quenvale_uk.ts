@@ -1,0 +1,433 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>no camera is connected</source>
+        <extracomment>After &quot;no camera 3;&quot; in a command-line error.</extracomment>
+        <translation>жодної камери не під’єднано</translation>
+    </message>
+    <message>
+        <source>choose one of: </source>
+        <extracomment>Followed by the cameras, as 0 &quot;USB Webcam&quot;, 1 &quot;Integrated Camera&quot;.</extracomment>
+        <translation>виберіть одну з: </translation>
+    </message>
+    <message>
+        <source>--camera needs a value: a camera&apos;s NAME or INDEX (see --list-cameras)</source>
+        <extracomment>NAME and INDEX as in the option&apos;s description.</extracomment>
+        <translation>для --camera потрібне значення: NAME або INDEX камери (див. --list-cameras)</translation>
+    </message>
+    <message>
+        <source>Quenvale shows a camera&apos;s picture the way a snake sees it: only what moves.</source>
+        <translation>Quenvale показує зображення з камери так, як його бачить змія: лише те, що рухається.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Показати цю довідку і вийти.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Показати версію і вийти.</translation>
+    </message>
+    <message>
+        <source>List each camera&apos;s name and capture settings, then exit.</source>
+        <translation>Вивести назву і параметри знімання кожної камери і вийти.</translation>
+    </message>
+    <message>
+        <source>The camera that &quot;front&quot; selects, by name or by its number in --list-cameras.</source>
+        <extracomment>&quot;front&quot; is the front camera, as against the back one; NAME and INDEX stand for the value.</extracomment>
+        <translation>Камера, яку вибирає «передня», за назвою або за номером у --list-cameras.</translation>
+    </message>
+    <message>
+        <source>Capture at the camera&apos;s resolution nearest to WxH, e.g. 1280x720.</source>
+        <extracomment>WxH stands for the value, width x height.</extracomment>
+        <translation>Знімати з роздільністю камери, найближчою до WxH, наприклад 1280x720.</translation>
+    </message>
+    <message>
+        <source>Start in the human view (the plain picture).</source>
+        <translation>Запуститися у вигляді людини (звичайне зображення).</translation>
+    </message>
+    <message>
+        <source>Start in full screen mode.</source>
+        <translation>Запуститися у повноекранному режимі.</translation>
+    </message>
+    <message>
+        <source>Turn the camera on at launch.</source>
+        <translation>Увімкнути камеру під час запуску.</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;; the options are: %2</source>
+        <extracomment>%1 is the option given, %2 the list of options, which stays as it is.</extracomment>
+        <translation>невідомий параметр «%1»; допустимі параметри: %2</translation>
+    </message>
+    <message>
+        <source>--resolution needs a value: WIDTHxHEIGHT, e.g. 1280x720</source>
+        <extracomment>WIDTHxHEIGHT stands for the value, as 1280x720.</extracomment>
+        <translation>для --resolution потрібне значення: ШИРИНАxВИСОТА, наприклад 1280x720</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <extracomment>%1 is the program&apos;s name; [options] as Qt&apos;s own help text names them.</extracomment>
+        <translation>Використання: %1 [параметри]</translation>
+    </message>
+    <message>
+        <source>
+Keys in the window:
+  Space    camera on or off
+  V        snake view or human view
+  C        front or back camera
+  R        resolution panel
+  S        save the picture shown (Pictures/Quenvale)
+  Ctrl+R   start or stop recording a video of the picture shown (Videos/Quenvale)
+  F1       about
+  Enter    full screen on or off
+  Esc      quit
+</source>
+        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Keep the columns lined up.</extracomment>
+        <translation>
+Клавіші у вікні:
+  Пропуск   увімкнути або вимкнути камеру
+  V         вигляд змії або вигляд людини
+  C         передня або задня камера
+  R         панель роздільності
+  S         зберегти показане зображення (Зображення/Quenvale)
+  Ctrl+R    почати або зупинити запис відео показаного зображення (Відео/Quenvale)
+  F1        про програму
+  Enter     повноекранний режим увімк. або вимк.
+  Esc       вийти
+</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;; the options are: %2</source>
+        <extracomment>%1 is the argument given, %2 the list of options, which stays as it is.</extracomment>
+        <translation>неочікуваний аргумент «%1»; допустимі параметри: %2</translation>
+    </message>
+    <message>
+        <source>bad resolution &quot;%1&quot;; give WIDTHxHEIGHT with both above 0, e.g. 640x480, 1280x720 or 1920x1080 (the camera&apos;s nearest is used)</source>
+        <extracomment>%1 is the value given.</extracomment>
+        <translation>неправильна роздільність «%1»; вкажіть ШИРИНАxВИСОТА, обидві більші за 0, наприклад 640x480, 1280x720 або 1920x1080 (використовується найближча роздільність камери)</translation>
+    </message>
+    <message>
+        <source>No camera found.
+</source>
+        <translation>Камеру не знайдено.
+</translation>
+    </message>
+    <message>
+        <source>no capture settings</source>
+        <translation>немає параметрів знімання</translation>
+    </message>
+    <message>
+        <source>no camera %1; %2</source>
+        <extracomment>%1 is the number given, %2 the cameras there are.</extracomment>
+        <translation>немає камери %1; %2</translation>
+    </message>
+    <message>
+        <source>camera &quot;%1&quot; fits more than one camera; %2</source>
+        <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
+        <translation>«%1» відповідає кільком камерам; %2</translation>
+    </message>
+    <message>
+        <source>no camera &quot;%1&quot;; %2</source>
+        <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
+        <translation>немає камери «%1»; %2</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotWriter</name>
+    <message>
+        <source>every name for this second is taken</source>
+        <extracomment>Why a picture was not saved, after &quot;Picture not saved:&quot;; its file name holds the time to the second.</extracomment>
+        <translation>усі назви для цієї секунди вже зайняті</translation>
+    </message>
+    <message>
+        <source>no picture</source>
+        <extracomment>Why a picture was not saved, after &quot;Picture not saved:&quot;.</extracomment>
+        <translation>немає зображення</translation>
+    </message>
+</context>
+<context>
+    <name>TQuenvaleMainForm</name>
+    <message>
+        <source>OK</source>
+        <comment>Applies the chosen resolution; a button of about 80 pixels</comment>
+        <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <extracomment>Said in the callout over the camera icon, which wraps its lines.</extracomment>
+        <translation>Камеру не знайдено</translation>
+    </message>
+    <message>
+        <source>The camera is in use by another program</source>
+        <translation>Камера використовується іншою програмою</translation>
+    </message>
+    <message>
+        <source>Quenvale is not allowed to use the camera</source>
+        <translation>Quenvale не має дозволу на використання камери</translation>
+    </message>
+    <message>
+        <source>The camera was disconnected</source>
+        <translation>Камеру від’єднано</translation>
+    </message>
+    <message>
+        <source>The camera could not be started</source>
+        <translation>Не вдалося запустити камеру</translation>
+    </message>
+    <message>
+        <source>This camera&apos;s picture format is not supported</source>
+        <translation>Формат зображення цієї камери не підтримується</translation>
+    </message>
+    <message>
+        <source>The camera stopped sending pictures</source>
+        <translation>Камера перестала передавати зображення</translation>
+    </message>
+    <message>
+        <source>Camera not available</source>
+        <extracomment>In the resolution panel&apos;s one-line label, about 270 pixels wide.</extracomment>
+        <translation>Камера недоступна</translation>
+    </message>
+    <message>
+        <source>Camera width = %1, height = %2</source>
+        <extracomment>In the resolution panel&apos;s one-line label, about 270 pixels wide: %1 and %2 are pixels.</extracomment>
+        <translation>Ширина камери = %1, висота = %2</translation>
+    </message>
+    <message>
+        <source>Front or back camera</source>
+        <translation>Передня або задня камера</translation>
+    </message>
+    <message>
+        <source>Switches between the front and the back camera.</source>
+        <translation>Перемикає між передньою і задньою камерою.</translation>
+    </message>
+    <message>
+        <source>Front/back camera (C)</source>
+        <extracomment>Tooltips: the key in brackets is the key itself and stays, Space as the desktop writes it.</extracomment>
+        <translation>Передня/задня камера (C)</translation>
+    </message>
+    <message>
+        <source>Camera on or off</source>
+        <translation>Увімкнути або вимкнути камеру</translation>
+    </message>
+    <message>
+        <source>Turns the camera on or off.</source>
+        <translation>Вмикає або вимикає камеру.</translation>
+    </message>
+    <message>
+        <source>Camera on/off (Space)</source>
+        <translation>Камера увімк./вимк. (Пропуск)</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Роздільність</translation>
+    </message>
+    <message>
+        <source>Opens the chooser of the capture resolution.</source>
+        <translation>Відкриває вибір роздільності знімання.</translation>
+    </message>
+    <message>
+        <source>Resolution (R)</source>
+        <translation>Роздільність (R)</translation>
+    </message>
+    <message>
+        <source>Snake or human view</source>
+        <translation>Вигляд змії або людини</translation>
+    </message>
+    <message>
+        <source>Switches between snake view, which shows only movement, and human view.</source>
+        <translation>Перемикає між виглядом змії, який показує лише рух, і виглядом людини.</translation>
+    </message>
+    <message>
+        <source>Snake/human view (V)</source>
+        <translation>Вигляд змії/людини (V)</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Про програму</translation>
+    </message>
+    <message>
+        <source>Tells what Quenvale is about.</source>
+        <translation>Розповідає, що таке Quenvale.</translation>
+    </message>
+    <message>
+        <source>About (F1)</source>
+        <translation>Про програму (F1)</translation>
+    </message>
+    <message>
+        <source>Some animals, like for example many species of snakes, have poor eyesight, however their eyes are still best at detecting movement. Snakes have been known to glide past creatures that remain motionless.</source>
+        <extracomment>The About text is a panel of about 400 x 200 pixels that wraps its lines; keep to about the length of the English.</extracomment>
+        <translation>Деякі тварини, наприклад багато видів змій, погано бачать, але їхні очі все ж найкраще помічають рух. Відомо, що змії проповзають повз істот, які залишаються нерухомими.</translation>
+    </message>
+    <message>
+        <source>The program simulates vision of the snake eye and demonstrates why the snake is unable to see you when you have stopped moving.</source>
+        <translation>Програма імітує зір зміїного ока і показує, чому змія не бачить вас, коли ви перестали рухатися.</translation>
+    </message>
+    <message>
+        <source>Press Enter for full screen mode.</source>
+        <extracomment>Enter, Ctrl+R and Esc as the desktop writes these keys in your language.</extracomment>
+        <translation>Натисніть Enter для повноекранного режиму.</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+R to record a video of what you see, and again to stop.</source>
+        <translation>Натисніть Ctrl+R, щоб записати відео того, що ви бачите, і ще раз, щоб зупинити.</translation>
+    </message>
+    <message>
+        <source>Press Esc to exit program.</source>
+        <translation>Натисніть Esc, щоб вийти з програми.</translation>
+    </message>
+    <message>
+        <source>Made by</source>
+        <extracomment>This line and the next three are one sentence, one short part a line: &quot;Made by / the Quenvale team, / for / everyone curious how a snake sees the world.&quot; Reorder the parts as your language needs.</extracomment>
+        <translation>Створено</translation>
+    </message>
+    <message>
+        <source>the Quenvale team,</source>
+        <translation>командою Quenvale</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>для</translation>
+    </message>
+    <message>
+        <source>everyone curious how a snake sees the world.</source>
+        <translation>усіх, кому цікаво, як змія бачить світ.</translation>
+    </message>
+    <message>
+        <source>Video not recorded: the folder %1 cannot be written to.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Відео не записано: немає доступу на запис до теки %1.</translation>
+    </message>
+    <message>
+        <source>Video not recorded: the disk is full.</source>
+        <translation>Відео не записано: диск заповнено.</translation>
+    </message>
+    <message>
+        <source>Video not recorded: %1</source>
+        <extracomment>%1 is the reason, as the system gives it.</extracomment>
+        <translation>Відео не записано: %1</translation>
+    </message>
+    <message>
+        <source>Video saved to %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Відео збережено до %1</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the disk is full. The video up to then is in %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Запис зупинено: диск заповнено. Відео до цього моменту збережено в %1</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1. The video up to then is in %2</source>
+        <extracomment>%1 is the reason, as the system gives it; %2 the file&apos;s path.</extracomment>
+        <translation>Запис зупинено: %1. Відео до цього моменту збережено в %2</translation>
+    </message>
+    <message>
+        <source>No camera running: turn the camera on to record.</source>
+        <translation>Камера не працює: увімкніть камеру, щоб записувати.</translation>
+    </message>
+    <message>
+        <source>Recording %1:%2</source>
+        <extracomment>A running count of the time recorded: %1 minutes, %2 seconds, as in &quot;Recording 1:05&quot;.</extracomment>
+        <translation>Запис %1:%2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Two messages in one callout: %1 why the camera stopped, %2 where the video went.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Зображення</translation>
+    </message>
+    <message>
+        <source>The camera picture. Snake view shows only what moves, human view the plain picture. Click to show the icons or to close a panel. S saves the picture, Ctrl+R records a video.</source>
+        <translation>Зображення з камери. Вигляд змії показує лише те, що рухається, вигляд людини — звичайне зображення. Клацання показує піктограми або закриває панель. S зберігає зображення, Ctrl+R записує відео.</translation>
+    </message>
+    <message>
+        <source>Chooses the capture resolution, smallest at the left. The arrow keys move it, OK applies it, a click on the picture cancels.</source>
+        <translation>Вибирає роздільність знімання, найменшу ліворуч. Клавіші зі стрілками пересувають повзунок, «Гаразд» застосовує, клацання на зображенні скасовує.</translation>
+    </message>
+    <message>
+        <source>Resolution under the thumb</source>
+        <translation>Роздільність під повзунком</translation>
+    </message>
+    <message>
+        <source>The width and height of the resolution the thumb is on.</source>
+        <translation>Ширина і висота роздільності, на якій стоїть повзунок.</translation>
+    </message>
+    <message>
+        <source>Resolution chooser</source>
+        <translation>Вибір роздільності</translation>
+    </message>
+    <message>
+        <source>Shows the resolution under the thumb of the track bar below.</source>
+        <translation>Показує роздільність під повзунком шкали нижче.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source>Applies the chosen resolution.</source>
+        <translation>Застосовує вибрану роздільність.</translation>
+    </message>
+    <message>
+        <source>About Quenvale</source>
+        <translation>Про Quenvale</translation>
+    </message>
+    <message>
+        <source>What Quenvale is about. Click the picture to close it.</source>
+        <translation>Що таке Quenvale. Клацніть на зображенні, щоб закрити.</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Повідомлення</translation>
+    </message>
+    <message>
+        <source>A message from Quenvale; it fades after a while.</source>
+        <translation>Повідомлення від Quenvale; за деякий час воно зникає.</translation>
+    </message>
+    <message>
+        <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, Enter: full screen, Esc: quit.</source>
+        <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S and F1 are the keys themselves and stay.</extracomment>
+        <translation>Показує зображення з камери так, як його бачить змія. Пропуск: камера увімк. або вимк., V: вигляд, C: передня або задня камера, R: роздільність, F1: про програму, S: зберегти зображення, Ctrl+R: записати відео, Enter: повний екран, Esc: вийти.</translation>
+    </message>
+    <message>
+        <source>No camera running: turn the camera on to save a picture.</source>
+        <translation>Камера не працює: увімкніть камеру, щоб зберегти зображення.</translation>
+    </message>
+    <message>
+        <source>Picture saved to %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Зображення збережено до %1</translation>
+    </message>
+    <message>
+        <source>Picture not saved: the folder %1 cannot be written to.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Зображення не збережено: немає доступу на запис до теки %1.</translation>
+    </message>
+    <message>
+        <source>Picture not saved: the disk is full.</source>
+        <translation>Зображення не збережено: диск заповнено.</translation>
+    </message>
+    <message>
+        <source>Picture not saved: %1</source>
+        <extracomment>%1 is the reason, as the system gives it.</extracomment>
+        <translation>Зображення не збережено: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VideoRecorder</name>
+    <message>
+        <source>no picture</source>
+        <extracomment>Why a video was not recorded, after &quot;Video not recorded:&quot;.</extracomment>
+        <translation>немає зображення</translation>
+    </message>
+    <message>
+        <source>the encoder did not start</source>
+        <extracomment>Why a video was not recorded, after &quot;Video not recorded:&quot;.</extracomment>
+        <translation>кодувальник не запустився</translation>
+    </message>
+</context>
+</TS>

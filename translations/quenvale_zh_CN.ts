@@ -1,0 +1,433 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>no camera is connected</source>
+        <extracomment>After &quot;no camera 3;&quot; in a command-line error.</extracomment>
+        <translation>没有连接摄像头</translation>
+    </message>
+    <message>
+        <source>choose one of: </source>
+        <extracomment>Followed by the cameras, as 0 &quot;USB Webcam&quot;, 1 &quot;Integrated Camera&quot;.</extracomment>
+        <translation>请从以下选择：</translation>
+    </message>
+    <message>
+        <source>--camera needs a value: a camera&apos;s NAME or INDEX (see --list-cameras)</source>
+        <extracomment>NAME and INDEX as in the option&apos;s description.</extracomment>
+        <translation>--camera 需要一个值：摄像头的 NAME 或 INDEX（参见 --list-cameras）</translation>
+    </message>
+    <message>
+        <source>Quenvale shows a camera&apos;s picture the way a snake sees it: only what moves.</source>
+        <translation>Quenvale 像蛇一样显示摄像头画面：只显示运动的东西。</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>显示此帮助并退出。</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>显示版本并退出。</translation>
+    </message>
+    <message>
+        <source>List each camera&apos;s name and capture settings, then exit.</source>
+        <translation>列出每个摄像头的名称和采集设置，然后退出。</translation>
+    </message>
+    <message>
+        <source>The camera that &quot;front&quot; selects, by name or by its number in --list-cameras.</source>
+        <extracomment>&quot;front&quot; is the front camera, as against the back one; NAME and INDEX stand for the value.</extracomment>
+        <translation>“前置”所选的摄像头，按名称或 --list-cameras 中的编号指定。</translation>
+    </message>
+    <message>
+        <source>Capture at the camera&apos;s resolution nearest to WxH, e.g. 1280x720.</source>
+        <extracomment>WxH stands for the value, width x height.</extracomment>
+        <translation>以最接近 WxH 的摄像头分辨率采集，例如 1280x720。</translation>
+    </message>
+    <message>
+        <source>Start in the human view (the plain picture).</source>
+        <translation>以人眼视图（普通画面）启动。</translation>
+    </message>
+    <message>
+        <source>Start in full screen mode.</source>
+        <translation>以全屏模式启动。</translation>
+    </message>
+    <message>
+        <source>Turn the camera on at launch.</source>
+        <translation>启动时打开摄像头。</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;; the options are: %2</source>
+        <extracomment>%1 is the option given, %2 the list of options, which stays as it is.</extracomment>
+        <translation>未知选项“%1”；可用选项：%2</translation>
+    </message>
+    <message>
+        <source>--resolution needs a value: WIDTHxHEIGHT, e.g. 1280x720</source>
+        <extracomment>WIDTHxHEIGHT stands for the value, as 1280x720.</extracomment>
+        <translation>--resolution 需要一个值：宽x高，例如 1280x720</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <extracomment>%1 is the program&apos;s name; [options] as Qt&apos;s own help text names them.</extracomment>
+        <translation>用法：%1 [选项]</translation>
+    </message>
+    <message>
+        <source>
+Keys in the window:
+  Space    camera on or off
+  V        snake view or human view
+  C        front or back camera
+  R        resolution panel
+  S        save the picture shown (Pictures/Quenvale)
+  Ctrl+R   start or stop recording a video of the picture shown (Videos/Quenvale)
+  F1       about
+  Enter    full screen on or off
+  Esc      quit
+</source>
+        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Keep the columns lined up.</extracomment>
+        <translation>
+窗口中的按键:
+  空格       打开或关闭摄像头
+  V        蛇眼视图或人眼视图
+  C        前置或后置摄像头
+  R        分辨率面板
+  S        保存显示的画面（图片/Quenvale）
+  Ctrl+R   开始或停止录制显示画面的视频（视频/Quenvale）
+  F1       关于
+  回车       打开或关闭全屏
+  Esc      退出
+</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;; the options are: %2</source>
+        <extracomment>%1 is the argument given, %2 the list of options, which stays as it is.</extracomment>
+        <translation>意外的参数“%1”；可用选项：%2</translation>
+    </message>
+    <message>
+        <source>bad resolution &quot;%1&quot;; give WIDTHxHEIGHT with both above 0, e.g. 640x480, 1280x720 or 1920x1080 (the camera&apos;s nearest is used)</source>
+        <extracomment>%1 is the value given.</extracomment>
+        <translation>分辨率“%1”无效；请给出宽x高，两者都大于 0，例如 640x480、1280x720 或 1920x1080（使用摄像头最接近的分辨率）</translation>
+    </message>
+    <message>
+        <source>No camera found.
+</source>
+        <translation>未找到摄像头。
+</translation>
+    </message>
+    <message>
+        <source>no capture settings</source>
+        <translation>没有采集设置</translation>
+    </message>
+    <message>
+        <source>no camera %1; %2</source>
+        <extracomment>%1 is the number given, %2 the cameras there are.</extracomment>
+        <translation>没有摄像头 %1；%2</translation>
+    </message>
+    <message>
+        <source>camera &quot;%1&quot; fits more than one camera; %2</source>
+        <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
+        <translation>“%1”与多个摄像头匹配；%2</translation>
+    </message>
+    <message>
+        <source>no camera &quot;%1&quot;; %2</source>
+        <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
+        <translation>没有摄像头“%1”；%2</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotWriter</name>
+    <message>
+        <source>every name for this second is taken</source>
+        <extracomment>Why a picture was not saved, after &quot;Picture not saved:&quot;; its file name holds the time to the second.</extracomment>
+        <translation>这一秒的所有文件名都已被占用</translation>
+    </message>
+    <message>
+        <source>no picture</source>
+        <extracomment>Why a picture was not saved, after &quot;Picture not saved:&quot;.</extracomment>
+        <translation>没有画面</translation>
+    </message>
+</context>
+<context>
+    <name>TQuenvaleMainForm</name>
+    <message>
+        <source>OK</source>
+        <comment>Applies the chosen resolution; a button of about 80 pixels</comment>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <extracomment>Said in the callout over the camera icon, which wraps its lines.</extracomment>
+        <translation>未找到摄像头</translation>
+    </message>
+    <message>
+        <source>The camera is in use by another program</source>
+        <translation>摄像头正被其他程序使用</translation>
+    </message>
+    <message>
+        <source>Quenvale is not allowed to use the camera</source>
+        <translation>Quenvale 无权使用摄像头</translation>
+    </message>
+    <message>
+        <source>The camera was disconnected</source>
+        <translation>摄像头已断开连接</translation>
+    </message>
+    <message>
+        <source>The camera could not be started</source>
+        <translation>无法启动摄像头</translation>
+    </message>
+    <message>
+        <source>This camera&apos;s picture format is not supported</source>
+        <translation>不支持此摄像头的画面格式</translation>
+    </message>
+    <message>
+        <source>The camera stopped sending pictures</source>
+        <translation>摄像头已停止发送画面</translation>
+    </message>
+    <message>
+        <source>Camera not available</source>
+        <extracomment>In the resolution panel&apos;s one-line label, about 270 pixels wide.</extracomment>
+        <translation>摄像头不可用</translation>
+    </message>
+    <message>
+        <source>Camera width = %1, height = %2</source>
+        <extracomment>In the resolution panel&apos;s one-line label, about 270 pixels wide: %1 and %2 are pixels.</extracomment>
+        <translation>摄像头宽度 = %1，高度 = %2</translation>
+    </message>
+    <message>
+        <source>Front or back camera</source>
+        <translation>前置或后置摄像头</translation>
+    </message>
+    <message>
+        <source>Switches between the front and the back camera.</source>
+        <translation>在前置和后置摄像头之间切换。</translation>
+    </message>
+    <message>
+        <source>Front/back camera (C)</source>
+        <extracomment>Tooltips: the key in brackets is the key itself and stays, Space as the desktop writes it.</extracomment>
+        <translation>前置/后置摄像头 (C)</translation>
+    </message>
+    <message>
+        <source>Camera on or off</source>
+        <translation>打开或关闭摄像头</translation>
+    </message>
+    <message>
+        <source>Turns the camera on or off.</source>
+        <translation>打开或关闭摄像头。</translation>
+    </message>
+    <message>
+        <source>Camera on/off (Space)</source>
+        <translation>打开/关闭摄像头 (空格)</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Opens the chooser of the capture resolution.</source>
+        <translation>打开采集分辨率的选择。</translation>
+    </message>
+    <message>
+        <source>Resolution (R)</source>
+        <translation>分辨率 (R)</translation>
+    </message>
+    <message>
+        <source>Snake or human view</source>
+        <translation>蛇眼或人眼视图</translation>
+    </message>
+    <message>
+        <source>Switches between snake view, which shows only movement, and human view.</source>
+        <translation>在只显示运动的蛇眼视图和人眼视图之间切换。</translation>
+    </message>
+    <message>
+        <source>Snake/human view (V)</source>
+        <translation>蛇眼/人眼视图 (V)</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Tells what Quenvale is about.</source>
+        <translation>介绍 Quenvale 是什么。</translation>
+    </message>
+    <message>
+        <source>About (F1)</source>
+        <translation>关于 (F1)</translation>
+    </message>
+    <message>
+        <source>Some animals, like for example many species of snakes, have poor eyesight, however their eyes are still best at detecting movement. Snakes have been known to glide past creatures that remain motionless.</source>
+        <extracomment>The About text is a panel of about 400 x 200 pixels that wraps its lines; keep to about the length of the English.</extracomment>
+        <translation>有些动物，例如许多种类的蛇，视力很差，但它们的眼睛仍然最擅长察觉运动。众所周知，蛇会从一动不动的生物身旁滑过。</translation>
+    </message>
+    <message>
+        <source>The program simulates vision of the snake eye and demonstrates why the snake is unable to see you when you have stopped moving.</source>
+        <translation>本程序模拟蛇眼的视觉，展示当你停止移动时蛇为什么看不见你。</translation>
+    </message>
+    <message>
+        <source>Press Enter for full screen mode.</source>
+        <extracomment>Enter, Ctrl+R and Esc as the desktop writes these keys in your language.</extracomment>
+        <translation>按回车键进入全屏模式。</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+R to record a video of what you see, and again to stop.</source>
+        <translation>按 Ctrl+R 录制你所看到的视频，再按一次停止。</translation>
+    </message>
+    <message>
+        <source>Press Esc to exit program.</source>
+        <translation>按 Esc 退出程序。</translation>
+    </message>
+    <message>
+        <source>Made by</source>
+        <extracomment>This line and the next three are one sentence, one short part a line: &quot;Made by / the Quenvale team, / for / everyone curious how a snake sees the world.&quot; Reorder the parts as your language needs.</extracomment>
+        <translation>由</translation>
+    </message>
+    <message>
+        <source>the Quenvale team,</source>
+        <translation>Quenvale 团队</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>为所有好奇</translation>
+    </message>
+    <message>
+        <source>everyone curious how a snake sees the world.</source>
+        <translation>蛇如何看世界的人制作。</translation>
+    </message>
+    <message>
+        <source>Video not recorded: the folder %1 cannot be written to.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>视频未录制：无法写入文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>Video not recorded: the disk is full.</source>
+        <translation>视频未录制：磁盘已满。</translation>
+    </message>
+    <message>
+        <source>Video not recorded: %1</source>
+        <extracomment>%1 is the reason, as the system gives it.</extracomment>
+        <translation>视频未录制：%1</translation>
+    </message>
+    <message>
+        <source>Video saved to %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>视频已保存到 %1</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the disk is full. The video up to then is in %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>录制已停止：磁盘已满。此前的视频位于 %1</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1. The video up to then is in %2</source>
+        <extracomment>%1 is the reason, as the system gives it; %2 the file&apos;s path.</extracomment>
+        <translation>录制已停止：%1。此前的视频位于 %2</translation>
+    </message>
+    <message>
+        <source>No camera running: turn the camera on to record.</source>
+        <translation>摄像头未运行：请打开摄像头以录制。</translation>
+    </message>
+    <message>
+        <source>Recording %1:%2</source>
+        <extracomment>A running count of the time recorded: %1 minutes, %2 seconds, as in &quot;Recording 1:05&quot;.</extracomment>
+        <translation>正在录制 %1:%2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Two messages in one callout: %1 why the camera stopped, %2 where the video went.</extracomment>
+        <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>画面</translation>
+    </message>
+    <message>
+        <source>The camera picture. Snake view shows only what moves, human view the plain picture. Click to show the icons or to close a panel. S saves the picture, Ctrl+R records a video.</source>
+        <translation>摄像头画面。蛇眼视图只显示运动的东西，人眼视图显示普通画面。单击可显示图标或关闭面板。S 保存画面，Ctrl+R 录制视频。</translation>
+    </message>
+    <message>
+        <source>Chooses the capture resolution, smallest at the left. The arrow keys move it, OK applies it, a click on the picture cancels.</source>
+        <translation>选择采集分辨率，最小的在左边。方向键移动滑块，确定应用，单击画面取消。</translation>
+    </message>
+    <message>
+        <source>Resolution under the thumb</source>
+        <translation>滑块所在的分辨率</translation>
+    </message>
+    <message>
+        <source>The width and height of the resolution the thumb is on.</source>
+        <translation>滑块所在分辨率的宽度和高度。</translation>
+    </message>
+    <message>
+        <source>Resolution chooser</source>
+        <translation>分辨率选择</translation>
+    </message>
+    <message>
+        <source>Shows the resolution under the thumb of the track bar below.</source>
+        <translation>显示下方滑动条滑块所在的分辨率。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Applies the chosen resolution.</source>
+        <translation>应用所选的分辨率。</translation>
+    </message>
+    <message>
+        <source>About Quenvale</source>
+        <translation>关于 Quenvale</translation>
+    </message>
+    <message>
+        <source>What Quenvale is about. Click the picture to close it.</source>
+        <translation>Quenvale 是什么。单击画面可关闭。</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>A message from Quenvale; it fades after a while.</source>
+        <translation>来自 Quenvale 的消息；过一会儿会淡出。</translation>
+    </message>
+    <message>
+        <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, Enter: full screen, Esc: quit.</source>
+        <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S and F1 are the keys themselves and stay.</extracomment>
+        <translation>像蛇一样显示摄像头画面。空格：打开或关闭摄像头，V：视图，C：前置或后置摄像头，R：分辨率，F1：关于，S：保存画面，Ctrl+R：录制视频，回车：全屏，Esc：退出。</translation>
+    </message>
+    <message>
+        <source>No camera running: turn the camera on to save a picture.</source>
+        <translation>摄像头未运行：请打开摄像头以保存画面。</translation>
+    </message>
+    <message>
+        <source>Picture saved to %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>画面已保存到 %1</translation>
+    </message>
+    <message>
+        <source>Picture not saved: the folder %1 cannot be written to.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>画面未保存：无法写入文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>Picture not saved: the disk is full.</source>
+        <translation>画面未保存：磁盘已满。</translation>
+    </message>
+    <message>
+        <source>Picture not saved: %1</source>
+        <extracomment>%1 is the reason, as the system gives it.</extracomment>
+        <translation>画面未保存：%1</translation>
+    </message>
+</context>
+<context>
+    <name>VideoRecorder</name>
+    <message>
+        <source>no picture</source>
+        <extracomment>Why a video was not recorded, after &quot;Video not recorded:&quot;.</extracomment>
+        <translation>没有画面</translation>
+    </message>
+    <message>
+        <source>the encoder did not start</source>
+        <extracomment>Why a video was not recorded, after &quot;Video not recorded:&quot;.</extracomment>
+        <translation>编码器未能启动</translation>
+    </message>
+</context>
+</TS>
