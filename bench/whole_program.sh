@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # CPU of the whole program beside a GStreamer motion view of the same virtual camera, in one run.
 #
-#   bench/whole_program.sh [WIDTHxHEIGHT ...]   (default 1920x1080)
+#   bench/whole_program.sh [WIDTHxHEIGHT ...]   (default: 640x480 1280x720 1920x1080)
 #
 # QUENVALE_BUILD: the build folder (default build/); QUENVALE_PROGRAM: another binary to measure.
 #
@@ -17,6 +17,9 @@
 # ratio, as the machine's other load moves single figures.
 # Run as root with perf installed, it also counts the frames the program shows per second (an
 # uprobe on FramePipeline::FinishFrame), to see that it keeps the camera's 30 fps.
+# MEMORY_LOAD=1 runs `stress-ng --stream 1` on the last core for the whole run: a memory-bandwidth
+# load like a browser's on a laptop, under which a frame's passes over memory cost what they do
+# there rather than what a large idle cache makes them cost.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUENVALE_BUILD:-$root/build}
@@ -28,7 +31,7 @@ seconds=${MEASURE_SECONDS:-10}
 rounds=${ROUNDS:-3}
 together=${TOGETHER:-0}
 sizes=("$@")
-[ ${#sizes[@]} -eq 0 ] && sizes=(1920x1080)
+[ ${#sizes[@]} -eq 0 ] && sizes=(640x480 1280x720 1920x1080)
 
 program=${QUENVALE_PROGRAM:-$build/src/quenvale}
 plugins="$build/tests/virtualcam/gst-plugins"
@@ -39,7 +42,14 @@ gst-inspect-1.0 videodiff >/dev/null 2>&1 ||
   { echo "videodiff missing: install gstreamer1.0-plugins-bad (scripts/install-deps.sh)" >&2; exit 1; }
 
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+stress_pid=""
+frames_event=""
+cleanup() {
+  [ -n "$stress_pid" ] && { kill "$stress_pid" 2>/dev/null; wait "$stress_pid" 2>/dev/null; }
+  [ -n "$frames_event" ] && perf probe -q -d "$frames_event" >/dev/null 2>&1
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
 export GST_PLUGIN_PATH="$plugins"
 export GST_REGISTRY="$scratch/registry.bin"
 export QUENVALE_VCAM_COUNT=1
@@ -51,7 +61,14 @@ ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 # shellcheck source=frames_probe.sh
 . "$root/bench/frames_probe.sh"
 frames_event=$(add_frames_probe "$program" quenvale_frame_shown)
-[ -n "$frames_event" ] && trap 'perf probe -q -d "$frames_event" >/dev/null 2>&1; rm -rf "$scratch"' EXIT
+
+if [ "${MEMORY_LOAD:-0}" = 1 ]; then
+  command -v stress-ng >/dev/null ||
+    { echo "stress-ng missing: install it (scripts/install-deps.sh)" >&2; exit 1; }
+  stress-ng --stream 1 --taskset "$(($(nproc) - 1))" --quiet &
+  stress_pid=$!
+  echo "memory load: stress-ng --stream 1 on CPU $(($(nproc) - 1))"
+fi
 
 # CPU seconds per second of each process named over one measuring window, in the order given; 0
 # for one that died.
@@ -207,5 +224,7 @@ video/x-raw,width=640,height=$((640 * height / width)) ! videoconvert ! ximagesi
       }'
   fi
 done
+echo "CPU: $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo)," \
+  "$(awk -F': ' '/cache size/ { print $2; exit }' /proc/cpuinfo) cache per core as /proc/cpuinfo says"
 echo "CPU in cores (CPU seconds per second); ratio = (program - camera) / (gst - camera);"
 echo "fps: frames the program showed per second (- without perf and root)"

@@ -35,8 +35,9 @@ packages=(
   clang-format
   # Packaging checks: desktop entry, AppStream, man page, the .deb and lintian
   desktop-file-utils appstream man-db groff-base bsdextrautils file binutils dpkg-dev lintian
-  # Whole-program benchmark: GStreamer's videodiff and ximagesink
-  gstreamer1.0-plugins-bad gstreamer1.0-x
+  # Whole-program benchmark: GStreamer's videodiff and ximagesink, and stress-ng for a laptop's
+  # memory load beside it (MEMORY_LOAD=1)
+  gstreamer1.0-plugins-bad gstreamer1.0-x stress-ng
 )
 
 missing=()
