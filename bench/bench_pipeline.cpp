@@ -182,6 +182,14 @@ CameraFrame I420Frame(int w, int h, int index) {
   return frame;
 }
 
+// A camera of one setting whose frames the benchmark delivers on its own thread.
+SyntheticCamera::Options FedCamera(int w, int h) {
+  SyntheticCamera::Options options;
+  options.frontSettings = {TVideoCaptureSetting::Make(w, h, 30)};
+  options.ownThread = false;
+  return options;
+}
+
 // The whole frame without a window: I420 conversion (and mirror), motion image in snake view,
 // paint into an output bitmap of the window's size, swap.
 void BM_ProcessCameraFrame(benchmark::State& state) {
@@ -190,10 +198,7 @@ void BM_ProcessCameraFrame(benchmark::State& state) {
   const bool front = state.range(2) != 0;
   const size_t n = size_t(r.w) * r.h;
 
-  SyntheticCamera::Options options;
-  options.frontSettings = {TVideoCaptureSetting::Make(r.w, r.h, 30)};
-  options.ownThread = false;
-  SyntheticCamera camera(options);
+  SyntheticCamera camera(FedCamera(r.w, r.h));
   camera.SetActive(true);
   FramePipeline pipeline;
   pipeline.SnakeVision = snake;
@@ -322,6 +327,106 @@ BENCHMARK(BM_PaintOutput)
     ->DenseRange(0, 3)
     ->MeasureProcessCPUTime()  // Qt paints large images on worker threads
     ->Unit(benchmark::kMillisecond);
+
+// A YUY2 frame of a moving square, as a webcam delivers it uncompressed.
+CameraFrame YuyvFrame(int w, int h, int index) {
+  QImage picture(w, h, QImage::Format_RGB32);
+  SyntheticCamera::DrawDefaultFrame(picture, index);
+  CameraFrame frame = CameraFrame::Allocate(FrameFormat::YUYV, w, h);
+  for (int y = 0; y < h; ++y) {
+    std::uint8_t* row = frame.Bits(0) + std::ptrdiff_t(y) * frame.Stride(0);
+    for (int x = 0; x < w; ++x) {
+      const QRgb p = picture.pixel(x, y);
+      row[2 * x] = std::uint8_t(16 + (66 * qRed(p) + 129 * qGreen(p) + 25 * qBlue(p)) / 256);
+      row[2 * x + 1] = std::uint8_t(x % 2 == 0 ? 128 + qBlue(p) / 8 : 128 + qRed(p) / 8);
+    }
+  }
+  return frame;
+}
+
+// Reads and writes a buffer larger than any last-level cache, so that what a frame touches next
+// comes from memory, as after the idle gap between two frames on a busy laptop.
+class CacheEvictor {
+ public:
+  CacheEvictor() : buffer_(std::size_t(256) << 20 >> 3, 1) {}
+  void Evict() {
+    std::uint64_t sum = 0;
+    for (std::uint64_t& v : buffer_) sum += ++v;
+    benchmark::DoNotOptimize(sum);
+  }
+
+ private:
+  std::vector<std::uint64_t> buffer_;
+};
+
+// The whole road of a frame with cold caches: a YUY2 frame converted, its motion image in snake
+// view, shown in the output bitmap. Beside it, from the same run, the physical minimum: the
+// camera's frame read once and the picture shown written once, both cold.
+struct ColdCase {
+  int w, h;
+  int outW, outH;
+  TRectF dest;  // letterboxed, as LetterboxRect gives it
+  const char* name;
+};
+constexpr ColdCase kColdCases[] = {
+    {640, 480, 640, 480, {0, 0, 640, 480}, "640x480 in its window"},
+    {1280, 720, 1280, 720, {0, 0, 1280, 720}, "1280x720 at its size"},
+    {1920, 1080, 1920, 1080, {0, 0, 1920, 1080}, "1920x1080 full screen"},
+    {1920, 1080, 640, 480, {0, 60, 640, 420}, "1920x1080 in the 640x480 window"}};
+
+void BM_ColdFrame(benchmark::State& state) {
+  const ColdCase c = kColdCases[state.range(0)];
+  SyntheticCamera camera(FedCamera(c.w, c.h));
+  camera.SetActive(true);
+  FramePipeline pipeline;
+  pipeline.SetFrontCamera(true);
+  TBitmap output(c.outW, c.outH, TPixelFormat::RGB32);
+  const TRectF source{0, 0, float(c.w), float(c.h)};
+  const TRectF dest = c.dest;
+  const CameraFrame frames[2] = {YuyvFrame(c.w, c.h, 10), YuyvFrame(c.w, c.h, 20)};
+  for (int i = 0; i < 4; ++i) {  // steady state
+    camera.DeliverFrame(frames[i % 2]);
+    pipeline.ProcessFrame(camera, output, source, dest);
+  }
+  CacheEvictor evictor;
+
+  // The physical minimum, cold: the frame's bytes read, the shown picture's pixels written.
+  const std::size_t frameBytes = std::size_t(c.w) * c.h * 2;
+  const std::size_t shownPixels = std::size_t(dest.Width()) * std::size_t(dest.Height());
+  std::vector<std::uint32_t> shown(shownPixels);
+  std::vector<double> minimum;
+  for (int i = 0; i < 21; ++i) {
+    evictor.Evict();
+    const auto* bytes = reinterpret_cast<const std::uint64_t*>(frames[i % 2].Planes().data[0]);
+    const auto start = Clock::now();
+    std::uint64_t sum = 0;
+    for (std::size_t k = 0; k < frameBytes / 8; ++k) sum += bytes[k];
+    std::fill(shown.begin(), shown.end(), std::uint32_t(sum) | 0xFF000000u);
+    benchmark::DoNotOptimize(shown.data());
+    minimum.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  std::nth_element(minimum.begin(), minimum.begin() + 10, minimum.end());
+  const double baseline = minimum[10];
+
+  std::vector<double> road;
+  long frameCount = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    camera.DeliverFrame(frames[frameCount++ % 2]);
+    evictor.Evict();
+    state.ResumeTiming();
+    const auto start = Clock::now();
+    pipeline.ProcessFrame(camera, output, source, dest);
+    road.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  std::nth_element(road.begin(), road.begin() + road.size() / 2, road.end());
+  const double median = road[road.size() / 2];
+  state.counters["ms"] = median * 1e3;
+  state.counters["minimum_ms"] = baseline * 1e3;
+  state.counters["x_minimum"] = median / baseline;
+  state.SetLabel(c.name);
+}
+BENCHMARK(BM_ColdFrame)->DenseRange(0, 3)->Iterations(41)->Unit(benchmark::kMillisecond);
 
 void BM_BaselineFrameCopy(benchmark::State& state) {
   const Resolution r = kResolutions[state.range(0)];

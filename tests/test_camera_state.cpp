@@ -311,7 +311,9 @@ class RecordingCamera final : public CameraComponent {
   TVideoCaptureSetting CaptureSetting() const override { return {}; }
   void SetCaptureSetting(const TVideoCaptureSetting&) override {}
   QSize LatestFrameSize() const override { return {}; }
-  bool SampleBufferToBitmap(TBitmap&, TSizing, TMirroring) override { return false; }
+  bool SampleBufferToBitmap(TBitmap&, TSizing, TMirroring, const TRowsWritten&) override {
+    return false;
+  }
   void RefreshDevices() override {}
 
  private:

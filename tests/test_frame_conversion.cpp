@@ -581,6 +581,40 @@ TEST(FrameToBitmap, SizeRulesAndSteadyStateReuse) {
   EXPECT_EQ(bitmap.Width(), 32);
 }
 
+TEST(FrameToBitmap, TellsOfEveryRowOnceInOrderAndOnlyOnceItIsWritten) {
+  // A reader of the bands takes the rows as they come: each band must be written when told of.
+  const QSize sizes[] = {{32, 1}, {32, 2}, {33, 17}, {640, 480}, {1920, 1080}, {4000, 3}};
+  for (const QSize size : sizes) {
+    SCOPED_TRACE(::testing::PrintToString(size.width()) + "x" +
+                 ::testing::PrintToString(size.height()));
+    const CameraFrame frame = OwnFrame(MakeFrame(PF::YUYV, size.width(), size.height(), 0, Noise));
+    TBitmap reference;
+    ASSERT_TRUE(
+        ConvertFrameToBitmap(frame, reference, TSizing::TakePictureSize, TMirroring::LeftRight));
+    TBitmap bitmap;
+    int next = 0, bands = 0;
+    const TRowsWritten told = [&](int first, int end) {
+      ASSERT_EQ(first, next);
+      ASSERT_GT(end, first);
+      for (int y = first; y < end; ++y)
+        ASSERT_EQ(std::memcmp(bitmap.Image().constScanLine(y), reference.Image().constScanLine(y),
+                              std::size_t(size.width()) * 4),
+                  0)
+            << "row " << y;
+      next = end;
+      ++bands;
+    };
+    ASSERT_TRUE(
+        ConvertFrameToBitmap(frame, bitmap, TSizing::TakePictureSize, TMirroring::LeftRight, told));
+    EXPECT_EQ(next, size.height());
+    // Bands of some rows, not a call a row nor one for the whole of a large frame.
+    if (size.height() >= 480) {
+      EXPECT_GT(bands, 1);
+      EXPECT_LT(bands, size.height() / 2);
+    }
+  }
+}
+
 TEST(FrameToBitmap, BottomUpAndMirroredFlagsAreHonoured) {
   const CameraFrame frame = OwnFrame(MakeFrame(PF::YUYV, 20, 4, 0, Noise));
   TBitmap bitmap;

@@ -90,7 +90,7 @@ class FramePipelineTest : public MainFormTest {
     A::UpdateViewportRects(form());
   }
   void Deliver(const QImage& frame) { camera_->DeliverFrame(frame); }
-  TBitmap& Motion() { return *A::MotionBitmap(form()); }
+  const TBitmap& Motion() { return A::Motion(form()); }
   TBitmap& Previous() { return *A::PreviousBitmap(form()); }
   TAlphaColor OutputAt(int x, int y) { return form().OutputBitmap().Pixel(x, y); }
 
@@ -308,7 +308,8 @@ TEST(FramePipelineClass, IsBitExactWithThePixelRule) {
     const TRectF rect{0, 0, float(step.w), float(step.h)};
     ASSERT_TRUE(pipeline.ProcessFrame(camera, output, rect, rect));
     reference.Take(frame, step.front, step.snake);
-    ASSERT_EQ(pipeline.MotionBitmap->Image(), reference.motion);
+    // The human view writes no motion image; the next snake frame's is against its frame.
+    if (step.snake) ASSERT_EQ(pipeline.Motion().Image(), reference.motion);
     ASSERT_EQ(pipeline.PreviousBitmap->Image(), reference.previous);
   }
 }

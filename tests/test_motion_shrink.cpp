@@ -60,11 +60,10 @@ class MotionShrinkTest : public ::testing::TestWithParam<ShrinkCase> {};
 TEST_P(MotionShrinkTest, EachPixelIsItsBlocksRoundedMeanGrey) {
   const ShrinkCase c = GetParam();
   const QImage current = Noise(c.w, c.h, 1, c.range), previous = Noise(c.w, c.h, 2, c.range);
-  // With `motion`, its rows are written too; without, only the grey levels are added. With
-  // `mirror`, the picture is of the rows' mirror image.
-  const auto shrinkRows = [&](TBitmap& out, QImage* motion, bool mirror, SimdLevel limit) {
+  // With `motion`, its rows are written too; without, only the grey levels are added.
+  const auto shrinkRows = [&](TBitmap& out, QImage* motion, SimdLevel limit) {
     MotionShrink shrink;
-    ASSERT_TRUE(shrink.Begin(c.w, c.h, c.k, out, mirror));
+    ASSERT_TRUE(shrink.Begin(c.w, c.h, c.k, out));
     for (int y = 0; y < c.h; ++y) {
       std::uint32_t* sums = shrink.RowSums(y);
       ASSERT_NE(sums, nullptr);
@@ -85,10 +84,9 @@ TEST_P(MotionShrinkTest, EachPixelIsItsBlocksRoundedMeanGrey) {
   for (SimdLevel limit : {SimdLevel::Sse2, SimdLevel::Avx512}) {
     SCOPED_TRACE(int(limit));
     QImage motion(c.w, c.h, QImage::Format_RGB32);
-    TBitmap out, levelsOnly, mirrored;
-    shrinkRows(out, &motion, false, limit);
-    shrinkRows(levelsOnly, nullptr, false, limit);
-    shrinkRows(mirrored, nullptr, true, limit);
+    TBitmap out, levelsOnly;
+    shrinkRows(out, &motion, limit);
+    shrinkRows(levelsOnly, nullptr, limit);
     for (int y = 0; y < c.h; ++y)
       for (int x = 0; x < c.w; ++x)
         ASSERT_EQ(motion.pixel(x, y), MotionPixel(current.pixel(x, y), previous.pixel(x, y)))
@@ -96,7 +94,6 @@ TEST_P(MotionShrinkTest, EachPixelIsItsBlocksRoundedMeanGrey) {
     const QImage expected = ReferenceShrink(motion, c.k);
     EXPECT_EQ(out.Image(), expected);
     EXPECT_EQ(levelsOnly.Image(), expected);
-    EXPECT_EQ(mirrored.Image(), ReferenceShrink(motion.mirrored(true, false), c.k));
   }
 }
 
@@ -204,7 +201,7 @@ TEST(FramePipelineShrink, AShrunkPictureIsDrawnFromTheMotionRows) {
       return pipeline.ProcessFrame(camera, output, source, d);
     };
     ASSERT_TRUE(next(dest));
-    EXPECT_EQ(pipeline.ShrunkMotion(), nullptr);  // no paint yet to ask for a factor
+    EXPECT_NE(pipeline.ShrunkMotion(), nullptr);  // the first frame's place asks for it already
     ASSERT_TRUE(next(dest));
     ASSERT_NE(pipeline.ShrunkMotion(), nullptr);
     const QImage motion = expectedMotion();
@@ -223,11 +220,13 @@ TEST(FramePipelineShrink, AShrunkPictureIsDrawnFromTheMotionRows) {
     pipeline.FinishFrame();
     EXPECT_EQ(pipeline.Motion().Image(), expectedMotion());
 
-    // A larger destination asks for another factor: one frame drawn whole, then shrunk by 2.
+    // A larger destination asks for another factor, from its first frame.
     const TRectF larger{0, 0, 800, 450};
     output.SetSize(800, 450);
     ASSERT_TRUE(next(larger));
-    EXPECT_EQ(pipeline.MotionBitmap->Image(), expectedMotion());
+    EXPECT_EQ(pipeline.Motion().Image(), expectedMotion());
+    ASSERT_NE(pipeline.ShrunkMotion(), nullptr);
+    EXPECT_EQ(pipeline.ShrunkMotion()->Image(), ReferenceShrink(expectedMotion(), 2));
     ASSERT_TRUE(next(larger));
     ASSERT_NE(pipeline.ShrunkMotion(), nullptr);
     EXPECT_EQ(pipeline.ShrunkMotion()->Image(), ReferenceShrink(expectedMotion(), 2));
@@ -253,7 +252,7 @@ void PrintTo(const ViewStep& s, std::ostream* os) {
       << (s.shrunk ? " shrunk" : " whole") << (s.look ? " look" : "");
 }
 
-TEST(FramePipelineShrink, FramesKeptUnmirroredShowWhatMirroredFramesWould) {
+TEST(FramePipelineShrink, EveryViewAndSizeShowsThePictureOfTheFramesAsShown) {
   const ViewStep steps[] = {{true, true, true, true},
                             {true, true, true, false},
                             {true, true, true, false},
@@ -294,20 +293,21 @@ TEST(FramePipelineShrink, FramesKeptUnmirroredShowWhatMirroredFramesWould) {
     if (step.snake) motion = ExpectedMotion(frame, previous);
     previous = frame;
 
-    // The frame after a new size is still shrunk by the factor the last paint asked for.
     const int factor = MotionShrink::FactorFor(source, dest);
     const TBitmap* shrunk = pipeline.ShrunkMotion();
-    if (step.snake && factor != 0 && shrunk != nullptr &&
-        shrunk->Width() == (step.w + factor - 1) / factor) {
+    if (step.snake && factor != 0) {
+      ASSERT_NE(shrunk, nullptr);
       ASSERT_EQ(shrunk->Image(), ReferenceShrink(motion, factor));
       ++shrunkSeen;
+    } else if (step.snake) {
+      ASSERT_EQ(Region(output, dest), motion);  // at its own size
     }
     if (step.look) {
       ASSERT_NE(pipeline.LastShownPicture(), nullptr);
       ASSERT_EQ(pipeline.LastShownPicture()->Image(), step.snake ? motion : frame);
     }
   }
-  EXPECT_EQ(shrunkSeen, 9);  // the steps after a shrunk paint of the same size
+  EXPECT_EQ(shrunkSeen, 13);  // every shrunk step in snake view
 }
 
 TEST(FramePipelineShrink, AViewSwitchedBetweenTakeAndPaintShowsTheMirroredPicture) {

@@ -92,12 +92,15 @@ TEST_F(ViewportTest, CameraThatNeverRanLetterboxesASquare) {
   EXPECT_EQ(A::DestRect(form()), (TRectF{80, 0, 560, 480}));
 }
 
-TEST_F(ViewportTest, NewOutputBitmapIsTransparent) {
+TEST_F(ViewportTest, NewOutputBitmapIsOpaqueBlack) {
+  // Opaque, so that Qt paints nothing under the picture; black, as a still scene.
   form().resize(321, 123);
   const TBitmap& out = form().OutputBitmap();
   ASSERT_EQ(out.Width(), 321);
+  EXPECT_EQ(out.PixelFormat(), TPixelFormat::RGB32);
   for (int y = 0; y < out.Height(); y += 7)
-    for (int x = 0; x < out.Width(); x += 5) ASSERT_EQ(out.Pixel(x, y), 0u) << x << "," << y;
+    for (int x = 0; x < out.Width(); x += 5)
+      ASSERT_EQ(out.Pixel(x, y), 0xFF000000u) << x << "," << y;
 }
 
 TEST_F(ViewportTest, FullScreenCompensationOnAPlatformWithAShortfall) {

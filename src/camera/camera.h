@@ -54,8 +54,10 @@ class CameraComponent {
 
   // Copies the latest frame into bitmap (opaque, TPixelFormat::RGB32). Returns false when there is
   // no frame, it cannot be converted or `sizing` refuses its size; the bitmap is then unchanged.
+  // `rows`, when set, may be told of the rows as they are written; a camera need not.
   virtual bool SampleBufferToBitmap(TBitmap& bitmap, TSizing sizing,
-                                    TMirroring mirroring = TMirroring::None) = 0;
+                                    TMirroring mirroring = TMirroring::None,
+                                    const TRowsWritten& rows = {}) = 0;
 
   // Looks for cameras now rather than waiting to be told; raises OnDevicesChanged if they differ.
   virtual void RefreshDevices() = 0;

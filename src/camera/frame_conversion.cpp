@@ -104,16 +104,23 @@ bool PlanesFit(const FramePlanes& s) {
   return true;
 }
 
+// Rows a band of about 64 KB holds: small enough to stay in L2 until its reader has taken it.
+int BandRows(int width) {
+  return std::clamp(65536 / std::max(1, 4 * width), 2, 64);
+}
+
 template <bool Mirror>
 void ConvertRows(const FramePlanes& s, Layout layout, std::uint8_t* dst, std::ptrdiff_t dstStride,
-                 SimdLevel limit) {
+                 SimdLevel limit, const TRowsWritten& written) {
   const YuvCoefficients c = YuvCoefficientsFor(s.encoding);
   const YuvRowConverters rows = YuvRowConvertersFor(Mirror, limit);
   const int w = s.width;
   auto rowOf = [&](int plane, int y) {
     return s.data[plane] + std::ptrdiff_t(y) * s.stride[plane];
   };
+  const int band = written ? BandRows(w) : s.height;
   for (int y = 0; y < s.height; ++y) {
+    if (written && y > 0 && y % band == 0) written(y - band, y);
     auto* row = reinterpret_cast<std::uint32_t*>(dst + std::ptrdiff_t(y) * dstStride);
     const int cy = std::min(y / 2, s.rows[1] - 1);  // 4:2:0 chroma row
     switch (layout) {
@@ -163,6 +170,7 @@ void ConvertRows(const FramePlanes& s, Layout layout, std::uint8_t* dst, std::pt
         break;
     }
   }
+  if (written) written((s.height - 1) / band * band, s.height);
 }
 
 }  // namespace
@@ -180,20 +188,20 @@ void FlipPlanesVertically(FramePlanes& planes) {
 }
 
 bool ConvertPlanes(const FramePlanes& src, std::uint8_t* dst, std::ptrdiff_t dstStride, bool mirror,
-                   SimdLevel limit) {
+                   SimdLevel limit, const TRowsWritten& rows) {
   const Layout layout = LayoutOf(src.format);
   if (!dst || src.width <= 0 || src.height <= 0 ||
       std::abs(dstStride) < 4 * std::ptrdiff_t(src.width) || !PlanesFit(src))
     return false;
   if (mirror)
-    ConvertRows<true>(src, layout, dst, dstStride, limit);
+    ConvertRows<true>(src, layout, dst, dstStride, limit, rows);
   else
-    ConvertRows<false>(src, layout, dst, dstStride, limit);
+    ConvertRows<false>(src, layout, dst, dstStride, limit, rows);
   return true;
 }
 
 bool ConvertFrameToBitmap(const CameraFrame& frame, TBitmap& bitmap, TSizing sizing,
-                          TMirroring mirroring) {
+                          TMirroring mirroring, const TRowsWritten& rows) {
   if (!frame.IsValid() || !PlanesFit(frame.Planes())) return false;
   if (sizing == TSizing::KeepBitmapSize &&
       (bitmap.Width() != frame.Width() || bitmap.Height() != frame.Height()))
@@ -204,7 +212,7 @@ bool ConvertFrameToBitmap(const CameraFrame& frame, TBitmap& bitmap, TSizing siz
   bitmap.Reshape(planes.width, planes.height, TPixelFormat::RGB32);
   TBitmapData out;
   if (!bitmap.Map(TMapAccess::Write, out)) return false;
-  const bool ok = ConvertPlanes(planes, out.Data, out.Pitch, mirror);
+  const bool ok = ConvertPlanes(planes, out.Data, out.Pitch, mirror, SimdLevel::Avx512, rows);
   bitmap.Unmap(out);
   return ok;
 }

@@ -15,8 +15,9 @@
 // the format is not handled or a plane is too small for the frame. A 4:2:0 chroma plane with
 // fewer than ceil(height / 2) rows repeats its last row. The widest vectors that the CPU has are
 // used, at most `limit` (lower for tests and comparison).
+// `rows`, when set, is told of each band of rows as it is written.
 bool ConvertPlanes(const FramePlanes& src, std::uint8_t* dst, std::ptrdiff_t dstStride, bool mirror,
-                   SimdLevel limit = SimdLevel::Avx512);
+                   SimdLevel limit = SimdLevel::Avx512, const TRowsWritten& rows = {});
 
 // For a bottom-up frame: each plane starts at the picture's last row (not the buffer's, which
 // may hold padding rows after the picture) and walks up with a negative stride.
@@ -26,4 +27,4 @@ void FlipPlanesVertically(FramePlanes& planes);
 // once more). Returns false, leaving the bitmap unchanged, when the frame is invalid, cannot be
 // converted or `sizing` refuses its size.
 bool ConvertFrameToBitmap(const CameraFrame& frame, TBitmap& bitmap, TSizing sizing,
-                          TMirroring mirroring);
+                          TMirroring mirroring, const TRowsWritten& rows = {});

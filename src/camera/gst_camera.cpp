@@ -641,8 +641,9 @@ CameraFrame GstCamera::LatestFrame() const {
   return latest_;
 }
 
-bool GstCamera::SampleBufferToBitmap(TBitmap& bitmap, TSizing sizing, TMirroring mirroring) {
-  return ConvertFrameToBitmap(LatestFrame(), bitmap, sizing, mirroring);
+bool GstCamera::SampleBufferToBitmap(TBitmap& bitmap, TSizing sizing, TMirroring mirroring,
+                                     const TRowsWritten& rows) {
+  return ConvertFrameToBitmap(LatestFrame(), bitmap, sizing, mirroring, rows);
 }
 
 std::optional<CameraDeviceInfo> GstCamera::Device() const {

@@ -39,7 +39,8 @@ class GstCamera final : public QObject, public CameraComponent {
   QSize LatestFrameSize() const override;
   QString Name() const override;
   bool SampleBufferToBitmap(TBitmap& bitmap, TSizing sizing,
-                            TMirroring mirroring = TMirroring::None) override;
+                            TMirroring mirroring = TMirroring::None,
+                            const TRowsWritten& rows = {}) override;
   void RefreshDevices() override;
 
   // The cameras there are now, each once, in the order GStreamer lists them.

@@ -24,6 +24,9 @@ enum class TMapAccess { Read, Write, ReadWrite };
 enum class TSizing { TakePictureSize, KeepBitmapSize };
 // Whether a picture is copied mirrored left to right.
 enum class TMirroring { None, LeftRight };
+// Told while a picture is copied into a bitmap, band by band, that rows [first, end) are written,
+// so that a reader can take them while they are still in cache.
+using TRowsWritten = std::function<void(int first, int end)>;
 
 struct TBitmapData {
   TPixelFormat PixelFormat = TPixelFormat::None;
@@ -73,6 +76,12 @@ class TCanvas {
   void Clear(TAlphaColor color);
   void DrawBitmap(const TBitmap& bitmap, const TRectF& src, const TRectF& dst, float opacity,
                   bool highSpeed);
+
+  // Pixels of `dst` that the caller wrote itself through TBitmap::Map during the scene: reported
+  // as changed at its end, as drawn ones are.
+  void MarkWritten(const TRectF& dst) {
+    if (sceneDepth_ > 0) Touch(dst.toQRectF());
+  }
 
   TMatrix Matrix() const { return matrix_; }
   void SetMatrix(const TMatrix& m);

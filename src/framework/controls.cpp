@@ -49,6 +49,7 @@ void TRectangle::SetOpacity(float opacity) {
     }
     effect->setOpacity(opacity_);
   }
+  UpdateOpaque();
   update();
 }
 
@@ -68,6 +69,7 @@ void TRectangle::SetStrokeColor(TAlphaColor c) {
 }
 void TRectangle::SetFillKind(TBrushKind kind) {
   fillKind_ = kind;
+  UpdateOpaque();
   update();
 }
 void TRectangle::SetStrokeKind(TBrushKind kind) {
@@ -76,6 +78,7 @@ void TRectangle::SetStrokeKind(TBrushKind kind) {
 }
 void TRectangle::SetFillWrapMode(TWrapMode mode) {
   wrapMode_ = mode;
+  UpdateOpaque();
   update();
 }
 
@@ -96,12 +99,25 @@ void TRectangle::UpdateGeometry() {
   const int right = int(std::ceil(r.right()));
   const int bottom = int(std::ceil(r.bottom()));
   setGeometry(left, top, std::max(0, right - left), std::max(0, bottom - top));
+  UpdateOpaque();
   update();
+}
+
+void TRectangle::UpdateOpaque() {
+  // An opaque picture stretched over the whole rectangle paints every pixel of it: Qt then paints
+  // nothing under it, a fill of the window's background for every frame of video.
+  const bool opaque = fillKind_ == TBrushKind::Bitmap && wrapMode_ == TWrapMode::TileStretch &&
+                      opacity_ >= 1.0f && !fillBitmap_.IsEmpty() &&
+                      fillBitmap_.PixelFormat() == TPixelFormat::RGB32 &&
+                      DrawnRect() == QRectF(geometry());
+  if (opaque != testAttribute(Qt::WA_OpaquePaintEvent))
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
 }
 
 void TRectangle::FillBitmapChanged(const QRect& area) {
   // A stretched fill repaints only where its bitmap changed: a video picture letterboxed in
   // the window leaves the bars alone.
+  UpdateOpaque();
   const QSize size = fillBitmap_.Image().size();
   if (fillKind_ != TBrushKind::Bitmap || wrapMode_ != TWrapMode::TileStretch || size.isEmpty() ||
       area.contains(QRect(QPoint(0, 0), size))) {

@@ -79,6 +79,8 @@ class TRectangle : public QWidget {
 
  private:
   void UpdateGeometry();
+  // Tells Qt whether the rectangle paints every pixel it covers.
+  void UpdateOpaque();
   // Repaints the part of the rectangle that shows `area` of the fill bitmap.
   void FillBitmapChanged(const QRect& area);
   QPointF LocalPoint(const QPointF& widgetPos) const;

@@ -1,4 +1,4 @@
-// Every camera frame: copy, mirror, motion picture, paint. The pixel work is FramePipeline's.
+// Every camera frame: take, paint, finish. The pixel work is FramePipeline's.
 #include "framework/synchronize.h"
 #include "mainwindow/quenvale_main_form.h"
 
@@ -8,7 +8,10 @@ void TQuenvaleMainForm::CameraComponentSampleBufferReady(::CameraComponent*, std
 
 void TQuenvaleMainForm::ProcessCameraFrame(std::int64_t time) {
   if (!CameraComponent->Active()) return;
-  const bool converted = Pipeline.TakeFrame(*CameraComponent);
+  // Where the picture is shown now, so that the motion image is written there as it is made; a
+  // frame of another size clears the output below, and is then drawn.
+  const bool converted =
+      Pipeline.TakeFrame(*CameraComponent, &OutputBitmap(), Viewport.SourceRect, OutputDestRect());
   NoteCameraFrame(converted);
   if (!converted) return;
 

@@ -8,6 +8,8 @@ TBitmap& TQuenvaleMainForm::OutputBitmap() {
 }
 
 void TQuenvaleMainForm::SetUpViewport() {
+  // Opaque, so that the widget showing it paints every pixel and Qt nothing under it.
+  OutputBitmap().Reshape(300, 300, TPixelFormat::RGB32);
   OutputBitmap().SetSize(300, 300);
   UpdateScreenMetrics();
   // Until a camera's size is known the picture would fill the view.

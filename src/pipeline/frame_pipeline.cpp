@@ -11,21 +11,8 @@ QSize SizeOf(const TBitmap& b) {
   return QSize(b.Width(), b.Height());
 }
 
-// One motion row, its grey levels added to the shrunk picture when one is under way. Without a
-// `motion` row only the levels are taken.
-void MotionRow(MotionShrink* shrink, int y, const std::uint32_t* current,
-               const std::uint32_t* previous, std::uint32_t* motion, int w) {
-  std::uint32_t* sums = shrink ? shrink->RowSums(y) : nullptr;
-  if (sums == nullptr) {
-    if (motion) MotionKernel(current, previous, motion, w);
-    return;
-  }
-  const bool first = shrink->StartsBlockRow(y);
-  if (motion)
-    MotionKernelSum(current, previous, motion, sums, w, first);
-  else
-    MotionLevelSum(current, previous, sums, w, first);
-  shrink->EndRow(y);
+const std::uint32_t* ReadRow(const TBitmapData& d, int y) {
+  return reinterpret_cast<const std::uint32_t*>(d.GetScanline(y));
 }
 
 }  // namespace
@@ -35,40 +22,75 @@ FramePipeline::FramePipeline()
       PreviousBitmap(std::make_unique<TBitmap>()),
       MotionBitmap(std::make_unique<TBitmap>()) {}
 
-bool FramePipeline::TakeFrame(CameraComponent& camera) {
-  // A frame that needs no seeding is copied and mirrored in one pass: nothing reads it
-  // unmirrored. When only the shrunk motion picture is drawn, it is not mirrored at all: the
-  // motion of two unmirrored frames is the same, mirrored, and the shrunk picture is cheap to
-  // write right to left.
+FramePipeline::Target FramePipeline::TargetFor(TBitmap* output, const TRectF& source,
+                                               const TRectF& dest, QSize frame) {
+  if (!SnakeVision) return Target::None;
+  if (output == nullptr) return Target::MotionBitmap;
+  if (const int factor = MotionShrink::FactorFor(source, dest); factor != 0)
+    return shrink_.Begin(frame.width(), frame.height(), factor, shrunk_) ? Target::Shrunk
+                                                                         : Target::MotionBitmap;
+  // Shown at its own size at whole pixels: the output's rows are the motion image's. Not when the
+  // output is cleared first.
+  const QRectF d = dest.toQRectF();
+  const QRect place = d.toRect();
+  const bool ownSize = source.toQRectF() == QRectF(QPointF(0, 0), QSizeF(frame)) &&
+                       QRectF(place) == d && place.size() == frame;
+  if (ownSize && !ClearOutputPending && !ResizePending &&
+      output->PixelFormat() != TPixelFormat::None && output->Image().rect().contains(place) &&
+      output != CameraBitmap.get() && output != PreviousBitmap.get() &&
+      output != MotionBitmap.get()) {
+    output_ = output;
+    outputRect_ = place;
+    return Target::Output;
+  }
+  return Target::MotionBitmap;
+}
+
+bool FramePipeline::TakeFrame(CameraComponent& camera, TBitmap* output, const TRectF& source,
+                              const TRectF& dest) {
+  // A frame that needs no seeding is converted mirrored, and its motion written band by band
+  // while the band is in cache.
   const QSize frameSize = camera.LatestFrameSize();
   const bool seeded =
       !FirstFrame && frameSize == SizeOf(*PreviousBitmap) && frameSize == SizeOf(*MotionBitmap);
-  const bool unmirrored = seeded && FrontCameraSelected && SnakeVision && shrinkFactor_ != 0;
-  const bool mirrored = seeded && FrontCameraSelected && !unmirrored;
-  if (seeded && previousUnmirrored_ != unmirrored) {
-    // Both frames of a motion image alike: once when the view or its size changes.
-    WriteDeferredMotion();
-    PreviousBitmap->FlipHorizontal();
-    previousUnmirrored_ = unmirrored;
-  }
-  motionDone_ = false;
+  const bool mirrored = seeded && FrontCameraSelected;
   shrink_.Cancel();
+  const Target target = seeded ? TargetFor(output, source, dest, frameSize) : Target::None;
+  int rowsDone = 0;
+  TRowsWritten bands;
+  if (target != Target::None) {
+    bands = [&](int first, int end) {
+      if (first != rowsDone || SizeOf(*CameraBitmap) != frameSize) return;
+      if (first == 0) {
+        // Only now: a failed take writes nothing, so the motion image of the frames before can
+        // still be asked for.
+        target_ = target;
+        motionBitmapWritten_ = false;
+      }
+      MotionRows(target, first, end);
+      rowsDone = end;
+    };
+  }
   if (!camera.SampleBufferToBitmap(*CameraBitmap, TSizing::TakePictureSize,
-                                   mirrored ? TMirroring::LeftRight : TMirroring::None))
+                                   mirrored ? TMirroring::LeftRight : TMirroring::None, bands)) {
+    shrink_.Cancel();
     return false;
-  // Only now: a failed take wrote nothing, so a motion image owed until then can still be written.
-  motionOwed_ = false;
-  cameraUnmirrored_ = unmirrored;
+  }
   shown_ = nullptr;
-
   const QSize size = SizeOf(*CameraBitmap);
   if (FirstFrame || size != SizeOf(*PreviousBitmap) || size != SizeOf(*MotionBitmap)) {
     Seed();
-    motionDone_ = false;
-    motionOwed_ = false;
+    shrink_.Cancel();
+    rowsDone = 0;
+    target_ = TargetFor(output, source, dest, size);
+  } else if (rowsDone == 0) {
+    target_ = target;  // a camera that tells of no bands
   }
-  if (FrontCameraSelected && !mirrored && !unmirrored) MirrorCameraFrame();
-  if (SnakeVision && !motionDone_) MotionRows(shrinkFactor_, true);
+  if (FrontCameraSelected && !mirrored) CameraBitmap->FlipHorizontal();
+  if (rowsDone == 0) motionBitmapWritten_ = false;
+  // The rows no band brought.
+  MotionRows(target_, rowsDone, size.height());
+  motionBitmapWritten_ = target_ == Target::MotionBitmap;
   return true;
 }
 
@@ -76,125 +98,95 @@ void FramePipeline::Seed() {
   // Taken before the mirror: a front camera's first frame is compared with its unmirrored self.
   PreviousBitmap->Assign(*CameraBitmap);
   MotionBitmap->Assign(*CameraBitmap);
-  previousUnmirrored_ = false;
   FirstFrame = false;
 }
 
-void FramePipeline::MirrorCameraFrame() {
-  WriteDeferredMotion();
-  CameraBitmap->FlipHorizontal();
-}
-
-void FramePipeline::MirrorAsShown(const TBitmap* picture) {
-  if (picture == CameraBitmap.get() && cameraUnmirrored_) {
-    MirrorCameraFrame();
-    cameraUnmirrored_ = false;
-  } else if (picture == PreviousBitmap.get() && previousUnmirrored_) {
-    WriteDeferredMotion();
-    PreviousBitmap->FlipHorizontal();
-    previousUnmirrored_ = false;
-  }
-}
-
-void FramePipeline::MotionRows(int shrinkFactor, bool deferred) {
-  if (cameraUnmirrored_ != previousUnmirrored_)
-    MirrorAsShown(cameraUnmirrored_ ? CameraBitmap.get() : PreviousBitmap.get());
-  TBitmapData current, previous, motion;
-  const bool c = CameraBitmap->Map(TMapAccess::Read, current);
-  const bool p = c && PreviousBitmap->Map(TMapAccess::Read, previous);
-  const bool m = p && MotionBitmap->Map(TMapAccess::ReadWrite, motion);
-  bool mirrorMotion = false;
-  if (m) {
-    // Seeding gave all three the frame's size; the bounds guard against anything else anyway.
-    const int w = std::min({current.Width, previous.Width, motion.Width});
-    const int h = std::min({current.Height, previous.Height, motion.Height});
-    const bool raw = current.PixelFormat == TPixelFormat::RGB32 &&
-                     previous.PixelFormat == TPixelFormat::RGB32 &&
-                     motion.PixelFormat == TPixelFormat::RGB32;
-    // Unmirrored frames of the front camera give the motion image's mirror image.
-    const bool flip = cameraUnmirrored_ && previousUnmirrored_;
-    MotionShrink* shrink =
-        raw && shrinkFactor != 0 && shrink_.Begin(w, h, shrinkFactor, shrunk_, flip) ? &shrink_
-                                                                                     : nullptr;
-    if (!raw) shrink_.Cancel();
-    const bool owe = deferred && shrink != nullptr;
-    for (int y = 0; y < h; ++y) {
-      const auto* cr = reinterpret_cast<const std::uint32_t*>(current.GetScanline(y));
-      const auto* pr = reinterpret_cast<const std::uint32_t*>(previous.GetScanline(y));
-      auto* mr = reinterpret_cast<std::uint32_t*>(motion.GetScanline(y));
-      if (raw) {
-        MotionRow(shrink, y, cr, pr, owe ? nullptr : mr, w);
-        continue;
+void FramePipeline::MotionRows(Target target, int first, int end) {
+  if (target == Target::None || first >= end) return;
+  TBitmapData current, previous, out;
+  if (!CameraBitmap->Map(TMapAccess::Read, current)) return;
+  if (PreviousBitmap->Map(TMapAccess::Read, previous)) {
+    // Seeding gave both the frame's size; the bounds guard against anything else anyway.
+    const int w = std::min(current.Width, previous.Width);
+    end = std::min({end, current.Height, previous.Height});
+    TBitmap* dest = target == Target::Output         ? output_
+                    : target == Target::MotionBitmap ? MotionBitmap.get()
+                                                     : nullptr;
+    const QPoint at = target == Target::Output ? outputRect_.topLeft() : QPoint(0, 0);
+    if (dest == nullptr || dest->Map(TMapAccess::ReadWrite, out)) {
+      for (int y = first; y < end; ++y) {
+        const std::uint32_t* cr = ReadRow(current, y);
+        const std::uint32_t* pr = ReadRow(previous, y);
+        if (dest == nullptr) {
+          std::uint32_t* sums = shrink_.RowSums(y);
+          if (sums == nullptr) break;
+          MotionLevelSum(cr, pr, sums, w, shrink_.StartsBlockRow(y));
+          shrink_.EndRow(y);
+        } else if (at.y() + y < out.Height && at.x() + w <= out.Width) {
+          MotionKernel(cr, pr,
+                       reinterpret_cast<std::uint32_t*>(out.GetScanline(at.y() + y)) + at.x(), w);
+        }
       }
-      for (int x = 0; x < w; ++x) {
-        const TAlphaColor cc = PixelToAlphaColor(cr + x, current.PixelFormat);
-        const TAlphaColor pc = PixelToAlphaColor(pr + x, previous.PixelFormat);
-        AlphaColorToPixel(MotionPixel(cc, pc), mr + x, motion.PixelFormat);
-      }
+      if (dest) dest->Unmap(out);
     }
-    motionDone_ = true;
-    motionOwed_ = owe;
-    mirrorMotion = flip && !owe;
+    PreviousBitmap->Unmap(previous);
   }
-  if (c) CameraBitmap->Unmap(current);
-  if (p) PreviousBitmap->Unmap(previous);
-  if (m) MotionBitmap->Unmap(motion);
-  if (mirrorMotion) MotionBitmap->FlipHorizontal();
-}
-
-void FramePipeline::WriteDeferredMotion() {
-  // Both frames are still there until the next one is taken. The rule is symmetric, so it does not
-  // matter whether FinishFrame has swapped them since. The shrunk picture is left as it is.
-  if (motionOwed_) MotionRows(0, false);
+  CameraBitmap->Unmap(current);
 }
 
 const TBitmap& FramePipeline::Motion() {
-  WriteDeferredMotion();
+  // Both frames are still there until the next one is taken. The rule is symmetric, so it does not
+  // matter whether FinishFrame has swapped them since.
+  if (!motionBitmapWritten_ && !FirstFrame && SizeOf(*CameraBitmap) == SizeOf(*MotionBitmap)) {
+    MotionRows(Target::MotionBitmap, 0, MotionBitmap->Height());
+    motionBitmapWritten_ = true;
+  }
   return *MotionBitmap;
 }
 
 void FramePipeline::Paint(TBitmap& output, const TRectF& source, const TRectF& dest) {
   TCanvas& canvas = output.Canvas();
   canvas.BeginScene();
-  if (ClearOutputPending || ResizePending) {
+  const bool cleared = ClearOutputPending || ResizePending;
+  if (cleared) {
     canvas.Clear(TAlphaColors::Black);
     ClearOutputPending = false;
     ResizePending = false;
   }
-  const int factor = SnakeVision ? MotionShrink::FactorFor(source, dest) : 0;
-  if (factor != 0 && ShrunkMotion() != nullptr && shrink_.Factor() == factor) {
+  if (!SnakeVision) {
+    canvas.DrawBitmap(*CameraBitmap, source, dest, 1.0f, false);
+  } else if (!cleared && target_ == Target::Output && output_ == &output &&
+             outputRect_ == dest.toQRectF().toRect() && QRectF(outputRect_) == dest.toQRectF()) {
+    canvas.MarkWritten(dest);  // written there as the frame was taken
+  } else if (const int factor = MotionShrink::FactorFor(source, dest);
+             factor != 0 && target_ == Target::Shrunk && ShrunkMotion() != nullptr &&
+             shrink_.Factor() == factor) {
     const float k = float(factor);
     canvas.DrawBitmap(shrunk_,
                       TRectF{source.Left / k, source.Top / k, source.Right / k, source.Bottom / k},
                       dest, 1.0f, false);
   } else {
-    if (!SnakeVision) MirrorAsShown(CameraBitmap.get());
-    canvas.DrawBitmap(SnakeVision ? Motion() : *CameraBitmap, source, dest, 1.0f, false);
+    canvas.DrawBitmap(Motion(), source, dest, 1.0f, false);
   }
   canvas.EndScene();
   shown_ = SnakeVision ? MotionBitmap.get() : CameraBitmap.get();
-  shrinkFactor_ = factor;
 }
 
 void FramePipeline::FinishFrame() {
   PreviousBitmap->Swap(*CameraBitmap);
-  std::swap(previousUnmirrored_, cameraUnmirrored_);
   if (shown_ == CameraBitmap.get()) shown_ = PreviousBitmap.get();
 }
 
 bool FramePipeline::ProcessFrame(CameraComponent& camera, TBitmap& output, const TRectF& source,
                                  const TRectF& dest) {
-  if (!TakeFrame(camera)) return false;
+  if (!TakeFrame(camera, &output, source, dest)) return false;
   Paint(output, source, dest);
   FinishFrame();
   return true;
 }
 
 const TBitmap* FramePipeline::LastShownPicture() {
-  if (shown_ == MotionBitmap.get())
-    WriteDeferredMotion();
-  else
-    MirrorAsShown(shown_);
+  if (shown_ == MotionBitmap.get()) Motion();
   return shown_;
 }
 

@@ -24,58 +24,47 @@ inline std::uint32_t Grey(std::uint32_t level) {
   return 0xFF000000u | level * 0x010101u;
 }
 
-// Each whole block's rounded mean from the row of column sums, written as grey pixels (right to
-// left with Reverse). The next block row's first row replaces the sums. With K fixed the
-// compiler unrolls the block and vectorises the row; K = 0 takes k as it comes.
-template <int K, bool Reverse>
+// Each whole block's rounded mean from the row of column sums, written as grey pixels. The next
+// block row's first row replaces the sums. With K fixed the compiler unrolls the block and
+// vectorises the row; K = 0 takes k as it comes.
+template <int K>
 inline __attribute__((always_inline)) void EmitBlocks(std::uint32_t* sums, std::uint32_t* out,
                                                       int count, int k, RoundedMean mean) {
   if constexpr (K > 0) k = K;
   for (int x = 0; x < count; ++x) {
     std::uint32_t s = 0;
     for (int i = 0; i < k; ++i) s += sums[k * x + i];
-    out[Reverse ? count - 1 - x : x] = Grey(mean(s));
-  }
-}
-
-template <bool Reverse>
-inline __attribute__((always_inline)) void EmitBlocksK(std::uint32_t* sums, std::uint32_t* out,
-                                                       int count, int k, RoundedMean mean) {
-  switch (k) {
-    case 2:
-      return EmitBlocks<2, Reverse>(sums, out, count, k, mean);
-    case 3:
-      return EmitBlocks<3, Reverse>(sums, out, count, k, mean);
-    case 4:
-      return EmitBlocks<4, Reverse>(sums, out, count, k, mean);
-    default:
-      return EmitBlocks<0, Reverse>(sums, out, count, k, mean);
+    out[x] = Grey(mean(s));
   }
 }
 
 // Inlined into each caller, so that the loops are compiled for that caller's instruction set.
 inline __attribute__((always_inline)) void EmitBlocksAnyK(std::uint32_t* sums, std::uint32_t* out,
-                                                          int count, int k, RoundedMean mean,
-                                                          bool reverse) {
-  if (reverse)
-    EmitBlocksK<true>(sums, out, count, k, mean);
-  else
-    EmitBlocksK<false>(sums, out, count, k, mean);
+                                                          int count, int k, RoundedMean mean) {
+  switch (k) {
+    case 2:
+      return EmitBlocks<2>(sums, out, count, k, mean);
+    case 3:
+      return EmitBlocks<3>(sums, out, count, k, mean);
+    case 4:
+      return EmitBlocks<4>(sums, out, count, k, mean);
+    default:
+      return EmitBlocks<0>(sums, out, count, k, mean);
+  }
 }
 
-void EmitBlocksDefault(std::uint32_t* sums, std::uint32_t* out, int count, int k, RoundedMean mean,
-                       bool reverse) {
-  EmitBlocksAnyK(sums, out, count, k, mean, reverse);
+void EmitBlocksDefault(std::uint32_t* sums, std::uint32_t* out, int count, int k,
+                       RoundedMean mean) {
+  EmitBlocksAnyK(sums, out, count, k, mean);
 }
 
-using EmitBlocksFn = void (*)(std::uint32_t*, std::uint32_t*, int, int, RoundedMean, bool);
+using EmitBlocksFn = void (*)(std::uint32_t*, std::uint32_t*, int, int, RoundedMean);
 
 #if defined(__x86_64__) || defined(__i386__)
 // The same loops at twice the width where the CPU has AVX2: about half the time at 1080p by 3.
 __attribute__((target("avx2"))) void EmitBlocksAvx2(std::uint32_t* sums, std::uint32_t* out,
-                                                    int count, int k, RoundedMean mean,
-                                                    bool reverse) {
-  EmitBlocksAnyK(sums, out, count, k, mean, reverse);
+                                                    int count, int k, RoundedMean mean) {
+  EmitBlocksAnyK(sums, out, count, k, mean);
 }
 
 EmitBlocksFn ChooseEmitBlocks() {
@@ -98,13 +87,12 @@ int MotionShrink::FactorFor(const TRectF& source, const TRectF& dest) {
   return int(std::min(std::floor(ratio), double(kMaxFactor)));
 }
 
-bool MotionShrink::Begin(int width, int height, int factor, TBitmap& out, bool mirror) {
+bool MotionShrink::Begin(int width, int height, int factor, TBitmap& out) {
   Cancel();
   if (factor < 2 || factor > kMaxFactor || width <= 0 || height <= 0) return false;
   out.Reshape((width + factor - 1) / factor, (height + factor - 1) / factor, TPixelFormat::RGB32);
   if (out.IsEmpty()) return false;
   sums_.assign(std::size_t(width), 0);
-  mirror_ = mirror;
   out_ = &out;
   width_ = width;
   height_ = height;
@@ -147,15 +135,7 @@ void MotionShrink::EmitRow(int outY, int rows) {
   static const EmitBlocksFn emitBlocks = ChooseEmitBlocks();
   const RoundedMean wholeMean(std::uint32_t(factor_ * rows));
   const RoundedMean restMean(std::uint32_t(std::max(rest, 1) * rows));
-  if (!mirror_) {
-    emitBlocks(sums_.data(), out, whole, factor_, wholeMean, false);
-    if (rest > 0)
-      EmitBlocksDefault(sums_.data() + whole * factor_, out + whole, 1, rest, restMean, false);
-  } else {
-    // The rows come unmirrored: their first columns are the mirror image's narrower last block,
-    // and its whole blocks follow in reverse order.
-    if (rest > 0) EmitBlocksDefault(sums_.data(), out + whole, 1, rest, restMean, false);
-    emitBlocks(sums_.data() + rest, out, whole, factor_, wholeMean, true);
-  }
+  emitBlocks(sums_.data(), out, whole, factor_, wholeMean);
+  if (rest > 0) EmitBlocksDefault(sums_.data() + whole * factor_, out + whole, 1, rest, restMean);
   out_->Unmap(data);
 }

@@ -20,9 +20,7 @@ class MotionShrink {
 
   // Starts the rows of a width x height motion image, shrunk by `factor` (2 to kMaxFactor)
   // into `out`, which takes the shrunk size. False, and nothing started, for other factors.
-  // With `mirror`, `out` is the shrunk mirror image of the rows: blocks count from their right
-  // edge.
-  bool Begin(int width, int height, int factor, TBitmap& out, bool mirror = false);
+  bool Begin(int width, int height, int factor, TBitmap& out);
   // Row y's place for the grey levels (MotionKernelSum adds them), or null when nothing was
   // started or rows arrive out of order from the top.
   std::uint32_t* RowSums(int y);
@@ -45,6 +43,5 @@ class MotionShrink {
   int height_ = 0;
   int factor_ = 0;
   int next_ = 0;
-  bool mirror_ = false;
   std::vector<std::uint32_t> sums_;  // per column, the levels of the block row so far
 };

@@ -166,11 +166,13 @@ QSize SyntheticCamera::LatestFrameSize() const {
   return latestFrame_.IsValid() ? latestFrame_.Size() : latest_.size();
 }
 
-bool SyntheticCamera::SampleBufferToBitmap(TBitmap& bitmap, TSizing sizing, TMirroring mirroring) {
+bool SyntheticCamera::SampleBufferToBitmap(TBitmap& bitmap, TSizing sizing, TMirroring mirroring,
+                                           const TRowsWritten& rows) {
   const bool setSize = sizing == TSizing::TakePictureSize;
   const bool mirror = mirroring == TMirroring::LeftRight;
   std::lock_guard lock(mutex_);
-  if (latestFrame_.IsValid()) return ConvertFrameToBitmap(latestFrame_, bitmap, sizing, mirroring);
+  if (latestFrame_.IsValid())
+    return ConvertFrameToBitmap(latestFrame_, bitmap, sizing, mirroring, rows);
   if (latest_.isNull()) return false;
   const int w = latest_.width();
   const int h = latest_.height();

@@ -43,8 +43,11 @@ class SyntheticCamera final : public CameraComponent {
   void SetCaptureSetting(const TVideoCaptureSetting& setting) override;
   QSize LatestFrameSize() const override;
   QString Name() const override;
+  // Frames given as CameraFrame tell `rows` of each band, as the real camera does; QImage frames
+  // tell nothing.
   bool SampleBufferToBitmap(TBitmap& bitmap, TSizing sizing,
-                            TMirroring mirroring = TMirroring::None) override;
+                            TMirroring mirroring = TMirroring::None,
+                            const TRowsWritten& rows = {}) override;
   void RefreshDevices() override {}  // plugged by Unplug and PlugIn only
 
   // Failures to act out. A device fault other than None (a busy device, say) refuses the next

@@ -62,6 +62,9 @@ struct TQuenvaleMainFormAccess {
   static Ui::TQuenvaleMainForm& Ui(TQuenvaleMainForm& f) {
     return *f.ui_;
   }
+  static const TBitmap& Motion(TQuenvaleMainForm& f) {
+    return f.Pipeline.Motion();
+  }
   static QImage ShownPicture(TQuenvaleMainForm& f) {
     return f.ShownPicture();
   }
