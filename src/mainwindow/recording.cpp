@@ -90,7 +90,8 @@ void TQuenvaleMainForm::StartRecording() {
   Recording.Watch.Reset();
   Recording.Watch.Start();
   Recording.Callout.clear();
-  RecordFrame(Recording.FrameTimeNs);  // the picture on screen now: a stop before the next frame still has one
+  // The picture on screen now: a stop before the next frame still has one.
+  RecordFrame(Recording.FrameTimeNs);
   Recording.Timer->start();
   RecordingTimerTimer();
 }
