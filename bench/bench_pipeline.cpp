@@ -122,13 +122,11 @@ void BM_MotionPass(benchmark::State& state) {
 }
 BENCHMARK(BM_MotionPass)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
-// The motion pass that also shrinks the picture (by 3: 1080p into a 640 x 480 window), with the
-// full-size motion image written or only the shrunk one, beside the plain motion pass over the
-// same frames in the same run.
+// The shrunk motion picture's pass (by 3: 1080p into a 640 x 480 window), beside the plain motion
+// pass over the same frames in the same run.
 void BM_MotionPassShrunk(benchmark::State& state) {
   const Resolution r = kResolutions[2];
   const int factor = int(state.range(0));
-  const bool full = state.range(1) != 0;
   const size_t n = size_t(r.w) * r.h;
   std::vector<std::uint32_t> cur(n), prev(n), out(n);
   for (size_t i = 0; i < n; ++i) {
@@ -146,23 +144,18 @@ void BM_MotionPassShrunk(benchmark::State& state) {
     shrink.Begin(r.w, r.h, factor, shrunk);
     for (int y = 0; y < r.h; ++y) {
       const std::ptrdiff_t row = std::ptrdiff_t(y) * r.w;
-      if (full)
-        MotionKernelSum(cur.data() + row, prev.data() + row, out.data() + row, shrink.RowSums(y),
-                        r.w, shrink.StartsBlockRow(y));
-      else
-        MotionLevelSum(cur.data() + row, prev.data() + row, shrink.RowSums(y), r.w,
-                       shrink.StartsBlockRow(y));
+      MotionLevelSum(cur.data() + row, prev.data() + row, shrink.RowSums(y), r.w,
+                     shrink.StartsBlockRow(y));
       shrink.EndRow(y);
     }
-    benchmark::DoNotOptimize(out.data());
+    benchmark::DoNotOptimize(shrunk.Image().constBits());
   }
   const double per =
       std::chrono::duration<double>(Clock::now() - start).count() / double(state.iterations());
   Report(state, per, plain, "x_plain_motion_pass");
-  state.SetLabel("1920x1080 shrunk by " + std::to_string(factor) +
-                 (full ? ", full image written" : ", shrunk image only"));
+  state.SetLabel("1920x1080 shrunk by " + std::to_string(factor));
 }
-BENCHMARK(BM_MotionPassShrunk)->ArgsProduct({{2, 3, 5}, {1, 0}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MotionPassShrunk)->DenseRange(2, 5, 3)->Arg(3)->Unit(benchmark::kMillisecond);
 
 // An I420 frame of a moving square, as a webcam delivers it.
 CameraFrame I420Frame(int w, int h, int index) {

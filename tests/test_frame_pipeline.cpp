@@ -309,7 +309,9 @@ TEST(FramePipelineClass, IsBitExactWithThePixelRule) {
     ASSERT_TRUE(pipeline.ProcessFrame(camera, output, rect, rect));
     reference.Take(frame, step.front, step.snake);
     // The human view writes no motion image; the next snake frame's is against its frame.
-    if (step.snake) ASSERT_EQ(pipeline.Motion().Image(), reference.motion);
+    if (step.snake) {
+      ASSERT_EQ(pipeline.Motion().Image(), reference.motion);
+    }
     ASSERT_EQ(pipeline.PreviousBitmap->Image(), reference.previous);
   }
 }

@@ -60,8 +60,7 @@ class MotionShrinkTest : public ::testing::TestWithParam<ShrinkCase> {};
 TEST_P(MotionShrinkTest, EachPixelIsItsBlocksRoundedMeanGrey) {
   const ShrinkCase c = GetParam();
   const QImage current = Noise(c.w, c.h, 1, c.range), previous = Noise(c.w, c.h, 2, c.range);
-  // With `motion`, its rows are written too; without, only the grey levels are added.
-  const auto shrinkRows = [&](TBitmap& out, QImage* motion, SimdLevel limit) {
+  const auto shrinkRows = [&](TBitmap& out, SimdLevel limit) {
     MotionShrink shrink;
     ASSERT_TRUE(shrink.Begin(c.w, c.h, c.k, out));
     for (int y = 0; y < c.h; ++y) {
@@ -69,12 +68,7 @@ TEST_P(MotionShrinkTest, EachPixelIsItsBlocksRoundedMeanGrey) {
       ASSERT_NE(sums, nullptr);
       const auto* cr = reinterpret_cast<const std::uint32_t*>(current.constScanLine(y));
       const auto* pr = reinterpret_cast<const std::uint32_t*>(previous.constScanLine(y));
-      const bool first = shrink.StartsBlockRow(y);
-      if (motion)
-        MotionKernelSum(cr, pr, reinterpret_cast<std::uint32_t*>(motion->scanLine(y)), sums, c.w,
-                        first, limit);
-      else
-        MotionLevelSum(cr, pr, sums, c.w, first, limit);
+      MotionLevelSum(cr, pr, sums, c.w, shrink.StartsBlockRow(y), limit);
       EXPECT_EQ(shrink.Complete(), false);
       shrink.EndRow(y);
     }
@@ -84,16 +78,17 @@ TEST_P(MotionShrinkTest, EachPixelIsItsBlocksRoundedMeanGrey) {
   for (SimdLevel limit : {SimdLevel::Sse2, SimdLevel::Avx512}) {
     SCOPED_TRACE(int(limit));
     QImage motion(c.w, c.h, QImage::Format_RGB32);
-    TBitmap out, levelsOnly;
-    shrinkRows(out, &motion, limit);
-    shrinkRows(levelsOnly, nullptr, limit);
+    for (int y = 0; y < c.h; ++y)
+      MotionKernel(reinterpret_cast<const std::uint32_t*>(current.constScanLine(y)),
+                   reinterpret_cast<const std::uint32_t*>(previous.constScanLine(y)),
+                   reinterpret_cast<std::uint32_t*>(motion.scanLine(y)), c.w, limit);
     for (int y = 0; y < c.h; ++y)
       for (int x = 0; x < c.w; ++x)
         ASSERT_EQ(motion.pixel(x, y), MotionPixel(current.pixel(x, y), previous.pixel(x, y)))
             << x << "," << y;
-    const QImage expected = ReferenceShrink(motion, c.k);
-    EXPECT_EQ(out.Image(), expected);
-    EXPECT_EQ(levelsOnly.Image(), expected);
+    TBitmap out;
+    shrinkRows(out, limit);
+    EXPECT_EQ(out.Image(), ReferenceShrink(motion, c.k));
   }
 }
 

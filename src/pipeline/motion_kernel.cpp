@@ -15,16 +15,10 @@ void MotionScalar(const std::uint32_t* c, const std::uint32_t* p, std::uint32_t*
   for (int i = 0; i < n; ++i) m[i] = MotionPixel(c[i], p[i]);
 }
 
-// Store: write the motion pixels to m as well; otherwise m is not touched and may be null.
 // First: the levels replace the sums instead of being added to them.
-template <bool Store, bool First>
-void MotionSumScalar(const std::uint32_t* c, const std::uint32_t* p, std::uint32_t* m,
-                     std::uint32_t* sums, int n) {
-  for (int i = 0; i < n; ++i) {
-    const std::uint32_t pixel = MotionPixel(c[i], p[i]);
-    if constexpr (Store) m[i] = pixel;
-    sums[i] = (First ? 0 : sums[i]) + (pixel & 0xFF);
-  }
+template <bool First>
+void MotionSumScalar(const std::uint32_t* c, const std::uint32_t* p, std::uint32_t* sums, int n) {
+  for (int i = 0; i < n; ++i) sums[i] = (First ? 0 : sums[i]) + (MotionPixel(c[i], p[i]) & 0xFF);
 }
 
 #ifdef QUENVALE_X86
@@ -53,21 +47,19 @@ void MotionSse2(const std::uint32_t* c, const std::uint32_t* p, std::uint32_t* m
   MotionScalar(c + i, p + i, m + i, n - i);
 }
 
-template <bool Store, bool First>
-void MotionSumSse2(const std::uint32_t* c, const std::uint32_t* p, std::uint32_t* m,
-                   std::uint32_t* sums, int n) {
+template <bool First>
+void MotionSumSse2(const std::uint32_t* c, const std::uint32_t* p, std::uint32_t* sums, int n) {
   int i = 0;
   const __m128i lowByte = _mm_set1_epi32(0xFF);
   for (; i + 4 <= n; i += 4) {
     const __m128i vc = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i));
     const __m128i vp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
     const __m128i out = Grey4(vc, vp);
-    if constexpr (Store) _mm_storeu_si128(reinterpret_cast<__m128i*>(m + i), out);
     __m128i* s = reinterpret_cast<__m128i*>(sums + i);
     const __m128i level = _mm_and_si128(out, lowByte);
     _mm_storeu_si128(s, First ? level : _mm_add_epi32(_mm_loadu_si128(s), level));
   }
-  MotionSumScalar<Store, First>(c + i, p + i, Store ? m + i : m, sums + i, n - i);
+  MotionSumScalar<First>(c + i, p + i, sums + i, n - i);
 }
 
 // The grey level of 8 pixels, one per 32-bit lane. The three changes are added by multiplies
@@ -102,40 +94,34 @@ __attribute__((target("avx2"))) void MotionAvx2(const std::uint32_t* c, const st
   MotionSse2(c + i, p + i, m + i, n - i);
 }
 
-template <bool Store, bool First>
+template <bool First>
 __attribute__((target("avx2"))) void MotionSumAvx2(const std::uint32_t* c, const std::uint32_t* p,
-                                                   std::uint32_t* m, std::uint32_t* sums, int n) {
+                                                   std::uint32_t* sums, int n) {
   int i = 0;
   for (; i + 8 <= n; i += 8) {
     const __m256i g = Level8(c + i, p + i);
-    if constexpr (Store) _mm256_storeu_si256(reinterpret_cast<__m256i*>(m + i), GreyPixels8(g));
     __m256i* s = reinterpret_cast<__m256i*>(sums + i);
     _mm256_storeu_si256(s, First ? g : _mm256_add_epi32(_mm256_loadu_si256(s), g));
   }
   _mm256_zeroupper();
-  MotionSumSse2<Store, First>(c + i, p + i, Store ? m + i : m, sums + i, n - i);
+  MotionSumSse2<First>(c + i, p + i, sums + i, n - i);
 }
 #endif
 
 using Kernel = void (*)(const std::uint32_t*, const std::uint32_t*, std::uint32_t*, int);
-using SumKernel = void (*)(const std::uint32_t*, const std::uint32_t*, std::uint32_t*,
-                           std::uint32_t*, int);
+using SumKernel = void (*)(const std::uint32_t*, const std::uint32_t*, std::uint32_t*, int);
 
 // The kernels of one instruction set: the motion pixels, and the level sums indexed by whether
-// the motion pixels are written too and whether the levels replace the sums.
+// the levels replace the sums.
 struct Kernels {
   Kernel motion;
-  SumKernel sum[2][2];
+  SumKernel sum[2];
 };
 
 const Kernels& KernelsFor(SimdLevel limit) {
 #ifdef QUENVALE_X86
-  static constexpr Kernels sse2 = {&MotionSse2,
-                                   {{&MotionSumSse2<false, false>, &MotionSumSse2<false, true>},
-                                    {&MotionSumSse2<true, false>, &MotionSumSse2<true, true>}}};
-  static constexpr Kernels avx2 = {&MotionAvx2,
-                                   {{&MotionSumAvx2<false, false>, &MotionSumAvx2<false, true>},
-                                    {&MotionSumAvx2<true, false>, &MotionSumAvx2<true, true>}}};
+  static constexpr Kernels sse2 = {&MotionSse2, {&MotionSumSse2<false>, &MotionSumSse2<true>}};
+  static constexpr Kernels avx2 = {&MotionAvx2, {&MotionSumAvx2<false>, &MotionSumAvx2<true>}};
   // AVX2 also where the CPU has AVX-512: 512-bit kernels measured slower on Zen 5 (level sums at
   // 1080p: 298 against 254 us with 64-byte aligned frames, 554 against 268 us without).
   // Called for every row: the CPU's level is looked up once.
@@ -143,10 +129,8 @@ const Kernels& KernelsFor(SimdLevel limit) {
   return std::min(cpu, limit) == SimdLevel::Sse2 ? sse2 : avx2;
 #else
   (void)limit;
-  static constexpr Kernels scalar = {
-      &MotionScalar,
-      {{&MotionSumScalar<false, false>, &MotionSumScalar<false, true>},
-       {&MotionSumScalar<true, false>, &MotionSumScalar<true, true>}}};
+  static constexpr Kernels scalar = {&MotionScalar,
+                                     {&MotionSumScalar<false>, &MotionSumScalar<true>}};
   return scalar;
 #endif
 }
@@ -158,13 +142,7 @@ void MotionKernel(const std::uint32_t* current, const std::uint32_t* previous,
   KernelsFor(limit).motion(current, previous, motion, n);
 }
 
-void MotionKernelSum(const std::uint32_t* current, const std::uint32_t* previous,
-                     std::uint32_t* motion, std::uint32_t* sums, int n, bool first,
-                     SimdLevel limit) {
-  KernelsFor(limit).sum[1][first](current, previous, motion, sums, n);
-}
-
 void MotionLevelSum(const std::uint32_t* current, const std::uint32_t* previous,
                     std::uint32_t* sums, int n, bool first, SimdLevel limit) {
-  KernelsFor(limit).sum[0][first](current, previous, nullptr, sums, n);
+  KernelsFor(limit).sum[first](current, previous, sums, n);
 }

@@ -22,12 +22,7 @@ inline std::uint32_t MotionPixel(std::uint32_t current, std::uint32_t previous) 
 void MotionKernel(const std::uint32_t* current, const std::uint32_t* previous,
                   std::uint32_t* motion, int n, SimdLevel limit = SimdLevel::Avx512);
 
-// MotionKernel that also adds each pixel's grey level to sums[i], for a picture shrunk while the
-// motion image is written. With `first` the levels replace what sums[i] held.
-void MotionKernelSum(const std::uint32_t* current, const std::uint32_t* previous,
-                     std::uint32_t* motion, std::uint32_t* sums, int n, bool first,
-                     SimdLevel limit = SimdLevel::Avx512);
-
-// MotionKernelSum without writing the motion pixels: only their grey levels go to sums[i].
+// Adds each motion pixel's grey level to sums[i], for a picture shrunk as the motion rows are
+// made; the motion pixels are not written. With `first` the levels replace what sums[i] held.
 void MotionLevelSum(const std::uint32_t* current, const std::uint32_t* previous,
                     std::uint32_t* sums, int n, bool first, SimdLevel limit = SimdLevel::Avx512);

@@ -21,7 +21,7 @@ class MotionShrink {
   // Starts the rows of a width x height motion image, shrunk by `factor` (2 to kMaxFactor)
   // into `out`, which takes the shrunk size. False, and nothing started, for other factors.
   bool Begin(int width, int height, int factor, TBitmap& out);
-  // Row y's place for the grey levels (MotionKernelSum adds them), or null when nothing was
+  // Row y's place for the grey levels (MotionLevelSum adds them), or null when nothing was
   // started or rows arrive out of order from the top.
   std::uint32_t* RowSums(int y);
   // Row y starts a row of blocks: its levels replace what RowSums holds (`first` of the kernels),
