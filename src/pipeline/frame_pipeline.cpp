@@ -56,19 +56,26 @@ bool FramePipeline::TakeFrame(CameraComponent& camera, TBitmap* output, const TR
   const bool mirrored = seeded && FrontCameraSelected;
   shrink_.Cancel();
   const Target target = seeded ? TargetFor(output, source, dest, frameSize) : Target::None;
-  int rowsDone = 0;
+  // What the bands need, behind one pointer: two pointers fit std::function's own storage, so a
+  // frame allocates nothing for it.
+  struct Bands {
+    Target target;
+    QSize frameSize;
+    int rowsDone = 0;
+  } state{target, frameSize};
+  int& rowsDone = state.rowsDone;
   TRowsWritten bands;
   if (target != Target::None) {
-    bands = [&](int first, int end) {
-      if (first != rowsDone || SizeOf(*CameraBitmap) != frameSize) return;
+    bands = [this, s = &state](int first, int end) {
+      if (first != s->rowsDone || SizeOf(*CameraBitmap) != s->frameSize) return;
       if (first == 0) {
         // Only now: a failed take writes nothing, so the motion image of the frames before can
         // still be asked for.
-        target_ = target;
+        target_ = s->target;
         motionBitmapWritten_ = false;
       }
-      MotionRows(target, first, end);
-      rowsDone = end;
+      MotionRows(s->target, first, end);
+      s->rowsDone = end;
     };
   }
   if (!camera.SampleBufferToBitmap(*CameraBitmap, TSizing::TakePictureSize,
@@ -156,7 +163,7 @@ void FramePipeline::Paint(TBitmap& output, const TRectF& source, const TRectF& d
   if (!SnakeVision) {
     canvas.DrawBitmap(*CameraBitmap, source, dest, 1.0f, false);
   } else if (!cleared && target_ == Target::Output && output_ == &output &&
-             outputRect_ == dest.toQRectF().toRect() && QRectF(outputRect_) == dest.toQRectF()) {
+             QRectF(outputRect_) == dest.toQRectF()) {
     canvas.MarkWritten(dest);  // written there as the frame was taken
   } else if (const int factor = MotionShrink::FactorFor(source, dest);
              factor != 0 && target_ == Target::Shrunk && ShrunkMotion() != nullptr &&
