@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <malloc.h>
 #include <algorithm>
 #include <atomic>
 #include <functional>
@@ -384,7 +385,11 @@ TEST_F(GstCameraVirtual, ASilentStallIsNoErrorAndARestartRecovers) {
 
 // ---- One instance over a long run: memory must level off ----
 
+// The resident size of what the process holds. glibc keeps freed frame-sized blocks in the arena of
+// the thread that freed them (each start brings new streaming threads), which lifts the raw reading
+// by 10-20 MB in steps on a busy machine; trimming first gives that back, and a leak still shows.
 long ResidentKb() {
+  malloc_trim(0);
   QFile status(QStringLiteral("/proc/self/status"));
   if (!status.open(QIODevice::ReadOnly)) return 0;
   for (const QByteArray& line : status.readAll().split('\n'))
