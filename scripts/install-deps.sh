@@ -26,7 +26,7 @@ packages=(
   # Tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   gstreamer1.0-tools libjpeg62-turbo-dev
-  xvfb xauth xdotool x11-utils openbox fonts-dejavu-core
+  xvfb xdotool x11-utils openbox fonts-dejavu-core
   # The tests' private PipeWire session
   pipewire wireplumber dbus-daemon
   # Japanese and Chinese glyphs, for the translations' text fitting and screenshots

@@ -43,6 +43,9 @@ for _ in 1 2 3; do
     sleep 0.1
   done
   wm_up && break
+  # One that is still starting would fight the next for the display.
+  kill "$wm" 2>/dev/null || true
+  wait "$wm" 2>/dev/null || true
 done
 if ! wm_up; then
   echo "with-desktop.sh: the window manager did not start on $DISPLAY" >&2
