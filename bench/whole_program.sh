@@ -13,6 +13,10 @@
 #   gst     - GStreamer's videodiff (luma only) scaled to 640 wide into ximagesink
 #   program - Quenvale in its 640 x 480 window in snake view, camera started by a click
 # The ratio is (program - camera) / (gst - camera): what each view costs on top of the camera.
+# FLOOR=1 adds a fourth subject and its ratio, computed alike:
+#   floor   - bench/paint_floor.cpp: a bare Qt widget repainting a 640 x 480 picture for every
+#             frame through the same kind of hand-over, with no pixel work: what showing every
+#             frame through Qt Widgets costs before the program does anything with the pixels
 # ROUNDS (default 3) runs the three that many times, one after the other, and prints the median
 # ratio, as the machine's other load moves single figures.
 # Run as root with perf installed, it also counts the frames the program shows per second (an
@@ -35,7 +39,13 @@ sizes=("$@")
 
 program=${QUENVALE_PROGRAM:-$build/src/quenvale}
 plugins="$build/tests/virtualcam/gst-plugins"
-for need in "$program" "$plugins"; do
+floor=0
+needs=("$program" "$plugins")
+if [ "${FLOOR:-0}" = 1 ]; then
+  floor=$build/bench/quenvale_paint_floor
+  needs+=("$floor")
+fi
+for need in "${needs[@]}"; do
   [ -e "$need" ] || { echo "missing $need: build first" >&2; exit 1; }
 done
 gst-inspect-1.0 videodiff >/dev/null 2>&1 ||
@@ -99,17 +109,23 @@ start_gst() {  # name, pipeline after the camera's caps; sets started
   started=$!
 }
 
-start_program() {  # sets started, or leaves it empty when no window came
-  local pid window="" x y w h
-  started=""
-  QT_QPA_PLATFORM=xcb "$program" >"$scratch/program.log" 2>&1 &
-  pid=$!
+window_of() {  # title pattern: prints the visible window's id once it is there, or nothing
+  local window=""
   for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Quenvale$' 2>/dev/null | tail -1)
+    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1)
     [ -n "$window" ] && break
     sleep 0.1
   done
-  if [ -z "${window:-}" ]; then
+  echo "$window"
+}
+
+start_program() {  # sets started, or leaves it empty when no window came
+  local pid window x y w h
+  started=""
+  QT_QPA_PLATFORM=xcb "$program" >"$scratch/program.log" 2>&1 &
+  pid=$!
+  window=$(window_of '^Quenvale$')
+  if [ -z "$window" ]; then
     stop "$pid"
     return
   fi
@@ -121,6 +137,18 @@ start_program() {  # sets started, or leaves it empty when no window came
     /Width/ { w = $2 } /Height/ { h = $2 } END { print x + 0, y + 0, w + 0, h + 0 }')
   xdotool mousemove --sync $((x + w / 2)) $((y + h * 4 / 10)) click 1  # the camera icon
   echo "window ${w}x${h}" >>"$scratch/program.log"
+  started=$pid
+}
+
+start_floor() {  # caps; sets started, or leaves it empty when no window came
+  local pid
+  started=""
+  QT_QPA_PLATFORM=xcb "$floor" "$1" >"$scratch/floor.log" 2>&1 &
+  pid=$!
+  if [ -z "$(window_of '^Quenvale paint floor$')" ]; then
+    stop "$pid"
+    return
+  fi
   started=$pid
 }
 
@@ -155,10 +183,16 @@ run_program() {  # prints its CPU when run alone, 0 without a window
 }
 
 # All three at once over the same window, so that the machine's other load weighs on each alike.
-run_together() {  # caps, gst pipeline: prints camera, gst and program CPU, one per line
-  local program_pid camera_pid gst_pid
+run_together() {  # caps, gst pipeline: prints camera, gst, program and floor CPU, one per line
+  local program_pid camera_pid gst_pid floor_pid=""
+  if [ "$floor" != 0 ]; then
+    start_floor "$1"
+    floor_pid=$started
+    [ -n "$floor_pid" ] || { printf '0\n0\n0\n0\n'; return; }
+  fi
   start_program
-  [ -n "$started" ] || { printf '0\n0\n0\n'; return; }
+  # shellcheck disable=SC2086
+  [ -n "$started" ] || { stop $floor_pid; printf '0\n0\n0\n0\n'; return; }
   program_pid=$started
   start_gst camera "$1" "fakesink sync=true"
   camera_pid=$started
@@ -166,19 +200,43 @@ run_together() {  # caps, gst pipeline: prints camera, gst and program CPU, one 
   gst_pid=$started
   xdotool windowraise "$(xdotool search --onlyvisible --name '^Quenvale$' | tail -1)" 2>/dev/null || true
   count_frames "$program_pid"
-  measure "$camera_pid" "$gst_pid" "$program_pid"
+  # shellcheck disable=SC2086
+  measure "$camera_pid" "$gst_pid" "$program_pid" $floor_pid
+  [ -n "$floor_pid" ] || echo 0
   [ -n "$counter" ] && wait "$counter" 2>/dev/null
-  stop "$program_pid" "$camera_pid" "$gst_pid"
+  # shellcheck disable=SC2086
+  stop "$program_pid" "$camera_pid" "$gst_pid" $floor_pid
 }
 
-printf '%-10s %8s %8s %8s %10s %10s %7s %5s\n' size camera gst program gst-cam program-cam ratio \
-  fps
+run_floor() {  # caps: prints the floor's CPU when run alone
+  local pid
+  start_floor "$1"
+  [ -n "$started" ] || { echo 0; return; }
+  pid=$started
+  measure "$pid"
+  stop "$pid"
+}
+
+median() {  # what, ratios...: their median, lowest and highest for the current size
+  local what=$1
+  shift
+  printf '%s\n' "$@" | sort -n |
+    awk -v s="$size" -v what="$what" '{ r[NR] = $1 } END {
+      m = NR % 2 ? r[(NR + 1) / 2] : (r[NR / 2] + r[NR / 2 + 1]) / 2
+      printf "%-10s median %s %.2f of %d rounds (lowest %.2f, highest %.2f)\n", s, what, m, NR, r[1], r[NR]
+    }'
+}
+
+printf '%-10s %8s %8s %8s %10s %10s %7s %5s' size camera gst program gst-cam program-cam ratio fps
+[ "$floor" != 0 ] && printf ' %8s %10s %7s %5s' floor floor-cam floor-r fps
+echo
 for size in "${sizes[@]}"; do
   export QUENVALE_VCAM_SIZES=$size
   width=${size%x*}
   height=${size#*x}
   caps="video/x-raw,format=YUY2,width=$width,height=$height,framerate=30/1"
   ratios=()
+  floor_ratios=()
   view="videoconvert ! video/x-raw,format=I420 ! videodiff ! videoscale ! \
 video/x-raw,width=640,height=$((640 * height / width)) ! videoconvert ! ximagesink sync=true"
   for round in $(seq "$rounds"); do
@@ -189,11 +247,14 @@ video/x-raw,width=640,height=$((640 * height / width)) ! videoconvert ! ximagesi
         camera=$(sed -n 1p <<<"$results")
         gst=$(sed -n 2p <<<"$results")
         prog=$(sed -n 3p <<<"$results")
+        floor_cpu=$(sed -n 4p <<<"$results")
       else
         camera=$(run_gst camera "$caps" "fakesink sync=true")
         # shellcheck disable=SC2086
         gst=$(run_gst gst "$caps" "$view")
         prog=$(run_program)
+        floor_cpu=0
+        [ "$floor" != 0 ] && floor_cpu=$(run_floor "$caps")
       fi
       awk -v c="$camera" -v p="$prog" 'BEGIN { exit !(p > c) }' && break
       echo "  $size: the program's camera delivered no frames; trying again" >&2
@@ -203,28 +264,40 @@ video/x-raw,width=640,height=$((640 * height / width)) ! videoconvert ! ximagesi
       fps=$(awk -F, -v s="$seconds" '$3 ~ /quenvale_frame_shown/ { printf "%.1f", $1 / s }' \
         "$scratch/frames")
     fi
-    line=$(awk -v s="$size" -v c="$camera" -v g="$gst" -v p="$prog" -v f="${fps:--}" 'BEGIN {
-      gv = g - c; pv = p - c
-      printf "%-10s %8.3f %8.3f %8.3f %10.3f %10.3f %7s %5s\n", s, c, g, p, gv, pv,
+    floor_fps=-
+    if [ "$floor" != 0 ] && [ -s "$scratch/floor.log" ]; then
+      floor_fps=$(awk '/^paint floor: 300 pictures in/ && $6 > 0 { f = sprintf("%.1f", 300 / $6) }
+        END { print f ? f : "-" }' "$scratch/floor.log")
+    fi
+    line=$(awk -v s="$size" -v c="$camera" -v g="$gst" -v p="$prog" -v f="${fps:--}" \
+      -v fl="$floor_cpu" -v ff="$floor_fps" -v withfloor="$([ "$floor" != 0 ] && echo 1 || echo 0)" 'BEGIN {
+      gv = g - c; pv = p - c; fv = fl - c
+      printf "%-10s %8.3f %8.3f %8.3f %10.3f %10.3f %7s %5s", s, c, g, p, gv, pv,
              (gv > 0 && pv > 0) ? sprintf("%.2f", pv / gv) : "n/a", f
+      if (withfloor)
+        printf " %8.3f %10.3f %7s %5s", fl, fv, (gv > 0 && fv > 0) ? sprintf("%.2f", fv / gv) : "n/a", ff
+      printf "\n"
     }')
     echo "$line"
     ratio=$(awk '{ print $7 }' <<<"$line")
     [ "$ratio" != n/a ] && ratios+=("$ratio")
+    if [ "$floor" != 0 ]; then
+      floor_ratio=$(awk '{ print $11 }' <<<"$line")
+      [ "$floor_ratio" != n/a ] && floor_ratios+=("$floor_ratio")
+    fi
     if awk -v c="$camera" -v p="$prog" 'BEGIN { exit !(p <= c) }'; then
       echo "  the program used no more CPU than the camera alone: its figure is not valid" >&2
       cat "$scratch/program.log" >&2
     fi
   done
-  if [ ${#ratios[@]} -gt 0 ]; then
-    printf '%s\n' "${ratios[@]}" | sort -n |
-      awk -v s="$size" '{ r[NR] = $1 } END {
-        m = NR % 2 ? r[(NR + 1) / 2] : (r[NR / 2] + r[NR / 2 + 1]) / 2
-        printf "%-10s median ratio %.2f of %d rounds (lowest %.2f, highest %.2f)\n", s, m, NR, r[1], r[NR]
-      }'
-  fi
+  [ ${#ratios[@]} -gt 0 ] && median ratio "${ratios[@]}"
+  [ ${#floor_ratios[@]} -gt 0 ] && median "floor ratio" "${floor_ratios[@]}"
+
 done
 echo "CPU: $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo)," \
   "$(awk -F': ' '/cache size/ { print $2; exit }' /proc/cpuinfo) cache per core as /proc/cpuinfo says"
 echo "CPU in cores (CPU seconds per second); ratio = (program - camera) / (gst - camera);"
 echo "fps: frames the program showed per second (- without perf and root)"
+if [ "$floor" != 0 ]; then
+  echo "floor-r = (floor - camera) / (gst - camera): Qt's repaint and the hand-over alone"
+fi
