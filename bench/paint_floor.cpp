@@ -28,6 +28,7 @@ class FloorView : public QWidget {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setWindowTitle(QStringLiteral("Quenvale paint floor"));
     resize(picture_.size());
+    clock_.start();
   }
 
  protected:
@@ -43,11 +44,7 @@ class FloorView : public QWidget {
 
  private:
   QImage picture_;
-  QElapsedTimer clock_ = [] {
-    QElapsedTimer t;
-    t.start();
-    return t;
-  }();
+  QElapsedTimer clock_;
   long painted_ = 0;
 };
 

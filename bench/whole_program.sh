@@ -39,7 +39,7 @@ sizes=("$@")
 
 program=${QUENVALE_PROGRAM:-$build/src/quenvale}
 plugins="$build/tests/virtualcam/gst-plugins"
-floor=0
+floor=""
 needs=("$program" "$plugins")
 if [ "${FLOOR:-0}" = 1 ]; then
   floor=$build/bench/quenvale_paint_floor
@@ -185,7 +185,7 @@ run_program() {  # prints its CPU when run alone, 0 without a window
 # All three at once over the same window, so that the machine's other load weighs on each alike.
 run_together() {  # caps, gst pipeline: prints camera, gst, program and floor CPU, one per line
   local program_pid camera_pid gst_pid floor_pid=""
-  if [ "$floor" != 0 ]; then
+  if [ -n "$floor" ]; then
     start_floor "$1"
     floor_pid=$started
     [ -n "$floor_pid" ] || { printf '0\n0\n0\n0\n'; return; }
@@ -228,7 +228,7 @@ median() {  # what, ratios...: their median, lowest and highest for the current 
 }
 
 printf '%-10s %8s %8s %8s %10s %10s %7s %5s' size camera gst program gst-cam program-cam ratio fps
-[ "$floor" != 0 ] && printf ' %8s %10s %7s %5s' floor floor-cam floor-r fps
+[ -n "$floor" ] && printf ' %8s %10s %7s %5s' floor floor-cam floor-r fps
 echo
 for size in "${sizes[@]}"; do
   export QUENVALE_VCAM_SIZES=$size
@@ -254,7 +254,7 @@ video/x-raw,width=640,height=$((640 * height / width)) ! videoconvert ! ximagesi
         gst=$(run_gst gst "$caps" "$view")
         prog=$(run_program)
         floor_cpu=0
-        [ "$floor" != 0 ] && floor_cpu=$(run_floor "$caps")
+        [ -n "$floor" ] && floor_cpu=$(run_floor "$caps")
       fi
       awk -v c="$camera" -v p="$prog" 'BEGIN { exit !(p > c) }' && break
       echo "  $size: the program's camera delivered no frames; trying again" >&2
@@ -265,12 +265,12 @@ video/x-raw,width=640,height=$((640 * height / width)) ! videoconvert ! ximagesi
         "$scratch/frames")
     fi
     floor_fps=-
-    if [ "$floor" != 0 ] && [ -s "$scratch/floor.log" ]; then
+    if [ -n "$floor" ] && [ -s "$scratch/floor.log" ]; then
       floor_fps=$(awk '/^paint floor: 300 pictures in/ && $6 > 0 { f = sprintf("%.1f", 300 / $6) }
         END { print f ? f : "-" }' "$scratch/floor.log")
     fi
     line=$(awk -v s="$size" -v c="$camera" -v g="$gst" -v p="$prog" -v f="${fps:--}" \
-      -v fl="$floor_cpu" -v ff="$floor_fps" -v withfloor="$([ "$floor" != 0 ] && echo 1 || echo 0)" 'BEGIN {
+      -v fl="$floor_cpu" -v ff="$floor_fps" -v withfloor="${floor:+1}" 'BEGIN {
       gv = g - c; pv = p - c; fv = fl - c
       printf "%-10s %8.3f %8.3f %8.3f %10.3f %10.3f %7s %5s", s, c, g, p, gv, pv,
              (gv > 0 && pv > 0) ? sprintf("%.2f", pv / gv) : "n/a", f
@@ -281,7 +281,7 @@ video/x-raw,width=640,height=$((640 * height / width)) ! videoconvert ! ximagesi
     echo "$line"
     ratio=$(awk '{ print $7 }' <<<"$line")
     [ "$ratio" != n/a ] && ratios+=("$ratio")
-    if [ "$floor" != 0 ]; then
+    if [ -n "$floor" ]; then
       floor_ratio=$(awk '{ print $11 }' <<<"$line")
       [ "$floor_ratio" != n/a ] && floor_ratios+=("$floor_ratio")
     fi
@@ -298,6 +298,6 @@ echo "CPU: $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo)," \
   "$(awk -F': ' '/cache size/ { print $2; exit }' /proc/cpuinfo) cache per core as /proc/cpuinfo says"
 echo "CPU in cores (CPU seconds per second); ratio = (program - camera) / (gst - camera);"
 echo "fps: frames the program showed per second (- without perf and root)"
-if [ "$floor" != 0 ]; then
+if [ -n "$floor" ]; then
   echo "floor-r = (floor - camera) / (gst - camera): Qt's repaint and the hand-over alone"
 fi
