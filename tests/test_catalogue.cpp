@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <ostream>
 
 #include "mainwindow/catalogue.h"
@@ -192,5 +193,59 @@ TEST_F(CaptureSettingsTest, ChosenModeFollowsWhatTheCameraApplied) {
   EXPECT_EQ(ui().CameraResolutionsLabel->text(), "unchanged");
   EXPECT_EQ(ui().CameraResolutionsTrackBar->Value(), 3);
 }
+
+// A camera without 640 x 480 and no remembered choice: the panel shows an entry, never the window
+// description's text.
+struct NoVgaCase {
+  const char* name;
+  QVector<S> reported;
+  std::optional<S> running;  // set on the camera before the catalogue is built again
+  Size shown;
+  int trackValue;
+};
+
+void PrintTo(const NoVgaCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class NoVgaCamera : public MainFormTest, public ::testing::WithParamInterface<NoVgaCase> {};
+
+TEST_P(NoVgaCamera, PanelShowsTheEntryTheCameraRunsAt) {
+  const NoVgaCase& c = GetParam();
+  MakeForm({c.reported, {}, false, {}});
+  if (c.running) {
+    camera_->SetCaptureSetting(*c.running);
+    A::LoadCaptureSettings(form());  // as a change of the cameras plugged in does
+  }
+  PassDebounce();
+  form().SettingsIconRectangleClick(nullptr);
+  ASSERT_TRUE(ui().CameraResolutionsLabel->isVisible());
+  EXPECT_EQ(ui().CameraResolutionsLabel->text().toStdString(),
+            ResolutionLabel(S::Make(c.shown.w, c.shown.h, c.shown.rate)).toStdString());
+  EXPECT_EQ(ui().CameraResolutionsTrackBar->Value(), c.trackValue);
+  EXPECT_FALSE(A::ResolutionChanged(form()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CaptureSettingsTest, NoVgaCamera,
+    ::testing::Values(
+        // The camera starts on its largest setting, entry 0 at the right end.
+        NoVgaCase{"OnlyWidescreen",
+                  {S::Make(1280, 720, 30), S::Make(1920, 1080, 30)},
+                  {},
+                  {1920, 1080, 30},
+                  1},
+        NoVgaCase{"RunsAtTheSmallestEntry",
+                  {S::Make(1920, 1080, 30), S::Make(1280, 720, 30), S::Make(640, 360, 30)},
+                  S::Make(640, 360, 30),
+                  {640, 360, 30},
+                  0},
+        // 960 x 1280 is taller than the catalogue takes; 1280 x 720 is the nearest area.
+        NoVgaCase{"RunsAtASettingLeftOut",
+                  {S::Make(1920, 1080, 30), S::Make(960, 1280, 30), S::Make(1280, 720, 30)},
+                  S::Make(960, 1280, 30),
+                  {1280, 720, 30},
+                  0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -45,8 +45,7 @@ void TQuenvaleMainForm::UseDefaultCaptureSetting() {
 
 void TQuenvaleMainForm::SyncResolutionTrackBar() {
   if (Capture.CaptureSettings.isEmpty()) return;
-  const TVideoCaptureSetting inForce =
-      Capture.UseDefaultSetting ? TVideoCaptureSetting{} : CameraComponent->CaptureSetting();
+  const TVideoCaptureSetting inForce = CameraComponent->CaptureSetting();
   int found = -1;
   for (int i = 0; i <= Capture.LastResolutionIndex && found < 0; ++i) {
     const TVideoCaptureSetting& entry = Capture.ResolutionSettings[i];
@@ -56,6 +55,11 @@ void TQuenvaleMainForm::SyncResolutionTrackBar() {
                              entry.FrameRate == inForce.FrameRate);
     if (fits) found = i;
   }
+  // Without a default-size entry the default mode shows what the camera runs at, so the label
+  // never keeps the window description's text.
+  if (found < 0 && Capture.UseDefaultSetting)
+    found = NearestResolutionIndex(Capture.ResolutionSettings, Capture.LastResolutionIndex,
+                                   inForce.Width, inForce.Height);
   if (found < 0) return;
   if (found < Capture.ResolutionLabels.size())
     ui_->CameraResolutionsLabel->setText(Capture.ResolutionLabels.at(found));

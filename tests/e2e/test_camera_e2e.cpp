@@ -19,10 +19,12 @@ const QRect kMarkerBand(0, 0, 640, 200);
 
 class CameraE2E : public WindowE2ETest {
  protected:
-  void Launch(int cameras) {
+  // `sizes`: the cameras' sizes instead of the usual list, as "WxH,WxH".
+  void Launch(int cameras, const QString& sizes = {}) {
     // The plugin path and registry of the virtual cameras come with the test's environment.
     QProcessEnvironment env;
     env.insert("QUENVALE_VCAM_COUNT", QString::number(cameras));
+    if (!sizes.isEmpty()) env.insert("QUENVALE_VCAM_SIZES", sizes);
     env.insert("QUENVALE_VCAM_STATS", StatsPath());
     ASSERT_TRUE(session_.Start(env));
     ASSERT_TRUE(WaitForWindow()) << session_.Output().toStdString();
@@ -160,6 +162,30 @@ TEST_F(CameraE2E, SettingsPanelChangesTheFrameSizeAndCancelRestoresIt) {
   // A second's frames at 1920 x 1080 after the cancel: a restart at 320 x 240 would have begun.
   EXPECT_TRUE(WaitForStreamedFrames(30, 1920, 1080)) << Stats().toStdString();
   EXPECT_GT(Fraction(Shot(), kTopBar, Black), 0.95) << "cancel keeps 1920 x 1080";
+  session_.Key("Escape");
+  ExpectCleanExit();
+}
+
+TEST_F(CameraE2E, WithoutVgaThePanelShowsTheSettingInForce) {
+  // A 16:9 webcam: no 640 x 480 to fall back on, and no remembered choice.
+  Launch(1, "1280x720,1920x1080");
+  ASSERT_TRUE(
+      WaitForSteadyShot(kAll, [this](const QImage& s) { return IconShown(s, kCameraIcon); }));
+  session_.Key("space");
+  // With nothing to prefer, the camera keeps the setting it opened with.
+  ASSERT_TRUE(WaitForStreamedFrames(5, 1280, 720)) << Stats().toStdString();
+  session_.Key("r");
+  ASSERT_TRUE(WaitForSteadyShot(LabelStrip(), [this](const QImage& s) { return PanelShown(s); }));
+  shot_.save("e2e-resolution-panel-without-vga.png");
+  const QImage opened = shot_.copy(LabelStrip());
+  // The thumb to the right end (1920 x 1080) and back to the left (1280 x 720, the setting in
+  // force): the label comes back to what it showed when the panel opened.
+  const QRect g = Window();
+  session_.Click(g.left() + g.width() / 2 + 135, g.top() + g.height() / 2);
+  ASSERT_TRUE(WaitForShot([&](const QImage& s) { return s.copy(LabelStrip()) != opened; }));
+  session_.Click(g.left() + g.width() / 2 - 135, g.top() + g.height() / 2);
+  EXPECT_TRUE(WaitForShot([&](const QImage& s) { return s.copy(LabelStrip()) == opened; }))
+      << "the panel opened on a text that is no entry of the camera's";
   session_.Key("Escape");
   ExpectCleanExit();
 }
