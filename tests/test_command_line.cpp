@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "desktop/command_line.h"
+#include "desktop/display_width.h"
 #include "mainwindow/catalogue.h"
 #include "support/camera_formats.h"
 
@@ -211,6 +212,21 @@ TEST(CommandLine, ResolutionTakesTheNearestCatalogueEntry) {
   EXPECT_EQ(nearest(100, 100), 3) << "no square entry: the nearest area";
   EXPECT_EQ(nearest(7680, 4320), 0);
   EXPECT_EQ(NearestResolutionIndex({}, 0, 640, 480), 0);
+}
+
+// ---- Display width ----
+
+TEST(DisplayWidth, CountsTerminalColumns) {
+  const struct {
+    const char* text;
+    int columns;
+  } cases[] = {
+      {"Ctrl+R", 6}, {"Leertaste", 9},  {"Échap", 5},    {"Пробел", 6}, {"e\u0301", 1},
+      {"空格", 4},   {"回车键", 6},     {"スペース", 8}, {"ｽﾍﾟｰｽ", 5},  {"１２", 4},
+      {"한국어", 6}, {"\U0001F40D", 2}, {"用法：", 6},   {"", 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(DisplayWidth(QString::fromUtf8(c.text)), c.columns) << c.text;
 }
 
 }  // namespace

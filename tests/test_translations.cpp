@@ -13,6 +13,12 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
+#include "desktop/command_line.h"
+#include "desktop/display_width.h"
 #include "desktop/translations.h"
 #include "mainwindow/catalogue.h"
 #include "support/main_form_fixture.h"
@@ -328,5 +334,101 @@ TEST_P(TextFits, AboutPanelShowsAllItsTextWithoutScrolling) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFits, ::testing::ValuesIn(QStringList{"en"} + Languages()),
                          Name);
+
+// ---- The command line in each language ----
+
+class CommandLineIn : public ::testing::TestWithParam<QString> {
+ protected:
+  void SetUp() override {
+    if (GetParam() != QLatin1String("en")) {
+      translations_.emplace(QStringList{GetParam()});
+      ASSERT_EQ(translations_->Language(), GetParam());
+      translations_->Install();
+    }
+  }
+  std::optional<Translations> translations_;
+};
+
+// Each table of --help (the options, the keys) is rows of "  term  text": every text, and every
+// line a long text wraps onto, starts at one column, counted as a terminal shows it.
+TEST_P(CommandLineIn, HelpColumnsLineUpByDisplayWidth) {
+  const CommandLine help = ParseCommandLine({"quenvale", "--help"});
+  ASSERT_TRUE(help.exit);
+  static const QRegularExpression row(QStringLiteral("^(  \\S+(?: \\S+)*  +)\\S"));
+  static const QRegularExpression wrapped(QStringLiteral("^( {3,})\\S"));
+  QVector<int> rowsPerTable;
+  int column = -1;
+  for (const QString& line : help.out.split(QLatin1Char('\n'))) {
+    SCOPED_TRACE(line.toStdString());
+    EXPECT_LE(DisplayWidth(line), 79);
+    const QRegularExpressionMatch r = row.match(line), w = wrapped.match(line);
+    if (!r.hasMatch() && !w.hasMatch()) {
+      column = -1;  // a heading or a blank line ends a table
+      continue;
+    }
+    if (w.hasMatch()) {
+      ASSERT_NE(column, -1) << "a wrapped line outside a table";
+      EXPECT_EQ(DisplayWidth(w.captured(1)), column);
+      continue;
+    }
+    if (column == -1) {
+      column = DisplayWidth(r.captured(1));
+      rowsPerTable << 0;
+    }
+    EXPECT_EQ(DisplayWidth(r.captured(1)), column);
+    ++rowsPerTable.last();
+  }
+  EXPECT_EQ(rowsPerTable, (QVector<int>{8, 9})) << "the options and the keys";
+}
+
+// The cameras in a command-line error and the frame rates of --list-cameras read as the
+// language writes quotes, lists and frames per second.
+TEST_P(CommandLineIn, CameraNamesAndRatesAreWrittenAsTheLanguageDoes) {
+  const struct {
+    const char* language;
+    const char* choices;  // of "no camera 9"
+    const char* rates;
+  } kExpected[] = {
+      {"en", "0 \"USB Webcam\", 1 \"Integrated Camera\"", "(30, 15 fps)"},
+      {"de", "0 „USB Webcam“, 1 „Integrated Camera“", "(30, 15 fps)"},
+      {"es", "0 «USB Webcam», 1 «Integrated Camera»", "(30, 15 fps)"},
+      {"fr", "0 «\u00a0USB Webcam\u00a0», 1 «\u00a0Integrated Camera\u00a0»", "(30, 15\u00a0i/s)"},
+      {"it", "0 «USB Webcam», 1 «Integrated Camera»", "(30, 15 fps)"},
+      {"pt_BR", "0 \"USB Webcam\", 1 \"Integrated Camera\"", "(30, 15 fps)"},
+      {"ru", "0 «USB Webcam», 1 «Integrated Camera»", "(30, 15 кадр/с)"},
+      {"pl", "0 „USB Webcam”, 1 „Integrated Camera”", "(30, 15 kl./s)"},
+      {"nl", "0 ‘USB Webcam’, 1 ‘Integrated Camera’", "(30, 15 fps)"},
+      {"ja", "0「USB Webcam」、1「Integrated Camera」", "(30、15 fps)"},
+      {"zh_CN", "0 “USB Webcam”、1 “Integrated Camera”", "（30、15 帧/秒）"},
+      {"uk", "0 «USB Webcam», 1 «Integrated Camera»", "(30, 15 кадр/с)"},
+      {"tr", "0 \"USB Webcam\", 1 \"Integrated Camera\"", "(30, 15 fps)"},
+  };
+  const auto expected =
+      std::find_if(std::begin(kExpected), std::end(kExpected),
+                   [&](const auto& e) { return GetParam() == QLatin1String(e.language); });
+  ASSERT_NE(expected, std::end(kExpected)) << "nothing expected for " << GetParam().toStdString();
+  auto camera = [](const char* name, QVector<CameraFormatInfo> formats) {
+    CameraDeviceInfo d;
+    d.description = QString::fromUtf8(name);
+    d.formats = std::move(formats);
+    return d;
+  };
+  CameraFormatInfo f30, f15;
+  f30.width = f15.width = 640;
+  f30.height = f15.height = 480;
+  f30.pixelFormat = f15.pixelFormat = FrameFormat::YUYV;
+  f30.minFps = f30.maxFps = 30;
+  f15.minFps = f15.maxFps = 15;
+  const QVector<CameraDeviceInfo> cameras = {camera("USB Webcam", {f30, f15}),
+                                             camera("Integrated Camera", {})};
+  QString error;
+  EXPECT_EQ(ResolveCamera("9", cameras, "quenvale", &error), -1);
+  EXPECT_TRUE(error.contains(QString::fromUtf8(expected->choices))) << error.toStdString();
+  const QString list = FormatCameraList(cameras);
+  EXPECT_TRUE(list.contains(QString::fromUtf8(expected->rates))) << list.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CommandLineIn,
+                         ::testing::ValuesIn(QStringList{"en"} + Languages()), Name);
 
 }  // namespace

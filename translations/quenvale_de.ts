@@ -6,7 +6,7 @@
     <message>
         <source>no camera is connected</source>
         <extracomment>After &quot;no camera 3;&quot; in a command-line error.</extracomment>
-        <translation>keine Kamera ist angeschlossen</translation>
+        <translation>es ist keine Kamera angeschlossen</translation>
     </message>
     <message>
         <source>choose one of: </source>
@@ -16,7 +16,7 @@
     <message>
         <source>--camera needs a value: a camera&apos;s NAME or INDEX (see --list-cameras)</source>
         <extracomment>NAME and INDEX as in the option&apos;s description.</extracomment>
-        <translation>--camera braucht einen Wert: NAME oder INDEX einer Kamera (siehe --list-cameras)</translation>
+        <translation>--camera braucht einen Wert: NAME oder NUMMER einer Kamera (siehe --list-cameras)</translation>
     </message>
     <message>
         <source>Quenvale shows a camera&apos;s picture the way a snake sees it: only what moves.</source>
@@ -37,12 +37,12 @@
     <message>
         <source>The camera that &quot;front&quot; selects, by name or by its number in --list-cameras.</source>
         <extracomment>&quot;front&quot; is the front camera, as against the back one; NAME and INDEX stand for the value.</extracomment>
-        <translation>Die Kamera, die „Front“ wählt, nach Name oder nach ihrer Nummer in --list-cameras.</translation>
+        <translation>Welche Kamera als Frontkamera gilt: ihr Name oder ihre Nummer aus --list-cameras.</translation>
     </message>
     <message>
         <source>Capture at the camera&apos;s resolution nearest to WxH, e.g. 1280x720.</source>
         <extracomment>WxH stands for the value, width x height.</extracomment>
-        <translation>Mit der Auflösung der Kamera aufnehmen, die WxH am nächsten kommt, z. B. 1280x720.</translation>
+        <translation>Mit der Auflösung der Kamera aufnehmen, die BxH am nächsten kommt, z. B. 1280x720.</translation>
     </message>
     <message>
         <source>Start in the human view (the plain picture).</source>
@@ -84,7 +84,7 @@ Keys in the window:
   Enter    full screen on or off
   Esc      quit
 </source>
-        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Keep the columns lined up.</extracomment>
+        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Two spaces or more after each key: the program lines up the second column itself.</extracomment>
         <translation>
 Tasten im Fenster:
   Leertaste   Kamera ein oder aus
@@ -132,6 +132,31 @@ Tasten im Fenster:
         <source>no camera &quot;%1&quot;; %2</source>
         <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
         <translation>keine Kamera „%1“; %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the items of a list, as cameras or frame rates: %1 the items so far, %2 the next.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <extracomment>A camera in a list of choices: %1 is its number, %2 its name, in your language&apos;s quotes.</extracomment>
+        <translation>%1 „%2“</translation>
+    </message>
+    <message>
+        <source>NAME|INDEX</source>
+        <extracomment>The value of --camera in --help, as &lt;NAME|INDEX&gt;: a camera&apos;s name or its number. One word each, in capitals where the language has them; the option&apos;s texts name them so.</extracomment>
+        <translation>NAME|NUMMER</translation>
+    </message>
+    <message>
+        <source>WxH</source>
+        <extracomment>The value of --resolution in --help, as &lt;WxH&gt;: width x height, shortened as your language does; the option&apos;s text names it so.</extracomment>
+        <translation>BxH</translation>
+    </message>
+    <message>
+        <source>%1 (%2 fps)</source>
+        <extracomment>In --list-cameras: %1 is a size as 1280x720, %2 its frame rates, as 30, 15; fps as your language writes frames per second.</extracomment>
+        <translation>%1 (%2 fps)</translation>
     </message>
 </context>
 <context>
@@ -279,7 +304,7 @@ Tasten im Fenster:
     <message>
         <source>Made by</source>
         <extracomment>This line and the next three are one sentence, one short part a line: &quot;Made by / the Quenvale team, / for / everyone curious how a snake sees the world.&quot; Reorder the parts as your language needs.</extracomment>
-        <translation>Gemacht vom</translation>
+        <translation>Entwickelt vom</translation>
     </message>
     <message>
         <source>the Quenvale team,</source>
@@ -315,16 +340,16 @@ Tasten im Fenster:
     <message>
         <source>Recording stopped: the disk is full. The video up to then is in %1</source>
         <extracomment>%1 is the file&apos;s path.</extracomment>
-        <translation>Aufnahme beendet: Der Datenträger ist voll. Das Video bis dahin ist in %1</translation>
+        <translation>Aufnahme beendet: Der Datenträger ist voll. Das bis dahin Aufgenommene liegt in %1</translation>
     </message>
     <message>
         <source>Recording stopped: %1. The video up to then is in %2</source>
         <extracomment>%1 is the reason, as the system gives it; %2 the file&apos;s path.</extracomment>
-        <translation>Aufnahme beendet: %1. Das Video bis dahin ist in %2</translation>
+        <translation>Aufnahme beendet: %1. Das bis dahin Aufgenommene liegt in %2</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to record.</source>
-        <translation>Keine Kamera läuft: Schalten Sie die Kamera zum Aufnehmen ein.</translation>
+        <translation>Die Kamera ist aus: Schalten Sie sie zum Aufnehmen ein.</translation>
     </message>
     <message>
         <source>Recording %1:%2</source>
@@ -395,7 +420,7 @@ Tasten im Fenster:
     </message>
     <message>
         <source>No camera running: turn the camera on to save a picture.</source>
-        <translation>Keine Kamera läuft: Schalten Sie die Kamera ein, um ein Bild zu speichern.</translation>
+        <translation>Die Kamera ist aus: Schalten Sie sie ein, um ein Bild zu speichern.</translation>
     </message>
     <message>
         <source>Picture saved to %1</source>

@@ -16,7 +16,7 @@
     <message>
         <source>--camera needs a value: a camera&apos;s NAME or INDEX (see --list-cameras)</source>
         <extracomment>NAME and INDEX as in the option&apos;s description.</extracomment>
-        <translation>--camera necesita un valor: el NAME o el INDEX de una cámara (vea --list-cameras)</translation>
+        <translation>--camera necesita un valor: el NOMBRE o el NÚMERO de una cámara (vea --list-cameras)</translation>
     </message>
     <message>
         <source>Quenvale shows a camera&apos;s picture the way a snake sees it: only what moves.</source>
@@ -37,12 +37,12 @@
     <message>
         <source>The camera that &quot;front&quot; selects, by name or by its number in --list-cameras.</source>
         <extracomment>&quot;front&quot; is the front camera, as against the back one; NAME and INDEX stand for the value.</extracomment>
-        <translation>La cámara que selecciona «frontal», por su nombre o por su número en --list-cameras.</translation>
+        <translation>Qué cámara cuenta como frontal: su nombre o su número en --list-cameras.</translation>
     </message>
     <message>
         <source>Capture at the camera&apos;s resolution nearest to WxH, e.g. 1280x720.</source>
         <extracomment>WxH stands for the value, width x height.</extracomment>
-        <translation>Capturar con la resolución de la cámara más cercana a WxH, p. ej. 1280x720.</translation>
+        <translation>Capturar con la resolución de la cámara más cercana a ANCHOxALTO, p. ej. 1280x720.</translation>
     </message>
     <message>
         <source>Start in the human view (the plain picture).</source>
@@ -84,7 +84,7 @@ Keys in the window:
   Enter    full screen on or off
   Esc      quit
 </source>
-        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Keep the columns lined up.</extracomment>
+        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Two spaces or more after each key: the program lines up the second column itself.</extracomment>
         <translation>
 Teclas en la ventana:
   Espacio     encender o apagar la cámara
@@ -132,6 +132,31 @@ Teclas en la ventana:
         <source>no camera &quot;%1&quot;; %2</source>
         <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
         <translation>no existe la cámara «%1»; %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the items of a list, as cameras or frame rates: %1 the items so far, %2 the next.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <extracomment>A camera in a list of choices: %1 is its number, %2 its name, in your language&apos;s quotes.</extracomment>
+        <translation>%1 «%2»</translation>
+    </message>
+    <message>
+        <source>NAME|INDEX</source>
+        <extracomment>The value of --camera in --help, as &lt;NAME|INDEX&gt;: a camera&apos;s name or its number. One word each, in capitals where the language has them; the option&apos;s texts name them so.</extracomment>
+        <translation>NOMBRE|NÚMERO</translation>
+    </message>
+    <message>
+        <source>WxH</source>
+        <extracomment>The value of --resolution in --help, as &lt;WxH&gt;: width x height, shortened as your language does; the option&apos;s text names it so.</extracomment>
+        <translation>ANCHOxALTO</translation>
+    </message>
+    <message>
+        <source>%1 (%2 fps)</source>
+        <extracomment>In --list-cameras: %1 is a size as 1280x720, %2 its frame rates, as 30, 15; fps as your language writes frames per second.</extracomment>
+        <translation>%1 (%2 fps)</translation>
     </message>
 </context>
 <context>
@@ -257,7 +282,7 @@ Teclas en la ventana:
     <message>
         <source>Some animals, like for example many species of snakes, have poor eyesight, however their eyes are still best at detecting movement. Snakes have been known to glide past creatures that remain motionless.</source>
         <extracomment>The About text is a panel of about 400 x 200 pixels that wraps its lines; keep to about the length of the English.</extracomment>
-        <translation>Algunos animales, como muchas especies de serpientes, ven mal, pero sus ojos siguen siendo los mejores para detectar el movimiento. Se sabe que las serpientes pasan de largo junto a animales que se quedan inmóviles.</translation>
+        <translation>Algunos animales, como muchas especies de serpientes, ven mal, pero lo que mejor detectan sus ojos es el movimiento. Se sabe que las serpientes pasan de largo junto a animales que se quedan inmóviles.</translation>
     </message>
     <message>
         <source>The program simulates vision of the snake eye and demonstrates why the snake is unable to see you when you have stopped moving.</source>
@@ -315,16 +340,16 @@ Teclas en la ventana:
     <message>
         <source>Recording stopped: the disk is full. The video up to then is in %1</source>
         <extracomment>%1 is the file&apos;s path.</extracomment>
-        <translation>Grabación detenida: el disco está lleno. El vídeo hasta ese momento está en %1</translation>
+        <translation>Grabación detenida: el disco está lleno. Lo grabado hasta entonces está en %1</translation>
     </message>
     <message>
         <source>Recording stopped: %1. The video up to then is in %2</source>
         <extracomment>%1 is the reason, as the system gives it; %2 the file&apos;s path.</extracomment>
-        <translation>Grabación detenida: %1. El vídeo hasta ese momento está en %2</translation>
+        <translation>Grabación detenida: %1. Lo grabado hasta entonces está en %2</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to record.</source>
-        <translation>No hay ninguna cámara en marcha: encienda la cámara para grabar.</translation>
+        <translation>La cámara está apagada: enciéndala para grabar.</translation>
     </message>
     <message>
         <source>Recording %1:%2</source>
@@ -346,7 +371,7 @@ Teclas en la ventana:
     </message>
     <message>
         <source>Chooses the capture resolution, smallest at the left. The arrow keys move it, OK applies it, a click on the picture cancels.</source>
-        <translation>Elige la resolución de captura, la menor a la izquierda. Las teclas de flecha lo mueven, Aceptar la aplica y una pulsación en la imagen cancela.</translation>
+        <translation>Elige la resolución de captura, la menor a la izquierda. Las teclas de flecha mueven el control deslizante, Aceptar aplica la resolución y una pulsación en la imagen cancela.</translation>
     </message>
     <message>
         <source>Resolution under the thumb</source>
@@ -395,7 +420,7 @@ Teclas en la ventana:
     </message>
     <message>
         <source>No camera running: turn the camera on to save a picture.</source>
-        <translation>No hay ninguna cámara en marcha: encienda la cámara para guardar una imagen.</translation>
+        <translation>La cámara está apagada: enciéndala para guardar una imagen.</translation>
     </message>
     <message>
         <source>Picture saved to %1</source>

@@ -16,7 +16,7 @@
     <message>
         <source>--camera needs a value: a camera&apos;s NAME or INDEX (see --list-cameras)</source>
         <extracomment>NAME and INDEX as in the option&apos;s description.</extracomment>
-        <translation>--camera attend une valeur&#xa0;: le NAME ou l’INDEX d’une caméra (voir --list-cameras)</translation>
+        <translation>--camera attend une valeur&#xa0;: le NOM ou le NUMÉRO d’une caméra (voir --list-cameras)</translation>
     </message>
     <message>
         <source>Quenvale shows a camera&apos;s picture the way a snake sees it: only what moves.</source>
@@ -37,12 +37,12 @@
     <message>
         <source>The camera that &quot;front&quot; selects, by name or by its number in --list-cameras.</source>
         <extracomment>&quot;front&quot; is the front camera, as against the back one; NAME and INDEX stand for the value.</extracomment>
-        <translation>La caméra que sélectionne «&#xa0;avant&#xa0;», par son nom ou par son numéro dans --list-cameras.</translation>
+        <translation>La caméra qui fait office de caméra avant, par son nom ou par son numéro dans --list-cameras.</translation>
     </message>
     <message>
         <source>Capture at the camera&apos;s resolution nearest to WxH, e.g. 1280x720.</source>
         <extracomment>WxH stands for the value, width x height.</extracomment>
-        <translation>Capturer à la résolution de la caméra la plus proche de WxH, par ex. 1280x720.</translation>
+        <translation>Capturer à la résolution de la caméra la plus proche de LxH, par ex. 1280x720.</translation>
     </message>
     <message>
         <source>Start in the human view (the plain picture).</source>
@@ -84,9 +84,9 @@ Keys in the window:
   Enter    full screen on or off
   Esc      quit
 </source>
-        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Keep the columns lined up.</extracomment>
+        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Two spaces or more after each key: the program lines up the second column itself.</extracomment>
         <translation>
-Touches dans la fenêtre:
+Touches dans la fenêtre&#xa0;:
   Espace   allumer ou éteindre la caméra
   V        vue serpent ou vue humaine
   C        caméra avant ou arrière
@@ -94,7 +94,7 @@ Touches dans la fenêtre:
   S        enregistrer l’image affichée (Images/Quenvale)
   Ctrl+R   démarrer ou arrêter l’enregistrement vidéo de l’image affichée (Vidéos/Quenvale)
   F1       à propos
-  Entrée   plein écran ou non
+  Entrée   activer ou quitter le plein écran
   Échap    quitter
 </translation>
     </message>
@@ -132,6 +132,31 @@ Touches dans la fenêtre:
         <source>no camera &quot;%1&quot;; %2</source>
         <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
         <translation>pas de caméra «&#xa0;%1&#xa0;»&#xa0;; %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the items of a list, as cameras or frame rates: %1 the items so far, %2 the next.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <extracomment>A camera in a list of choices: %1 is its number, %2 its name, in your language&apos;s quotes.</extracomment>
+        <translation>%1 «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>NAME|INDEX</source>
+        <extracomment>The value of --camera in --help, as &lt;NAME|INDEX&gt;: a camera&apos;s name or its number. One word each, in capitals where the language has them; the option&apos;s texts name them so.</extracomment>
+        <translation>NOM|NUMÉRO</translation>
+    </message>
+    <message>
+        <source>WxH</source>
+        <extracomment>The value of --resolution in --help, as &lt;WxH&gt;: width x height, shortened as your language does; the option&apos;s text names it so.</extracomment>
+        <translation>LxH</translation>
+    </message>
+    <message>
+        <source>%1 (%2 fps)</source>
+        <extracomment>In --list-cameras: %1 is a size as 1280x720, %2 its frame rates, as 30, 15; fps as your language writes frames per second.</extracomment>
+        <translation>%1 (%2&#xa0;i/s)</translation>
     </message>
 </context>
 <context>
@@ -315,16 +340,16 @@ Touches dans la fenêtre:
     <message>
         <source>Recording stopped: the disk is full. The video up to then is in %1</source>
         <extracomment>%1 is the file&apos;s path.</extracomment>
-        <translation>Enregistrement arrêté&#xa0;: le disque est plein. La vidéo jusque-là se trouve dans %1</translation>
+        <translation>Enregistrement arrêté&#xa0;: le disque est plein. Ce qui a été filmé jusque-là se trouve dans %1</translation>
     </message>
     <message>
         <source>Recording stopped: %1. The video up to then is in %2</source>
         <extracomment>%1 is the reason, as the system gives it; %2 the file&apos;s path.</extracomment>
-        <translation>Enregistrement arrêté&#xa0;: %1. La vidéo jusque-là se trouve dans %2</translation>
+        <translation>Enregistrement arrêté&#xa0;: %1. Ce qui a été filmé jusque-là se trouve dans %2</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to record.</source>
-        <translation>Aucune caméra en marche&#xa0;: allumez la caméra pour enregistrer.</translation>
+        <translation>La caméra est éteinte&#xa0;: allumez-la pour filmer.</translation>
     </message>
     <message>
         <source>Recording %1:%2</source>
@@ -346,7 +371,7 @@ Touches dans la fenêtre:
     </message>
     <message>
         <source>Chooses the capture resolution, smallest at the left. The arrow keys move it, OK applies it, a click on the picture cancels.</source>
-        <translation>Choisit la résolution de capture, la plus petite à gauche. Les touches fléchées le déplacent, OK l’applique, un clic sur l’image annule.</translation>
+        <translation>Choisit la résolution de capture, la plus petite à gauche. Les touches fléchées déplacent le curseur, OK applique la résolution, un clic sur l’image annule.</translation>
     </message>
     <message>
         <source>Resolution under the thumb</source>
@@ -395,7 +420,7 @@ Touches dans la fenêtre:
     </message>
     <message>
         <source>No camera running: turn the camera on to save a picture.</source>
-        <translation>Aucune caméra en marche&#xa0;: allumez la caméra pour enregistrer une image.</translation>
+        <translation>La caméra est éteinte&#xa0;: allumez-la pour enregistrer une image.</translation>
     </message>
     <message>
         <source>Picture saved to %1</source>

@@ -16,7 +16,7 @@
     <message>
         <source>--camera needs a value: a camera&apos;s NAME or INDEX (see --list-cameras)</source>
         <extracomment>NAME and INDEX as in the option&apos;s description.</extracomment>
-        <translation>--camera richiede un valore: il NAME o l&apos;INDEX di una fotocamera (vedere --list-cameras)</translation>
+        <translation>--camera richiede un valore: il NOME o il NUMERO di una fotocamera (vedere --list-cameras)</translation>
     </message>
     <message>
         <source>Quenvale shows a camera&apos;s picture the way a snake sees it: only what moves.</source>
@@ -37,12 +37,12 @@
     <message>
         <source>The camera that &quot;front&quot; selects, by name or by its number in --list-cameras.</source>
         <extracomment>&quot;front&quot; is the front camera, as against the back one; NAME and INDEX stand for the value.</extracomment>
-        <translation>La fotocamera che «anteriore» seleziona, per nome o per numero in --list-cameras.</translation>
+        <translation>Quale fotocamera fa da anteriore: il suo nome o il suo numero in --list-cameras.</translation>
     </message>
     <message>
         <source>Capture at the camera&apos;s resolution nearest to WxH, e.g. 1280x720.</source>
         <extracomment>WxH stands for the value, width x height.</extracomment>
-        <translation>Acquisisce alla risoluzione della fotocamera più vicina a WxH, ad es. 1280x720.</translation>
+        <translation>Acquisisce alla risoluzione della fotocamera più vicina a LxA, ad es. 1280x720.</translation>
     </message>
     <message>
         <source>Start in the human view (the plain picture).</source>
@@ -84,7 +84,7 @@ Keys in the window:
   Enter    full screen on or off
   Esc      quit
 </source>
-        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Keep the columns lined up.</extracomment>
+        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Two spaces or more after each key: the program lines up the second column itself.</extracomment>
         <translation>
 Tasti nella finestra:
   Spazio   accendere o spegnere la fotocamera
@@ -94,7 +94,7 @@ Tasti nella finestra:
   S        salvare l&apos;immagine mostrata (Immagini/Quenvale)
   Ctrl+R   avviare o fermare la registrazione video dell&apos;immagine mostrata (Video/Quenvale)
   F1       informazioni
-  Invio    schermo intero sì o no
+  Invio    attivare o disattivare lo schermo intero
   Esc      uscire
 </translation>
     </message>
@@ -133,6 +133,31 @@ Tasti nella finestra:
         <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
         <translation>nessuna fotocamera «%1»; %2</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the items of a list, as cameras or frame rates: %1 the items so far, %2 the next.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <extracomment>A camera in a list of choices: %1 is its number, %2 its name, in your language&apos;s quotes.</extracomment>
+        <translation>%1 «%2»</translation>
+    </message>
+    <message>
+        <source>NAME|INDEX</source>
+        <extracomment>The value of --camera in --help, as &lt;NAME|INDEX&gt;: a camera&apos;s name or its number. One word each, in capitals where the language has them; the option&apos;s texts name them so.</extracomment>
+        <translation>NOME|NUMERO</translation>
+    </message>
+    <message>
+        <source>WxH</source>
+        <extracomment>The value of --resolution in --help, as &lt;WxH&gt;: width x height, shortened as your language does; the option&apos;s text names it so.</extracomment>
+        <translation>LxA</translation>
+    </message>
+    <message>
+        <source>%1 (%2 fps)</source>
+        <extracomment>In --list-cameras: %1 is a size as 1280x720, %2 its frame rates, as 30, 15; fps as your language writes frames per second.</extracomment>
+        <translation>%1 (%2 fps)</translation>
+    </message>
 </context>
 <context>
     <name>SnapshotWriter</name>
@@ -161,7 +186,7 @@ Tasti nella finestra:
     </message>
     <message>
         <source>The camera is in use by another program</source>
-        <translation>La fotocamera è in uso da un altro programma</translation>
+        <translation>La fotocamera è già usata da un altro programma</translation>
     </message>
     <message>
         <source>Quenvale is not allowed to use the camera</source>
@@ -315,16 +340,16 @@ Tasti nella finestra:
     <message>
         <source>Recording stopped: the disk is full. The video up to then is in %1</source>
         <extracomment>%1 is the file&apos;s path.</extracomment>
-        <translation>Registrazione fermata: il disco è pieno. Il video fin lì è in %1</translation>
+        <translation>Registrazione fermata: il disco è pieno. Quanto registrato fin lì si trova in %1</translation>
     </message>
     <message>
         <source>Recording stopped: %1. The video up to then is in %2</source>
         <extracomment>%1 is the reason, as the system gives it; %2 the file&apos;s path.</extracomment>
-        <translation>Registrazione fermata: %1. Il video fin lì è in %2</translation>
+        <translation>Registrazione fermata: %1. Quanto registrato fin lì si trova in %2</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to record.</source>
-        <translation>Nessuna fotocamera attiva: accendi la fotocamera per registrare.</translation>
+        <translation>La fotocamera è spenta: accendila per registrare.</translation>
     </message>
     <message>
         <source>Recording %1:%2</source>
@@ -346,7 +371,7 @@ Tasti nella finestra:
     </message>
     <message>
         <source>Chooses the capture resolution, smallest at the left. The arrow keys move it, OK applies it, a click on the picture cancels.</source>
-        <translation>Sceglie la risoluzione di acquisizione, la più piccola a sinistra. I tasti freccia lo spostano, OK la applica, un clic sull&apos;immagine annulla.</translation>
+        <translation>Sceglie la risoluzione di acquisizione, la più piccola a sinistra. I tasti freccia spostano il cursore, OK applica la risoluzione, un clic sull&apos;immagine annulla.</translation>
     </message>
     <message>
         <source>Resolution under the thumb</source>
@@ -395,7 +420,7 @@ Tasti nella finestra:
     </message>
     <message>
         <source>No camera running: turn the camera on to save a picture.</source>
-        <translation>Nessuna fotocamera attiva: accendi la fotocamera per salvare un&apos;immagine.</translation>
+        <translation>La fotocamera è spenta: accendila per salvare un&apos;immagine.</translation>
     </message>
     <message>
         <source>Picture saved to %1</source>

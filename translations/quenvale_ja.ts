@@ -16,7 +16,7 @@
     <message>
         <source>--camera needs a value: a camera&apos;s NAME or INDEX (see --list-cameras)</source>
         <extracomment>NAME and INDEX as in the option&apos;s description.</extracomment>
-        <translation>--camera には値が必要です: カメラの NAME または INDEX (--list-cameras を参照)</translation>
+        <translation>--camera には値が必要です: カメラの名前または番号 (--list-cameras を参照)</translation>
     </message>
     <message>
         <source>Quenvale shows a camera&apos;s picture the way a snake sees it: only what moves.</source>
@@ -37,12 +37,12 @@
     <message>
         <source>The camera that &quot;front&quot; selects, by name or by its number in --list-cameras.</source>
         <extracomment>&quot;front&quot; is the front camera, as against the back one; NAME and INDEX stand for the value.</extracomment>
-        <translation>「前面」で選ばれるカメラ。名前か --list-cameras での番号で指定します。</translation>
+        <translation>前面カメラとして使うカメラ。名前か --list-cameras での番号で指定します。</translation>
     </message>
     <message>
         <source>Capture at the camera&apos;s resolution nearest to WxH, e.g. 1280x720.</source>
         <extracomment>WxH stands for the value, width x height.</extracomment>
-        <translation>WxH に最も近いカメラの解像度で撮影します (例: 1280x720)。</translation>
+        <translation>幅x高さ に最も近いカメラの解像度で撮影します (例: 1280x720)。</translation>
     </message>
     <message>
         <source>Start in the human view (the plain picture).</source>
@@ -59,7 +59,7 @@
     <message>
         <source>unknown option &quot;%1&quot;; the options are: %2</source>
         <extracomment>%1 is the option given, %2 the list of options, which stays as it is.</extracomment>
-        <translation>不明なオプション &quot;%1&quot; です。オプション: %2</translation>
+        <translation>不明なオプション「%1」です。オプション: %2</translation>
     </message>
     <message>
         <source>--resolution needs a value: WIDTHxHEIGHT, e.g. 1280x720</source>
@@ -84,7 +84,7 @@ Keys in the window:
   Enter    full screen on or off
   Esc      quit
 </source>
-        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Keep the columns lined up.</extracomment>
+        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Two spaces or more after each key: the program lines up the second column itself.</extracomment>
         <translation>
 ウィンドウでのキー:
   Space    カメラのオン/オフ
@@ -101,12 +101,12 @@ Keys in the window:
     <message>
         <source>unexpected argument &quot;%1&quot;; the options are: %2</source>
         <extracomment>%1 is the argument given, %2 the list of options, which stays as it is.</extracomment>
-        <translation>予期しない引数 &quot;%1&quot; です。オプション: %2</translation>
+        <translation>予期しない引数「%1」です。オプション: %2</translation>
     </message>
     <message>
         <source>bad resolution &quot;%1&quot;; give WIDTHxHEIGHT with both above 0, e.g. 640x480, 1280x720 or 1920x1080 (the camera&apos;s nearest is used)</source>
         <extracomment>%1 is the value given.</extracomment>
-        <translation>解像度 &quot;%1&quot; が正しくありません。幅x高さを 0 より大きい値で指定してください (例: 640x480、1280x720、1920x1080。カメラの最も近い解像度が使われます)</translation>
+        <translation>解像度「%1」が正しくありません。幅x高さを 0 より大きい値で指定してください (例: 640x480、1280x720、1920x1080。カメラの最も近い解像度が使われます)</translation>
     </message>
     <message>
         <source>No camera found.
@@ -126,12 +126,37 @@ Keys in the window:
     <message>
         <source>camera &quot;%1&quot; fits more than one camera; %2</source>
         <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
-        <translation>&quot;%1&quot; に当てはまるカメラが複数あります。%2</translation>
+        <translation>「%1」に当てはまるカメラが複数あります。%2</translation>
     </message>
     <message>
         <source>no camera &quot;%1&quot;; %2</source>
         <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
-        <translation>カメラ &quot;%1&quot; はありません。%2</translation>
+        <translation>カメラ「%1」はありません。%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the items of a list, as cameras or frame rates: %1 the items so far, %2 the next.</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <extracomment>A camera in a list of choices: %1 is its number, %2 its name, in your language&apos;s quotes.</extracomment>
+        <translation>%1「%2」</translation>
+    </message>
+    <message>
+        <source>NAME|INDEX</source>
+        <extracomment>The value of --camera in --help, as &lt;NAME|INDEX&gt;: a camera&apos;s name or its number. One word each, in capitals where the language has them; the option&apos;s texts name them so.</extracomment>
+        <translation>名前|番号</translation>
+    </message>
+    <message>
+        <source>WxH</source>
+        <extracomment>The value of --resolution in --help, as &lt;WxH&gt;: width x height, shortened as your language does; the option&apos;s text names it so.</extracomment>
+        <translation>幅x高さ</translation>
+    </message>
+    <message>
+        <source>%1 (%2 fps)</source>
+        <extracomment>In --list-cameras: %1 is a size as 1280x720, %2 its frame rates, as 30, 15; fps as your language writes frames per second.</extracomment>
+        <translation>%1 (%2 fps)</translation>
     </message>
 </context>
 <context>
@@ -257,7 +282,7 @@ Keys in the window:
     <message>
         <source>Some animals, like for example many species of snakes, have poor eyesight, however their eyes are still best at detecting movement. Snakes have been known to glide past creatures that remain motionless.</source>
         <extracomment>The About text is a panel of about 400 x 200 pixels that wraps its lines; keep to about the length of the English.</extracomment>
-        <translation>動物の中には、たとえば多くの種類のヘビのように視力の弱いものがいますが、その目は動きを捉えることにかけては今でも一番です。ヘビはじっと動かない生き物のそばを素通りすることが知られています。</translation>
+        <translation>動物の中には、たとえば多くの種類のヘビのように視力の弱いものがいますが、それでも動きを捉えることには長けています。ヘビはじっと動かない生き物のそばを素通りすることが知られています。</translation>
     </message>
     <message>
         <source>The program simulates vision of the snake eye and demonstrates why the snake is unable to see you when you have stopped moving.</source>
@@ -315,16 +340,16 @@ Keys in the window:
     <message>
         <source>Recording stopped: the disk is full. The video up to then is in %1</source>
         <extracomment>%1 is the file&apos;s path.</extracomment>
-        <translation>録画を停止しました: ディスクがいっぱいです。それまでの動画は %1 にあります</translation>
+        <translation>録画を停止しました: ディスクがいっぱいです。停止までの動画は %1 にあります</translation>
     </message>
     <message>
         <source>Recording stopped: %1. The video up to then is in %2</source>
         <extracomment>%1 is the reason, as the system gives it; %2 the file&apos;s path.</extracomment>
-        <translation>録画を停止しました: %1。それまでの動画は %2 にあります</translation>
+        <translation>録画を停止しました: %1。停止までの動画は %2 にあります</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to record.</source>
-        <translation>カメラが動いていません: 録画するにはカメラをオンにしてください。</translation>
+        <translation>カメラがオフです: 録画するにはカメラをオンにしてください。</translation>
     </message>
     <message>
         <source>Recording %1:%2</source>
@@ -395,7 +420,7 @@ Keys in the window:
     </message>
     <message>
         <source>No camera running: turn the camera on to save a picture.</source>
-        <translation>カメラが動いていません: 画像を保存するにはカメラをオンにしてください。</translation>
+        <translation>カメラがオフです: 画像を保存するにはカメラをオンにしてください。</translation>
     </message>
     <message>
         <source>Picture saved to %1</source>

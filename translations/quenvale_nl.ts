@@ -16,7 +16,7 @@
     <message>
         <source>--camera needs a value: a camera&apos;s NAME or INDEX (see --list-cameras)</source>
         <extracomment>NAME and INDEX as in the option&apos;s description.</extracomment>
-        <translation>--camera heeft een waarde nodig: de NAME of INDEX van een camera (zie --list-cameras)</translation>
+        <translation>--camera heeft een waarde nodig: de NAAM of het NUMMER van een camera (zie --list-cameras)</translation>
     </message>
     <message>
         <source>Quenvale shows a camera&apos;s picture the way a snake sees it: only what moves.</source>
@@ -37,12 +37,12 @@
     <message>
         <source>The camera that &quot;front&quot; selects, by name or by its number in --list-cameras.</source>
         <extracomment>&quot;front&quot; is the front camera, as against the back one; NAME and INDEX stand for the value.</extracomment>
-        <translation>De camera die ‘voor’ kiest, op naam of op zijn nummer in --list-cameras.</translation>
+        <translation>Welke camera als voorcamera geldt: de naam of het nummer in --list-cameras.</translation>
     </message>
     <message>
         <source>Capture at the camera&apos;s resolution nearest to WxH, e.g. 1280x720.</source>
         <extracomment>WxH stands for the value, width x height.</extracomment>
-        <translation>Opnemen met de resolutie van de camera die het dichtst bij WxH ligt, bijv. 1280x720.</translation>
+        <translation>Opnemen met de resolutie van de camera die het dichtst bij BxH ligt, bijv. 1280x720.</translation>
     </message>
     <message>
         <source>Start in the human view (the plain picture).</source>
@@ -84,14 +84,14 @@ Keys in the window:
   Enter    full screen on or off
   Esc      quit
 </source>
-        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Keep the columns lined up.</extracomment>
+        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Two spaces or more after each key: the program lines up the second column itself.</extracomment>
         <translation>
 Toetsen in het venster:
   Spatiebalk   camera aan of uit
   V            slangenweergave of mensenweergave
   C            voor- of achtercamera
   R            resolutiepaneel
-  S            getoonde afbeelding opslaan (Afbeeldingen/Quenvale)
+  S            getoonde beeld opslaan (Afbeeldingen/Quenvale)
   Ctrl+R       opname van een video van het getoonde beeld starten of stoppen (Video&apos;s/Quenvale)
   F1           info
   Enter        volledig scherm aan of uit
@@ -132,6 +132,31 @@ Toetsen in het venster:
         <source>no camera &quot;%1&quot;; %2</source>
         <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
         <translation>geen camera ‘%1’; %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the items of a list, as cameras or frame rates: %1 the items so far, %2 the next.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <extracomment>A camera in a list of choices: %1 is its number, %2 its name, in your language&apos;s quotes.</extracomment>
+        <translation>%1 ‘%2’</translation>
+    </message>
+    <message>
+        <source>NAME|INDEX</source>
+        <extracomment>The value of --camera in --help, as &lt;NAME|INDEX&gt;: a camera&apos;s name or its number. One word each, in capitals where the language has them; the option&apos;s texts name them so.</extracomment>
+        <translation>NAAM|NUMMER</translation>
+    </message>
+    <message>
+        <source>WxH</source>
+        <extracomment>The value of --resolution in --help, as &lt;WxH&gt;: width x height, shortened as your language does; the option&apos;s text names it so.</extracomment>
+        <translation>BxH</translation>
+    </message>
+    <message>
+        <source>%1 (%2 fps)</source>
+        <extracomment>In --list-cameras: %1 is a size as 1280x720, %2 its frame rates, as 30, 15; fps as your language writes frames per second.</extracomment>
+        <translation>%1 (%2 fps)</translation>
     </message>
 </context>
 <context>
@@ -257,7 +282,7 @@ Toetsen in het venster:
     <message>
         <source>Some animals, like for example many species of snakes, have poor eyesight, however their eyes are still best at detecting movement. Snakes have been known to glide past creatures that remain motionless.</source>
         <extracomment>The About text is a panel of about 400 x 200 pixels that wraps its lines; keep to about the length of the English.</extracomment>
-        <translation>Sommige dieren, zoals veel soorten slangen, zien slecht, maar hun ogen zijn nog altijd het best in het opmerken van beweging. Slangen glijden soms langs dieren die stil blijven zitten.</translation>
+        <translation>Sommige dieren, zoals veel soorten slangen, zien slecht, maar beweging zien ze nog het best. Slangen glijden soms langs dieren die stil blijven zitten.</translation>
     </message>
     <message>
         <source>The program simulates vision of the snake eye and demonstrates why the snake is unable to see you when you have stopped moving.</source>
@@ -315,12 +340,12 @@ Toetsen in het venster:
     <message>
         <source>Recording stopped: the disk is full. The video up to then is in %1</source>
         <extracomment>%1 is the file&apos;s path.</extracomment>
-        <translation>Opname gestopt: de schijf is vol. De video tot dan staat in %1</translation>
+        <translation>Opname gestopt: de schijf is vol. Wat tot dan is opgenomen, staat in %1</translation>
     </message>
     <message>
         <source>Recording stopped: %1. The video up to then is in %2</source>
         <extracomment>%1 is the reason, as the system gives it; %2 the file&apos;s path.</extracomment>
-        <translation>Opname gestopt: %1. De video tot dan staat in %2</translation>
+        <translation>Opname gestopt: %1. Wat tot dan is opgenomen, staat in %2</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to record.</source>
@@ -395,26 +420,26 @@ Toetsen in het venster:
     </message>
     <message>
         <source>No camera running: turn the camera on to save a picture.</source>
-        <translation>Geen camera actief: zet de camera aan om een afbeelding op te slaan.</translation>
+        <translation>Geen camera actief: zet de camera aan om een beeld op te slaan.</translation>
     </message>
     <message>
         <source>Picture saved to %1</source>
         <extracomment>%1 is the file&apos;s path.</extracomment>
-        <translation>Afbeelding opgeslagen in %1</translation>
+        <translation>Beeld opgeslagen in %1</translation>
     </message>
     <message>
         <source>Picture not saved: the folder %1 cannot be written to.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation>Afbeelding niet opgeslagen: er kan niet worden geschreven in de map %1.</translation>
+        <translation>Beeld niet opgeslagen: er kan niet worden geschreven in de map %1.</translation>
     </message>
     <message>
         <source>Picture not saved: the disk is full.</source>
-        <translation>Afbeelding niet opgeslagen: de schijf is vol.</translation>
+        <translation>Beeld niet opgeslagen: de schijf is vol.</translation>
     </message>
     <message>
         <source>Picture not saved: %1</source>
         <extracomment>%1 is the reason, as the system gives it.</extracomment>
-        <translation>Afbeelding niet opgeslagen: %1</translation>
+        <translation>Beeld niet opgeslagen: %1</translation>
     </message>
 </context>
 <context>

@@ -16,7 +16,7 @@
     <message>
         <source>--camera needs a value: a camera&apos;s NAME or INDEX (see --list-cameras)</source>
         <extracomment>NAME and INDEX as in the option&apos;s description.</extracomment>
-        <translation>--camera wymaga wartości: NAME lub INDEX kamery (zob. --list-cameras)</translation>
+        <translation>--camera wymaga wartości: NAZWA lub NUMER kamery (zob. --list-cameras)</translation>
     </message>
     <message>
         <source>Quenvale shows a camera&apos;s picture the way a snake sees it: only what moves.</source>
@@ -37,12 +37,12 @@
     <message>
         <source>The camera that &quot;front&quot; selects, by name or by its number in --list-cameras.</source>
         <extracomment>&quot;front&quot; is the front camera, as against the back one; NAME and INDEX stand for the value.</extracomment>
-        <translation>Kamera, którą wybiera „przednia”, według nazwy lub numeru z --list-cameras.</translation>
+        <translation>Która kamera jest przednia: jej nazwa lub numer z --list-cameras.</translation>
     </message>
     <message>
         <source>Capture at the camera&apos;s resolution nearest to WxH, e.g. 1280x720.</source>
         <extracomment>WxH stands for the value, width x height.</extracomment>
-        <translation>Przechwytuje w rozdzielczości kamery najbliższej WxH, np. 1280x720.</translation>
+        <translation>Przechwytuje w rozdzielczości kamery najbliższej SZxW, np. 1280x720.</translation>
     </message>
     <message>
         <source>Start in the human view (the plain picture).</source>
@@ -84,7 +84,7 @@ Keys in the window:
   Enter    full screen on or off
   Esc      quit
 </source>
-        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Keep the columns lined up.</extracomment>
+        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Two spaces or more after each key: the program lines up the second column itself.</extracomment>
         <translation>
 Klawisze w oknie:
   Spacja   włączenie lub wyłączenie kamery
@@ -132,6 +132,31 @@ Klawisze w oknie:
         <source>no camera &quot;%1&quot;; %2</source>
         <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
         <translation>brak kamery „%1”; %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the items of a list, as cameras or frame rates: %1 the items so far, %2 the next.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <extracomment>A camera in a list of choices: %1 is its number, %2 its name, in your language&apos;s quotes.</extracomment>
+        <translation>%1 „%2”</translation>
+    </message>
+    <message>
+        <source>NAME|INDEX</source>
+        <extracomment>The value of --camera in --help, as &lt;NAME|INDEX&gt;: a camera&apos;s name or its number. One word each, in capitals where the language has them; the option&apos;s texts name them so.</extracomment>
+        <translation>NAZWA|NUMER</translation>
+    </message>
+    <message>
+        <source>WxH</source>
+        <extracomment>The value of --resolution in --help, as &lt;WxH&gt;: width x height, shortened as your language does; the option&apos;s text names it so.</extracomment>
+        <translation>SZxW</translation>
+    </message>
+    <message>
+        <source>%1 (%2 fps)</source>
+        <extracomment>In --list-cameras: %1 is a size as 1280x720, %2 its frame rates, as 30, 15; fps as your language writes frames per second.</extracomment>
+        <translation>%1 (%2 kl./s)</translation>
     </message>
 </context>
 <context>
@@ -315,16 +340,16 @@ Klawisze w oknie:
     <message>
         <source>Recording stopped: the disk is full. The video up to then is in %1</source>
         <extracomment>%1 is the file&apos;s path.</extracomment>
-        <translation>Nagrywanie zatrzymane: dysk jest pełny. Wideo do tej chwili jest w %1</translation>
+        <translation>Nagrywanie zatrzymane: dysk jest pełny. Nagranie do tej chwili jest w %1</translation>
     </message>
     <message>
         <source>Recording stopped: %1. The video up to then is in %2</source>
         <extracomment>%1 is the reason, as the system gives it; %2 the file&apos;s path.</extracomment>
-        <translation>Nagrywanie zatrzymane: %1. Wideo do tej chwili jest w %2</translation>
+        <translation>Nagrywanie zatrzymane: %1. Nagranie do tej chwili jest w %2</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to record.</source>
-        <translation>Kamera nie działa: włącz kamerę, aby nagrywać.</translation>
+        <translation>Kamera jest wyłączona: włącz ją, aby nagrywać.</translation>
     </message>
     <message>
         <source>Recording %1:%2</source>
@@ -346,7 +371,7 @@ Klawisze w oknie:
     </message>
     <message>
         <source>Chooses the capture resolution, smallest at the left. The arrow keys move it, OK applies it, a click on the picture cancels.</source>
-        <translation>Wybiera rozdzielczość przechwytywania, najmniejszą po lewej. Klawisze strzałek go przesuwają, OK zatwierdza, kliknięcie obrazu anuluje.</translation>
+        <translation>Wybiera rozdzielczość przechwytywania, najmniejszą po lewej. Klawisze strzałek przesuwają suwak, OK zatwierdza, kliknięcie obrazu anuluje.</translation>
     </message>
     <message>
         <source>Resolution under the thumb</source>
@@ -395,7 +420,7 @@ Klawisze w oknie:
     </message>
     <message>
         <source>No camera running: turn the camera on to save a picture.</source>
-        <translation>Kamera nie działa: włącz kamerę, aby zapisać obraz.</translation>
+        <translation>Kamera jest wyłączona: włącz ją, aby zapisać obraz.</translation>
     </message>
     <message>
         <source>Picture saved to %1</source>

@@ -16,7 +16,7 @@
     <message>
         <source>--camera needs a value: a camera&apos;s NAME or INDEX (see --list-cameras)</source>
         <extracomment>NAME and INDEX as in the option&apos;s description.</extracomment>
-        <translation>--camera precisa de um valor: o NAME ou o INDEX de uma câmera (veja --list-cameras)</translation>
+        <translation>--camera precisa de um valor: o NOME ou o NÚMERO de uma câmera (veja --list-cameras)</translation>
     </message>
     <message>
         <source>Quenvale shows a camera&apos;s picture the way a snake sees it: only what moves.</source>
@@ -37,12 +37,12 @@
     <message>
         <source>The camera that &quot;front&quot; selects, by name or by its number in --list-cameras.</source>
         <extracomment>&quot;front&quot; is the front camera, as against the back one; NAME and INDEX stand for the value.</extracomment>
-        <translation>A câmera que &quot;frontal&quot; seleciona, pelo nome ou pelo número em --list-cameras.</translation>
+        <translation>Qual câmera conta como frontal: o nome dela ou o número em --list-cameras.</translation>
     </message>
     <message>
         <source>Capture at the camera&apos;s resolution nearest to WxH, e.g. 1280x720.</source>
         <extracomment>WxH stands for the value, width x height.</extracomment>
-        <translation>Capturar na resolução da câmera mais próxima de WxH, por ex. 1280x720.</translation>
+        <translation>Capturar na resolução da câmera mais próxima de LxA, por ex. 1280x720.</translation>
     </message>
     <message>
         <source>Start in the human view (the plain picture).</source>
@@ -84,7 +84,7 @@ Keys in the window:
   Enter    full screen on or off
   Esc      quit
 </source>
-        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Keep the columns lined up.</extracomment>
+        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Two spaces or more after each key: the program lines up the second column itself.</extracomment>
         <translation>
 Teclas na janela:
   Espaço   ligar ou desligar a câmera
@@ -94,7 +94,7 @@ Teclas na janela:
   S        salvar a imagem mostrada (Imagens/Quenvale)
   Ctrl+R   iniciar ou parar a gravação de um vídeo da imagem mostrada (Vídeos/Quenvale)
   F1       sobre
-  Enter    tela cheia sim ou não
+  Enter    ativar ou desativar a tela cheia
   Esc      sair
 </translation>
     </message>
@@ -132,6 +132,31 @@ Teclas na janela:
         <source>no camera &quot;%1&quot;; %2</source>
         <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
         <translation>não há câmera &quot;%1&quot;; %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the items of a list, as cameras or frame rates: %1 the items so far, %2 the next.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <extracomment>A camera in a list of choices: %1 is its number, %2 its name, in your language&apos;s quotes.</extracomment>
+        <translation>%1 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>NAME|INDEX</source>
+        <extracomment>The value of --camera in --help, as &lt;NAME|INDEX&gt;: a camera&apos;s name or its number. One word each, in capitals where the language has them; the option&apos;s texts name them so.</extracomment>
+        <translation>NOME|NÚMERO</translation>
+    </message>
+    <message>
+        <source>WxH</source>
+        <extracomment>The value of --resolution in --help, as &lt;WxH&gt;: width x height, shortened as your language does; the option&apos;s text names it so.</extracomment>
+        <translation>LxA</translation>
+    </message>
+    <message>
+        <source>%1 (%2 fps)</source>
+        <extracomment>In --list-cameras: %1 is a size as 1280x720, %2 its frame rates, as 30, 15; fps as your language writes frames per second.</extracomment>
+        <translation>%1 (%2 fps)</translation>
     </message>
 </context>
 <context>
@@ -296,7 +321,7 @@ Teclas na janela:
     <message>
         <source>Video not recorded: the folder %1 cannot be written to.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation>Vídeo não gravado: não é possível gravar na pasta %1.</translation>
+        <translation>Vídeo não gravado: não é possível escrever na pasta %1.</translation>
     </message>
     <message>
         <source>Video not recorded: the disk is full.</source>
@@ -315,16 +340,16 @@ Teclas na janela:
     <message>
         <source>Recording stopped: the disk is full. The video up to then is in %1</source>
         <extracomment>%1 is the file&apos;s path.</extracomment>
-        <translation>Gravação parada: o disco está cheio. O vídeo até então está em %1</translation>
+        <translation>Gravação parada: o disco está cheio. O que foi gravado até ali está em %1</translation>
     </message>
     <message>
         <source>Recording stopped: %1. The video up to then is in %2</source>
         <extracomment>%1 is the reason, as the system gives it; %2 the file&apos;s path.</extracomment>
-        <translation>Gravação parada: %1. O vídeo até então está em %2</translation>
+        <translation>Gravação parada: %1. O que foi gravado até ali está em %2</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to record.</source>
-        <translation>Nenhuma câmera ligada: ligue a câmera para gravar.</translation>
+        <translation>A câmera está desligada: ligue-a para gravar.</translation>
     </message>
     <message>
         <source>Recording %1:%2</source>
@@ -346,7 +371,7 @@ Teclas na janela:
     </message>
     <message>
         <source>Chooses the capture resolution, smallest at the left. The arrow keys move it, OK applies it, a click on the picture cancels.</source>
-        <translation>Escolhe a resolução de captura, a menor à esquerda. As setas do teclado o movem, OK a aplica, um clique na imagem cancela.</translation>
+        <translation>Escolhe a resolução de captura, a menor à esquerda. As setas do teclado movem o controle deslizante, OK aplica a resolução, um clique na imagem cancela.</translation>
     </message>
     <message>
         <source>Resolution under the thumb</source>
@@ -395,7 +420,7 @@ Teclas na janela:
     </message>
     <message>
         <source>No camera running: turn the camera on to save a picture.</source>
-        <translation>Nenhuma câmera ligada: ligue a câmera para salvar uma imagem.</translation>
+        <translation>A câmera está desligada: ligue-a para salvar uma imagem.</translation>
     </message>
     <message>
         <source>Picture saved to %1</source>
@@ -405,7 +430,7 @@ Teclas na janela:
     <message>
         <source>Picture not saved: the folder %1 cannot be written to.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation>Imagem não salva: não é possível gravar na pasta %1.</translation>
+        <translation>Imagem não salva: não é possível escrever na pasta %1.</translation>
     </message>
     <message>
         <source>Picture not saved: the disk is full.</source>

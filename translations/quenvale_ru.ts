@@ -6,7 +6,7 @@
     <message>
         <source>no camera is connected</source>
         <extracomment>After &quot;no camera 3;&quot; in a command-line error.</extracomment>
-        <translation>ни одна камера не подключена</translation>
+        <translation>камеры не подключены</translation>
     </message>
     <message>
         <source>choose one of: </source>
@@ -16,7 +16,7 @@
     <message>
         <source>--camera needs a value: a camera&apos;s NAME or INDEX (see --list-cameras)</source>
         <extracomment>NAME and INDEX as in the option&apos;s description.</extracomment>
-        <translation>для --camera нужно значение: NAME или INDEX камеры (см. --list-cameras)</translation>
+        <translation>для --camera нужно значение: ИМЯ или НОМЕР камеры (см. --list-cameras)</translation>
     </message>
     <message>
         <source>Quenvale shows a camera&apos;s picture the way a snake sees it: only what moves.</source>
@@ -37,16 +37,16 @@
     <message>
         <source>The camera that &quot;front&quot; selects, by name or by its number in --list-cameras.</source>
         <extracomment>&quot;front&quot; is the front camera, as against the back one; NAME and INDEX stand for the value.</extracomment>
-        <translation>Камера, которую выбирает «передняя», по названию или по номеру в --list-cameras.</translation>
+        <translation>Какая камера считается передней: её название или номер в --list-cameras.</translation>
     </message>
     <message>
         <source>Capture at the camera&apos;s resolution nearest to WxH, e.g. 1280x720.</source>
         <extracomment>WxH stands for the value, width x height.</extracomment>
-        <translation>Снимать с разрешением камеры, ближайшим к WxH, например 1280x720.</translation>
+        <translation>Снимать с разрешением камеры, ближайшим к ШxВ, например 1280x720.</translation>
     </message>
     <message>
         <source>Start in the human view (the plain picture).</source>
-        <translation>Запуститься в виде человека (обычное изображение).</translation>
+        <translation>Запуск в режиме «Человек» (обычное изображение).</translation>
     </message>
     <message>
         <source>Start in full screen mode.</source>
@@ -84,7 +84,7 @@ Keys in the window:
   Enter    full screen on or off
   Esc      quit
 </source>
-        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Keep the columns lined up.</extracomment>
+        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Two spaces or more after each key: the program lines up the second column itself.</extracomment>
         <translation>
 Клавиши в окне:
   Пробел   включить или выключить камеру
@@ -133,6 +133,31 @@ Keys in the window:
         <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
         <translation>нет камеры «%1»; %2</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the items of a list, as cameras or frame rates: %1 the items so far, %2 the next.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <extracomment>A camera in a list of choices: %1 is its number, %2 its name, in your language&apos;s quotes.</extracomment>
+        <translation>%1 «%2»</translation>
+    </message>
+    <message>
+        <source>NAME|INDEX</source>
+        <extracomment>The value of --camera in --help, as &lt;NAME|INDEX&gt;: a camera&apos;s name or its number. One word each, in capitals where the language has them; the option&apos;s texts name them so.</extracomment>
+        <translation>ИМЯ|НОМЕР</translation>
+    </message>
+    <message>
+        <source>WxH</source>
+        <extracomment>The value of --resolution in --help, as &lt;WxH&gt;: width x height, shortened as your language does; the option&apos;s text names it so.</extracomment>
+        <translation>ШxВ</translation>
+    </message>
+    <message>
+        <source>%1 (%2 fps)</source>
+        <extracomment>In --list-cameras: %1 is a size as 1280x720, %2 its frame rates, as 30, 15; fps as your language writes frames per second.</extracomment>
+        <translation>%1 (%2 кадр/с)</translation>
+    </message>
 </context>
 <context>
     <name>SnapshotWriter</name>
@@ -169,7 +194,7 @@ Keys in the window:
     </message>
     <message>
         <source>The camera was disconnected</source>
-        <translation>Камера отключена</translation>
+        <translation>Камера отсоединена</translation>
     </message>
     <message>
         <source>The camera could not be started</source>
@@ -287,11 +312,11 @@ Keys in the window:
     </message>
     <message>
         <source>for</source>
-        <translation>для</translation>
+        <translation>для всех, кому интересно,</translation>
     </message>
     <message>
         <source>everyone curious how a snake sees the world.</source>
-        <translation>всех, кому интересно, как змея видит мир.</translation>
+        <translation>как змея видит мир.</translation>
     </message>
     <message>
         <source>Video not recorded: the folder %1 cannot be written to.</source>
@@ -315,16 +340,16 @@ Keys in the window:
     <message>
         <source>Recording stopped: the disk is full. The video up to then is in %1</source>
         <extracomment>%1 is the file&apos;s path.</extracomment>
-        <translation>Запись остановлена: диск заполнен. Видео до этого момента находится в %1</translation>
+        <translation>Запись остановлена: диск заполнен. Снятое до этого момента сохранено в %1</translation>
     </message>
     <message>
         <source>Recording stopped: %1. The video up to then is in %2</source>
         <extracomment>%1 is the reason, as the system gives it; %2 the file&apos;s path.</extracomment>
-        <translation>Запись остановлена: %1. Видео до этого момента находится в %2</translation>
+        <translation>Запись остановлена: %1. Снятое до этого момента сохранено в %2</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to record.</source>
-        <translation>Камера не работает: включите камеру, чтобы записывать.</translation>
+        <translation>Камера выключена: включите её, чтобы записывать.</translation>
     </message>
     <message>
         <source>Recording %1:%2</source>
@@ -395,7 +420,7 @@ Keys in the window:
     </message>
     <message>
         <source>No camera running: turn the camera on to save a picture.</source>
-        <translation>Камера не работает: включите камеру, чтобы сохранить снимок.</translation>
+        <translation>Камера выключена: включите её, чтобы сохранить снимок.</translation>
     </message>
     <message>
         <source>Picture saved to %1</source>

@@ -16,7 +16,7 @@
     <message>
         <source>--camera needs a value: a camera&apos;s NAME or INDEX (see --list-cameras)</source>
         <extracomment>NAME and INDEX as in the option&apos;s description.</extracomment>
-        <translation>для --camera потрібне значення: NAME або INDEX камери (див. --list-cameras)</translation>
+        <translation>для --camera потрібне значення: НАЗВА або НОМЕР камери (див. --list-cameras)</translation>
     </message>
     <message>
         <source>Quenvale shows a camera&apos;s picture the way a snake sees it: only what moves.</source>
@@ -37,16 +37,16 @@
     <message>
         <source>The camera that &quot;front&quot; selects, by name or by its number in --list-cameras.</source>
         <extracomment>&quot;front&quot; is the front camera, as against the back one; NAME and INDEX stand for the value.</extracomment>
-        <translation>Камера, яку вибирає «передня», за назвою або за номером у --list-cameras.</translation>
+        <translation>Яка камера вважається передньою: її назва або номер у --list-cameras.</translation>
     </message>
     <message>
         <source>Capture at the camera&apos;s resolution nearest to WxH, e.g. 1280x720.</source>
         <extracomment>WxH stands for the value, width x height.</extracomment>
-        <translation>Знімати з роздільністю камери, найближчою до WxH, наприклад 1280x720.</translation>
+        <translation>Знімати з роздільністю камери, найближчою до ШxВ, наприклад 1280x720.</translation>
     </message>
     <message>
         <source>Start in the human view (the plain picture).</source>
-        <translation>Запуститися у вигляді людини (звичайне зображення).</translation>
+        <translation>Запустити в режимі «Зір людини» (звичайне зображення).</translation>
     </message>
     <message>
         <source>Start in full screen mode.</source>
@@ -84,11 +84,11 @@ Keys in the window:
   Enter    full screen on or off
   Esc      quit
 </source>
-        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Keep the columns lined up.</extracomment>
+        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Two spaces or more after each key: the program lines up the second column itself.</extracomment>
         <translation>
 Клавіші у вікні:
   Пропуск   увімкнути або вимкнути камеру
-  V         вигляд змії або вигляд людини
+  V         зір змії або зір людини
   C         передня або задня камера
   R         панель роздільності
   S         зберегти показане зображення (Зображення/Quenvale)
@@ -132,6 +132,31 @@ Keys in the window:
         <source>no camera &quot;%1&quot;; %2</source>
         <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
         <translation>немає камери «%1»; %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the items of a list, as cameras or frame rates: %1 the items so far, %2 the next.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <extracomment>A camera in a list of choices: %1 is its number, %2 its name, in your language&apos;s quotes.</extracomment>
+        <translation>%1 «%2»</translation>
+    </message>
+    <message>
+        <source>NAME|INDEX</source>
+        <extracomment>The value of --camera in --help, as &lt;NAME|INDEX&gt;: a camera&apos;s name or its number. One word each, in capitals where the language has them; the option&apos;s texts name them so.</extracomment>
+        <translation>НАЗВА|НОМЕР</translation>
+    </message>
+    <message>
+        <source>WxH</source>
+        <extracomment>The value of --resolution in --help, as &lt;WxH&gt;: width x height, shortened as your language does; the option&apos;s text names it so.</extracomment>
+        <translation>ШxВ</translation>
+    </message>
+    <message>
+        <source>%1 (%2 fps)</source>
+        <extracomment>In --list-cameras: %1 is a size as 1280x720, %2 its frame rates, as 30, 15; fps as your language writes frames per second.</extracomment>
+        <translation>%1 (%2 кадр/с)</translation>
     </message>
 </context>
 <context>
@@ -232,15 +257,15 @@ Keys in the window:
     </message>
     <message>
         <source>Snake or human view</source>
-        <translation>Вигляд змії або людини</translation>
+        <translation>Зір змії або зір людини</translation>
     </message>
     <message>
         <source>Switches between snake view, which shows only movement, and human view.</source>
-        <translation>Перемикає між виглядом змії, який показує лише рух, і виглядом людини.</translation>
+        <translation>Перемикає між зором змії, який показує лише рух, і зором людини.</translation>
     </message>
     <message>
         <source>Snake/human view (V)</source>
-        <translation>Вигляд змії/людини (V)</translation>
+        <translation>Зір змії/людини (V)</translation>
     </message>
     <message>
         <source>About</source>
@@ -287,11 +312,11 @@ Keys in the window:
     </message>
     <message>
         <source>for</source>
-        <translation>для</translation>
+        <translation>для всіх, кому цікаво,</translation>
     </message>
     <message>
         <source>everyone curious how a snake sees the world.</source>
-        <translation>усіх, кому цікаво, як змія бачить світ.</translation>
+        <translation>як змія бачить світ.</translation>
     </message>
     <message>
         <source>Video not recorded: the folder %1 cannot be written to.</source>
@@ -315,16 +340,16 @@ Keys in the window:
     <message>
         <source>Recording stopped: the disk is full. The video up to then is in %1</source>
         <extracomment>%1 is the file&apos;s path.</extracomment>
-        <translation>Запис зупинено: диск заповнено. Відео до цього моменту збережено в %1</translation>
+        <translation>Запис зупинено: диск заповнено. Зняте до цього моменту збережено в %1</translation>
     </message>
     <message>
         <source>Recording stopped: %1. The video up to then is in %2</source>
         <extracomment>%1 is the reason, as the system gives it; %2 the file&apos;s path.</extracomment>
-        <translation>Запис зупинено: %1. Відео до цього моменту збережено в %2</translation>
+        <translation>Запис зупинено: %1. Зняте до цього моменту збережено в %2</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to record.</source>
-        <translation>Камера не працює: увімкніть камеру, щоб записувати.</translation>
+        <translation>Камеру вимкнено: увімкніть її, щоб записувати.</translation>
     </message>
     <message>
         <source>Recording %1:%2</source>
@@ -342,7 +367,7 @@ Keys in the window:
     </message>
     <message>
         <source>The camera picture. Snake view shows only what moves, human view the plain picture. Click to show the icons or to close a panel. S saves the picture, Ctrl+R records a video.</source>
-        <translation>Зображення з камери. Вигляд змії показує лише те, що рухається, вигляд людини — звичайне зображення. Клацання показує піктограми або закриває панель. S зберігає зображення, Ctrl+R записує відео.</translation>
+        <translation>Зображення з камери. Зір змії показує лише те, що рухається, зір людини — звичайне зображення. Клацання показує піктограми або закриває панель. S зберігає зображення, Ctrl+R записує відео.</translation>
     </message>
     <message>
         <source>Chooses the capture resolution, smallest at the left. The arrow keys move it, OK applies it, a click on the picture cancels.</source>
@@ -391,11 +416,11 @@ Keys in the window:
     <message>
         <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, Enter: full screen, Esc: quit.</source>
         <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S and F1 are the keys themselves and stay.</extracomment>
-        <translation>Показує зображення з камери так, як його бачить змія. Пропуск: камера увімк. або вимк., V: вигляд, C: передня або задня камера, R: роздільність, F1: про програму, S: зберегти зображення, Ctrl+R: записати відео, Enter: повний екран, Esc: вийти.</translation>
+        <translation>Показує зображення з камери так, як його бачить змія. Пропуск: камера увімк. або вимк., V: зір, C: передня або задня камера, R: роздільність, F1: про програму, S: зберегти зображення, Ctrl+R: записати відео, Enter: повний екран, Esc: вийти.</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to save a picture.</source>
-        <translation>Камера не працює: увімкніть камеру, щоб зберегти зображення.</translation>
+        <translation>Камеру вимкнено: увімкніть її, щоб зберегти зображення.</translation>
     </message>
     <message>
         <source>Picture saved to %1</source>

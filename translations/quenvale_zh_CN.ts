@@ -16,7 +16,7 @@
     <message>
         <source>--camera needs a value: a camera&apos;s NAME or INDEX (see --list-cameras)</source>
         <extracomment>NAME and INDEX as in the option&apos;s description.</extracomment>
-        <translation>--camera 需要一个值：摄像头的 NAME 或 INDEX（参见 --list-cameras）</translation>
+        <translation>--camera 需要一个值：摄像头的名称或编号（参见 --list-cameras）</translation>
     </message>
     <message>
         <source>Quenvale shows a camera&apos;s picture the way a snake sees it: only what moves.</source>
@@ -37,12 +37,12 @@
     <message>
         <source>The camera that &quot;front&quot; selects, by name or by its number in --list-cameras.</source>
         <extracomment>&quot;front&quot; is the front camera, as against the back one; NAME and INDEX stand for the value.</extracomment>
-        <translation>“前置”所选的摄像头，按名称或 --list-cameras 中的编号指定。</translation>
+        <translation>用作前置摄像头的摄像头，按名称或 --list-cameras 中的编号指定。</translation>
     </message>
     <message>
         <source>Capture at the camera&apos;s resolution nearest to WxH, e.g. 1280x720.</source>
         <extracomment>WxH stands for the value, width x height.</extracomment>
-        <translation>以最接近 WxH 的摄像头分辨率采集，例如 1280x720。</translation>
+        <translation>以最接近 宽x高 的摄像头分辨率采集，例如 1280x720。</translation>
     </message>
     <message>
         <source>Start in the human view (the plain picture).</source>
@@ -84,9 +84,9 @@ Keys in the window:
   Enter    full screen on or off
   Esc      quit
 </source>
-        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Keep the columns lined up.</extracomment>
+        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Two spaces or more after each key: the program lines up the second column itself.</extracomment>
         <translation>
-窗口中的按键:
+窗口中的按键：
   空格       打开或关闭摄像头
   V        蛇眼视图或人眼视图
   C        前置或后置摄像头
@@ -132,6 +132,31 @@ Keys in the window:
         <source>no camera &quot;%1&quot;; %2</source>
         <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
         <translation>没有摄像头“%1”；%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the items of a list, as cameras or frame rates: %1 the items so far, %2 the next.</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <extracomment>A camera in a list of choices: %1 is its number, %2 its name, in your language&apos;s quotes.</extracomment>
+        <translation>%1 “%2”</translation>
+    </message>
+    <message>
+        <source>NAME|INDEX</source>
+        <extracomment>The value of --camera in --help, as &lt;NAME|INDEX&gt;: a camera&apos;s name or its number. One word each, in capitals where the language has them; the option&apos;s texts name them so.</extracomment>
+        <translation>名称|编号</translation>
+    </message>
+    <message>
+        <source>WxH</source>
+        <extracomment>The value of --resolution in --help, as &lt;WxH&gt;: width x height, shortened as your language does; the option&apos;s text names it so.</extracomment>
+        <translation>宽x高</translation>
+    </message>
+    <message>
+        <source>%1 (%2 fps)</source>
+        <extracomment>In --list-cameras: %1 is a size as 1280x720, %2 its frame rates, as 30, 15; fps as your language writes frames per second.</extracomment>
+        <translation>%1（%2 帧/秒）</translation>
     </message>
 </context>
 <context>
@@ -257,7 +282,7 @@ Keys in the window:
     <message>
         <source>Some animals, like for example many species of snakes, have poor eyesight, however their eyes are still best at detecting movement. Snakes have been known to glide past creatures that remain motionless.</source>
         <extracomment>The About text is a panel of about 400 x 200 pixels that wraps its lines; keep to about the length of the English.</extracomment>
-        <translation>有些动物，例如许多种类的蛇，视力很差，但它们的眼睛仍然最擅长察觉运动。众所周知，蛇会从一动不动的生物身旁滑过。</translation>
+        <translation>有些动物，例如许多种类的蛇，视力很差，但它们的眼睛很善于察觉运动。众所周知，蛇会从一动不动的生物身旁滑过。</translation>
     </message>
     <message>
         <source>The program simulates vision of the snake eye and demonstrates why the snake is unable to see you when you have stopped moving.</source>
@@ -315,16 +340,16 @@ Keys in the window:
     <message>
         <source>Recording stopped: the disk is full. The video up to then is in %1</source>
         <extracomment>%1 is the file&apos;s path.</extracomment>
-        <translation>录制已停止：磁盘已满。此前的视频位于 %1</translation>
+        <translation>录制已停止：磁盘已满。停止前录下的视频位于 %1</translation>
     </message>
     <message>
         <source>Recording stopped: %1. The video up to then is in %2</source>
         <extracomment>%1 is the reason, as the system gives it; %2 the file&apos;s path.</extracomment>
-        <translation>录制已停止：%1。此前的视频位于 %2</translation>
+        <translation>录制已停止：%1。停止前录下的视频位于 %2</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to record.</source>
-        <translation>摄像头未运行：请打开摄像头以录制。</translation>
+        <translation>摄像头未打开：请打开摄像头以录制。</translation>
     </message>
     <message>
         <source>Recording %1:%2</source>
@@ -395,7 +420,7 @@ Keys in the window:
     </message>
     <message>
         <source>No camera running: turn the camera on to save a picture.</source>
-        <translation>摄像头未运行：请打开摄像头以保存画面。</translation>
+        <translation>摄像头未打开：请打开摄像头以保存画面。</translation>
     </message>
     <message>
         <source>Picture saved to %1</source>

@@ -6,6 +6,10 @@
 #include <QMap>
 #include <QRegularExpression>
 
+#include <algorithm>
+
+#include "desktop/display_width.h"
+
 namespace {
 
 QString Tr(const char* text) {
@@ -28,14 +32,25 @@ CommandLine Fail(const QString& program, const QString& message) {
   return r;
 }
 
+// Items of a list as the language joins them: "a, b, c".
+QString JoinList(const QStringList& items) {
+  QString list = items.value(0);
+  for (int i = 1; i < items.size(); ++i)
+    //: Joins the items of a list, as cameras or frame rates: %1 the items so far, %2 the next.
+    list = Tr(QT_TRANSLATE_NOOP("CommandLine", "%1, %2")).arg(list, items[i]);
+  return list;
+}
+
 QString CameraChoices(const QVector<CameraDeviceInfo>& cameras) {
   //: After "no camera 3;" in a command-line error.
   if (cameras.isEmpty()) return Tr(QT_TRANSLATE_NOOP("CommandLine", "no camera is connected"));
   QStringList names;
   for (int i = 0; i < cameras.size(); ++i)
-    names << QStringLiteral("%1 \"%2\"").arg(i).arg(cameras[i].description);
+    //: A camera in a list of choices: %1 is its number, %2 its name, in your language's quotes.
+    names << Tr(QT_TRANSLATE_NOOP("CommandLine", "%1 \"%2\""))
+                 .arg(QString::number(i), cameras[i].description);
   //: Followed by the cameras, as 0 "USB Webcam", 1 "Integrated Camera".
-  return Tr(QT_TRANSLATE_NOOP("CommandLine", "choose one of: ")) + names.join(QStringLiteral(", "));
+  return Tr(QT_TRANSLATE_NOOP("CommandLine", "choose one of: ")) + JoinList(names);
 }
 
 QString CameraNeedsValue() {
@@ -47,6 +62,105 @@ QString CameraNeedsValue() {
 QString FormatRate(double fps) {
   return QString::number(fps, 'g', 4);
 }
+
+// The width --help fills, as Qt's own help does.
+constexpr int kHelpWidth = 79;
+
+bool OpensText(char32_t c) {
+  return QStringLiteral("([{\u2018\u201C\u3008\u300A\u300C\u300E\u3010\u3014\uFF08\uFF3B")
+      .toUcs4()
+      .contains(uint(c));
+}
+
+bool ClosesText(char32_t c) {
+  return QStringLiteral(
+             ")]},.:;!?\u2019\u201D\u3001\u3002\u3009\u300B\u300D\u300F\u3011"
+             "\u3015\u30FC\uFF01\uFF09\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F\uFF3D")
+      .toUcs4()
+      .contains(uint(c));
+}
+
+// `text` in lines of at most `width` columns: broken at spaces, and between East Asian wide
+// characters where neither an opening nor a closing mark is cut off from its word. A word longer
+// than a line keeps its own line.
+QStringList WrapToWidth(const QString& text, int width) {
+  QList<char32_t> c;
+  for (const uint u : text.toUcs4()) c << char32_t(u);
+  QStringList lines;
+  QList<char32_t> line;
+  int lineWidth = 0;
+  int breakAt = -1;   // in `line`: where it may end
+  int breakSkip = 0;  // characters dropped at that break (a space)
+  for (int i = 0; i < c.size(); ++i) {
+    const char32_t ch = c[i];
+    if (ch == U' ') {
+      breakAt = int(line.size());
+      breakSkip = 1;
+    } else if (!line.isEmpty() && line.last() != U' ' &&
+               (DisplayWidth(line.last()) == 2 || DisplayWidth(ch) == 2) &&
+               !OpensText(line.last()) && !ClosesText(ch)) {
+      breakAt = int(line.size());
+      breakSkip = 0;
+    }
+    line << ch;
+    lineWidth += DisplayWidth(ch);
+    if (lineWidth > width && breakAt > 0) {
+      lines << QString::fromUcs4(line.constData(), breakAt);
+      line = line.mid(breakAt + breakSkip);
+      lineWidth = 0;
+      for (const char32_t k : line) lineWidth += DisplayWidth(k);
+      breakAt = -1;
+    }
+  }
+  lines << QString::fromUcs4(line.constData(), line.size());
+  return lines;
+}
+
+struct HelpRow {
+  QString term, text;
+};
+
+// "  term  text" rows whose texts start at one column, counted in display columns, wrapped to the
+// help's width under that column.
+QString FormatHelpRows(const QVector<HelpRow>& rows) {
+  int termWidth = 0;
+  for (const HelpRow& row : rows) termWidth = std::max(termWidth, DisplayWidth(row.term));
+  const int column = 2 + termWidth + 2;
+  QString out;
+  for (const HelpRow& row : rows) {
+    const QStringList lines = WrapToWidth(row.text, std::max(20, kHelpWidth - column));
+    out += QStringLiteral("  ") + row.term +
+           QString(column - 2 - DisplayWidth(row.term), QLatin1Char(' ')) + lines.first() +
+           QLatin1Char('\n');
+    for (int i = 1; i < lines.size(); ++i)
+      out += QString(column, QLatin1Char(' ')) + lines[i] + QLatin1Char('\n');
+  }
+  return out;
+}
+
+// The translated keys block: rows "  key  what it does" as the translator wrote them, lined up
+// again by display width; other lines stay as they are.
+QString AlignKeyRows(const QString& block) {
+  static const QRegularExpression row(QStringLiteral("^ +(\\S+(?: \\S+)*) {2,}(\\S.*)$"));
+  QString out;
+  QVector<HelpRow> rows;
+  for (const QString& line : block.split(QLatin1Char('\n'))) {
+    const QRegularExpressionMatch m = row.match(line);
+    if (m.hasMatch()) {
+      rows.append({m.captured(1), m.captured(2)});
+      continue;
+    }
+    out += FormatHelpRows(rows);
+    rows.clear();
+    out += line + QLatin1Char('\n');
+  }
+  out += FormatHelpRows(rows);
+  out.chop(1);  // the split's last, empty line
+  return out;
+}
+
+// Qt's own heading, from Qt's translation (kept out of ours).
+const char* const kQtOptionsHeading = "Options:";
 
 }  // namespace
 
@@ -84,13 +198,17 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       Tr(QT_TRANSLATE_NOOP("CommandLine",
                            "The camera that \"front\" selects, by name or by its number in "
                            "--list-cameras.")),
-      QStringLiteral("NAME|INDEX"));
+      //: The value of --camera in --help, as <NAME|INDEX>: a camera's name or its number. One
+      //: word each, in capitals where the language has them; the option's texts name them so.
+      Tr(QT_TRANSLATE_NOOP("CommandLine", "NAME|INDEX")));
   const QCommandLineOption resolution(
       QStringLiteral("resolution"),
       //: WxH stands for the value, width x height.
       Tr(QT_TRANSLATE_NOOP("CommandLine",
                            "Capture at the camera's resolution nearest to WxH, e.g. 1280x720.")),
-      QStringLiteral("WxH"));
+      //: The value of --resolution in --help, as <WxH>: width x height, shortened as your
+      //: language does; the option's text names it so.
+      Tr(QT_TRANSLATE_NOOP("CommandLine", "WxH")));
   const QCommandLineOption human(
       QStringLiteral("human"),
       Tr(QT_TRANSLATE_NOOP("CommandLine", "Start in the human view (the plain picture).")));
@@ -100,7 +218,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption start(
       QStringLiteral("start"),
       Tr(QT_TRANSLATE_NOOP("CommandLine", "Turn the camera on at launch.")));
-  parser.addOptions({help, version, list, camera, resolution, human, fullscreen, start});
+  const QList<QCommandLineOption> options{help,       version, list,       camera,
+                                          resolution, human,   fullscreen, start};
+  parser.addOptions(options);
 
   if (!parser.parse(arguments)) {
     const QStringList unknown = parser.unknownOptionNames();
@@ -126,15 +246,27 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   CommandLine r;
   if (parser.isSet(help)) {
     r.exit = true;
-    // Qt names the program from the application object, which may not exist yet.
-    const QString help = parser.helpText();
+    QVector<HelpRow> rows;
+    for (const QCommandLineOption& option : options) {
+      QStringList names;
+      for (const QString& name : option.names())
+        names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+      QString term = names.join(QStringLiteral(", "));
+      if (!option.valueName().isEmpty()) term += QStringLiteral(" <%1>").arg(option.valueName());
+      rows.append({term, option.description()});
+    }
     r.out =
         //: %1 is the program's name; [options] as Qt's own help text names them.
         Tr(QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [options]")).arg(program) +
-        help.mid(help.indexOf('\n')) +
+        QLatin1Char('\n') +
+        WrapToWidth(parser.applicationDescription(), kHelpWidth).join(QLatin1Char('\n')) +
+        QStringLiteral("\n\n") +
+        QCoreApplication::translate("QCommandLineParser", kQtOptionsHeading) + QLatin1Char('\n') +
+        FormatHelpRows(rows) +
         //: The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the
-        //: letters V, C, R, S and F1 are the keys themselves and stay. Keep the columns lined up.
-        Tr(QT_TRANSLATE_NOOP(
+        //: letters V, C, R, S and F1 are the keys themselves and stay. Two spaces or more after
+        //: each key: the program lines up the second column itself.
+        AlignKeyRows(Tr(QT_TRANSLATE_NOOP(
             "CommandLine",
             "\nKeys in the window:\n"
             "  Space    camera on or off\n"
@@ -145,7 +277,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             "  Ctrl+R   start or stop recording a video of the picture shown (Videos/Quenvale)\n"
             "  F1       about\n"
             "  Enter    full screen on or off\n"
-            "  Esc      quit\n"));
+            "  Esc      quit\n")));
     return r;
   }
   if (parser.isSet(version)) {
@@ -202,16 +334,20 @@ QString FormatCameraList(const QVector<CameraDeviceInfo>& cameras) {
     for (const QSize& size : sizes) {
       QStringList fps;
       for (double rate : rates[{size.width(), size.height()}]) fps << FormatRate(rate);
-      QString entry = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
-      if (!fps.isEmpty()) entry += QStringLiteral(" (%1 fps)").arg(fps.join(QStringLiteral(", ")));
-      settings << entry;
+      const QString entry = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+      settings
+          << (fps.isEmpty()
+                  ? entry
+                  //: In --list-cameras: %1 is a size as 1280x720, %2 its frame
+                  //: rates, as 30, 15; fps as your language writes frames per second.
+                  : Tr(QT_TRANSLATE_NOOP("CommandLine", "%1 (%2 fps)")).arg(entry, JoinList(fps)));
     }
     text +=
         QStringLiteral("%1: %2: %3\n")
             .arg(i)
             .arg(cameras[i].description,
                  settings.isEmpty() ? Tr(QT_TRANSLATE_NOOP("CommandLine", "no capture settings"))
-                                    : settings.join(QStringLiteral(", ")));
+                                    : JoinList(settings));
   }
   return text;
 }

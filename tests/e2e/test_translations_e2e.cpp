@@ -64,7 +64,7 @@ const QStringList kGermanAbout = {
     "Drücken Sie Strg+R, um ein Video des Gezeigten aufzunehmen, und erneut zum Beenden.",
     "Drücken Sie Esc, um das Programm zu beenden.",
     "",
-    "Gemacht vom",
+    "Entwickelt vom",
     "Quenvale-Team",
     "für",
     "alle, die wissen wollen, wie eine Schlange die Welt sieht.",
