@@ -6,7 +6,7 @@
     <message>
         <source>no camera is connected</source>
         <extracomment>After &quot;no camera 3;&quot; in a command-line error.</extracomment>
-        <translation>камеры не подключены</translation>
+        <translation>ни одна камера не подключена</translation>
     </message>
     <message>
         <source>choose one of: </source>
@@ -32,21 +32,21 @@
     </message>
     <message>
         <source>List each camera&apos;s name and capture settings, then exit.</source>
-        <translation>Вывести название и параметры съёмки каждой камеры и выйти.</translation>
+        <translation>Вывести имя и параметры съёмки каждой камеры и выйти.</translation>
     </message>
     <message>
         <source>The camera that &quot;front&quot; selects, by name or by its number in --list-cameras.</source>
         <extracomment>&quot;front&quot; is the front camera, as against the back one; NAME and INDEX stand for the value.</extracomment>
-        <translation>Какая камера считается передней: её название или номер в --list-cameras.</translation>
+        <translation>Какую камеру считать передней: по имени или по номеру из --list-cameras.</translation>
     </message>
     <message>
         <source>Capture at the camera&apos;s resolution nearest to WxH, e.g. 1280x720.</source>
         <extracomment>WxH stands for the value, width x height.</extracomment>
-        <translation>Снимать с разрешением камеры, ближайшим к ШxВ, например 1280x720.</translation>
+        <translation>Снимать в разрешении камеры, ближайшем к ШxВ, например 1280x720.</translation>
     </message>
     <message>
         <source>Start in the human view (the plain picture).</source>
-        <translation>Запуск в режиме «Человек» (обычное изображение).</translation>
+        <translation>Запуститься в режиме зрения человека (обычное изображение).</translation>
     </message>
     <message>
         <source>Start in full screen mode.</source>
@@ -88,25 +88,25 @@ Keys in the window:
         <translation>
 Клавиши в окне:
   Пробел   включить или выключить камеру
-  V        вид змеи или вид человека
+  V        зрение змеи или зрение человека
   C        передняя или задняя камера
-  R        панель разрешения
-  S        сохранить показанный снимок (Изображения/Quenvale)
-  Ctrl+R   начать или остановить запись видео показанного изображения (Видео/Quenvale)
+  R        панель выбора разрешения
+  S        сохранить снимок показываемого изображения (Изображения/Quenvale)
+  Ctrl+R   начать или остановить запись видео показываемого изображения (Видео/Quenvale)
   F1       о программе
-  Enter    полноэкранный режим вкл. или выкл.
-  Esc      выход
+  Enter    включить или выключить полноэкранный режим
+  Esc      выйти
 </translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;; the options are: %2</source>
         <extracomment>%1 is the argument given, %2 the list of options, which stays as it is.</extracomment>
-        <translation>неожиданный аргумент «%1»; допустимые параметры: %2</translation>
+        <translation>лишний аргумент «%1»; допустимые параметры: %2</translation>
     </message>
     <message>
         <source>bad resolution &quot;%1&quot;; give WIDTHxHEIGHT with both above 0, e.g. 640x480, 1280x720 or 1920x1080 (the camera&apos;s nearest is used)</source>
         <extracomment>%1 is the value given.</extracomment>
-        <translation>неверное разрешение «%1»; укажите ШИРИНАxВЫСОТА, обе больше 0, например 640x480, 1280x720 или 1920x1080 (используется ближайшее разрешение камеры)</translation>
+        <translation>неверное разрешение «%1»; укажите ШИРИНАxВЫСОТА, оба числа больше 0, например 640x480, 1280x720 или 1920x1080 (будет выбрано ближайшее разрешение камеры)</translation>
     </message>
     <message>
         <source>No camera found.
@@ -126,7 +126,7 @@ Keys in the window:
     <message>
         <source>camera &quot;%1&quot; fits more than one camera; %2</source>
         <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
-        <translation>«%1» подходит к нескольким камерам; %2</translation>
+        <translation>под «%1» подходит несколько камер; %2</translation>
     </message>
     <message>
         <source>no camera &quot;%1&quot;; %2</source>
@@ -164,7 +164,7 @@ Keys in the window:
     <message>
         <source>every name for this second is taken</source>
         <extracomment>Why a picture was not saved, after &quot;Picture not saved:&quot;; its file name holds the time to the second.</extracomment>
-        <translation>все имена для этой секунды уже заняты</translation>
+        <translation>все имена файлов для этой секунды уже заняты</translation>
     </message>
     <message>
         <source>no picture</source>
@@ -186,11 +186,11 @@ Keys in the window:
     </message>
     <message>
         <source>The camera is in use by another program</source>
-        <translation>Камера используется другой программой</translation>
+        <translation>Камера занята другой программой</translation>
     </message>
     <message>
         <source>Quenvale is not allowed to use the camera</source>
-        <translation>У Quenvale нет разрешения на использование камеры</translation>
+        <translation>У Quenvale нет доступа к камере</translation>
     </message>
     <message>
         <source>The camera was disconnected</source>
@@ -216,7 +216,7 @@ Keys in the window:
     <message>
         <source>Camera width = %1, height = %2</source>
         <extracomment>In the resolution panel&apos;s one-line label, about 270 pixels wide: %1 and %2 are pixels.</extracomment>
-        <translation>Ширина камеры = %1, высота = %2</translation>
+        <translation>Камера: ширина = %1, высота = %2</translation>
     </message>
     <message>
         <source>Front or back camera</source>
@@ -224,7 +224,7 @@ Keys in the window:
     </message>
     <message>
         <source>Switches between the front and the back camera.</source>
-        <translation>Переключает между передней и задней камерой.</translation>
+        <translation>Переключает между передней и задней камерами.</translation>
     </message>
     <message>
         <source>Front/back camera (C)</source>
@@ -257,15 +257,15 @@ Keys in the window:
     </message>
     <message>
         <source>Snake or human view</source>
-        <translation>Вид змеи или вид человека</translation>
+        <translation>Зрение змеи или зрение человека</translation>
     </message>
     <message>
         <source>Switches between snake view, which shows only movement, and human view.</source>
-        <translation>Переключает между видом змеи, который показывает только движение, и видом человека.</translation>
+        <translation>Переключает между зрением змеи, которое показывает только движение, и зрением человека.</translation>
     </message>
     <message>
         <source>Snake/human view (V)</source>
-        <translation>Вид змеи/человека (V)</translation>
+        <translation>Зрение змеи/человека (V)</translation>
     </message>
     <message>
         <source>About</source>
@@ -282,20 +282,20 @@ Keys in the window:
     <message>
         <source>Some animals, like for example many species of snakes, have poor eyesight, however their eyes are still best at detecting movement. Snakes have been known to glide past creatures that remain motionless.</source>
         <extracomment>The About text is a panel of about 400 x 200 pixels that wraps its lines; keep to about the length of the English.</extracomment>
-        <translation>Некоторые животные, например многие виды змей, плохо видят, но их глаза всё же лучше всего замечают движение. Известно, что змеи проползают мимо существ, которые остаются неподвижными.</translation>
+        <translation>Некоторые животные, например многие виды змей, плохо видят, но лучше всего их глаза замечают движение. Известно, что змеи проползают мимо неподвижных существ.</translation>
     </message>
     <message>
         <source>The program simulates vision of the snake eye and demonstrates why the snake is unable to see you when you have stopped moving.</source>
-        <translation>Программа имитирует зрение змеиного глаза и показывает, почему змея не видит вас, когда вы перестали двигаться.</translation>
+        <translation>Программа имитирует зрение змеи и показывает, почему змея перестаёт вас видеть, стоит вам замереть.</translation>
     </message>
     <message>
         <source>Press Enter for full screen mode.</source>
         <extracomment>Enter, Ctrl+R and Esc as the desktop writes these keys in your language.</extracomment>
-        <translation>Нажмите Enter для полноэкранного режима.</translation>
+        <translation>Нажмите Enter, чтобы перейти в полноэкранный режим.</translation>
     </message>
     <message>
         <source>Press Ctrl+R to record a video of what you see, and again to stop.</source>
-        <translation>Нажмите Ctrl+R, чтобы записать видео того, что вы видите, и ещё раз, чтобы остановить.</translation>
+        <translation>Нажмите Ctrl+R, чтобы начать запись видео того, что вы видите, и ещё раз — чтобы остановить.</translation>
     </message>
     <message>
         <source>Press Esc to exit program.</source>
@@ -340,16 +340,16 @@ Keys in the window:
     <message>
         <source>Recording stopped: the disk is full. The video up to then is in %1</source>
         <extracomment>%1 is the file&apos;s path.</extracomment>
-        <translation>Запись остановлена: диск заполнен. Снятое до этого момента сохранено в %1</translation>
+        <translation>Запись остановлена: диск заполнен. Записанная часть сохранена в %1</translation>
     </message>
     <message>
         <source>Recording stopped: %1. The video up to then is in %2</source>
         <extracomment>%1 is the reason, as the system gives it; %2 the file&apos;s path.</extracomment>
-        <translation>Запись остановлена: %1. Снятое до этого момента сохранено в %2</translation>
+        <translation>Запись остановлена: %1. Записанная часть сохранена в %2</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to record.</source>
-        <translation>Камера выключена: включите её, чтобы записывать.</translation>
+        <translation>Камера выключена: включите её, чтобы начать запись.</translation>
     </message>
     <message>
         <source>Recording %1:%2</source>
@@ -367,11 +367,11 @@ Keys in the window:
     </message>
     <message>
         <source>The camera picture. Snake view shows only what moves, human view the plain picture. Click to show the icons or to close a panel. S saves the picture, Ctrl+R records a video.</source>
-        <translation>Изображение с камеры. Вид змеи показывает только то, что движется, вид человека — обычное изображение. Щелчок показывает значки или закрывает панель. S сохраняет снимок, Ctrl+R записывает видео.</translation>
+        <translation>Изображение с камеры. Зрение змеи показывает только то, что движется, зрение человека — обычное изображение. Щелчок показывает значки или закрывает панель. S сохраняет снимок, Ctrl+R записывает видео.</translation>
     </message>
     <message>
         <source>Chooses the capture resolution, smallest at the left. The arrow keys move it, OK applies it, a click on the picture cancels.</source>
-        <translation>Выбирает разрешение съёмки, наименьшее слева. Клавиши со стрелками передвигают ползунок, ОК применяет, щелчок по изображению отменяет.</translation>
+        <translation>Выбирает разрешение съёмки, наименьшее слева. Клавиши со стрелками передвигают ползунок, «ОК» применяет, щелчок по изображению отменяет.</translation>
     </message>
     <message>
         <source>Resolution under the thumb</source>
@@ -416,7 +416,7 @@ Keys in the window:
     <message>
         <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, Enter: full screen, Esc: quit.</source>
         <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S and F1 are the keys themselves and stay.</extracomment>
-        <translation>Показывает изображение с камеры так, как его видит змея. Пробел: камера вкл. или выкл., V: вид, C: передняя или задняя камера, R: разрешение, F1: о программе, S: сохранить снимок, Ctrl+R: записать видео, Enter: полный экран, Esc: выход.</translation>
+        <translation>Показывает изображение с камеры так, как его видит змея. Пробел: включить или выключить камеру, V: зрение змеи или человека, C: передняя или задняя камера, R: разрешение, F1: о программе, S: сохранить снимок, Ctrl+R: записать видео, Enter: полноэкранный режим, Esc: выйти.</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to save a picture.</source>
