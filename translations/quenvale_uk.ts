@@ -32,12 +32,12 @@
     </message>
     <message>
         <source>List each camera&apos;s name and capture settings, then exit.</source>
-        <translation>Вивести назву і параметри знімання кожної камери і вийти.</translation>
+        <translation>Вивести назву та параметри знімання кожної камери й вийти.</translation>
     </message>
     <message>
         <source>The camera that &quot;front&quot; selects, by name or by its number in --list-cameras.</source>
         <extracomment>&quot;front&quot; is the front camera, as against the back one; NAME and INDEX stand for the value.</extracomment>
-        <translation>Яка камера вважається передньою: її назва або номер у --list-cameras.</translation>
+        <translation>Яку камеру вважати передньою: за назвою або за номером із --list-cameras.</translation>
     </message>
     <message>
         <source>Capture at the camera&apos;s resolution nearest to WxH, e.g. 1280x720.</source>
@@ -46,7 +46,7 @@
     </message>
     <message>
         <source>Start in the human view (the plain picture).</source>
-        <translation>Запустити в режимі «Зір людини» (звичайне зображення).</translation>
+        <translation>Запуститися в режимі зору людини (звичайне зображення).</translation>
     </message>
     <message>
         <source>Start in full screen mode.</source>
@@ -90,23 +90,23 @@ Keys in the window:
   Пропуск   увімкнути або вимкнути камеру
   V         зір змії або зір людини
   C         передня або задня камера
-  R         панель роздільності
-  S         зберегти показане зображення (Зображення/Quenvale)
-  Ctrl+R    почати або зупинити запис відео показаного зображення (Відео/Quenvale)
+  R         панель вибору роздільності
+  S         зберегти знімок показуваного зображення (Картинки/Quenvale)
+  Ctrl+R    почати або зупинити запис відео показуваного зображення (Відео/Quenvale)
   F1        про програму
-  Enter     повноекранний режим увімк. або вимк.
+  Enter     увімкнути або вимкнути повноекранний режим
   Esc       вийти
 </translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;; the options are: %2</source>
         <extracomment>%1 is the argument given, %2 the list of options, which stays as it is.</extracomment>
-        <translation>неочікуваний аргумент «%1»; допустимі параметри: %2</translation>
+        <translation>зайвий аргумент «%1»; допустимі параметри: %2</translation>
     </message>
     <message>
         <source>bad resolution &quot;%1&quot;; give WIDTHxHEIGHT with both above 0, e.g. 640x480, 1280x720 or 1920x1080 (the camera&apos;s nearest is used)</source>
         <extracomment>%1 is the value given.</extracomment>
-        <translation>неправильна роздільність «%1»; вкажіть ШИРИНАxВИСОТА, обидві більші за 0, наприклад 640x480, 1280x720 або 1920x1080 (використовується найближча роздільність камери)</translation>
+        <translation>неправильна роздільність «%1»; вкажіть ШИРИНАxВИСОТА, обидва числа більші за 0, наприклад 640x480, 1280x720 або 1920x1080 (буде вибрано найближчу роздільність камери)</translation>
     </message>
     <message>
         <source>No camera found.
@@ -164,7 +164,7 @@ Keys in the window:
     <message>
         <source>every name for this second is taken</source>
         <extracomment>Why a picture was not saved, after &quot;Picture not saved:&quot;; its file name holds the time to the second.</extracomment>
-        <translation>усі назви для цієї секунди вже зайняті</translation>
+        <translation>усі назви файлів для цієї секунди вже зайняті</translation>
     </message>
     <message>
         <source>no picture</source>
@@ -186,11 +186,11 @@ Keys in the window:
     </message>
     <message>
         <source>The camera is in use by another program</source>
-        <translation>Камера використовується іншою програмою</translation>
+        <translation>Камеру вже використовує інша програма</translation>
     </message>
     <message>
         <source>Quenvale is not allowed to use the camera</source>
-        <translation>Quenvale не має дозволу на використання камери</translation>
+        <translation>Quenvale не має доступу до камери</translation>
     </message>
     <message>
         <source>The camera was disconnected</source>
@@ -216,7 +216,7 @@ Keys in the window:
     <message>
         <source>Camera width = %1, height = %2</source>
         <extracomment>In the resolution panel&apos;s one-line label, about 270 pixels wide: %1 and %2 are pixels.</extracomment>
-        <translation>Ширина камери = %1, висота = %2</translation>
+        <translation>Камера: ширина = %1, висота = %2</translation>
     </message>
     <message>
         <source>Front or back camera</source>
@@ -224,7 +224,7 @@ Keys in the window:
     </message>
     <message>
         <source>Switches between the front and the back camera.</source>
-        <translation>Перемикає між передньою і задньою камерою.</translation>
+        <translation>Перемикає між передньою та задньою камерами.</translation>
     </message>
     <message>
         <source>Front/back camera (C)</source>
@@ -282,20 +282,20 @@ Keys in the window:
     <message>
         <source>Some animals, like for example many species of snakes, have poor eyesight, however their eyes are still best at detecting movement. Snakes have been known to glide past creatures that remain motionless.</source>
         <extracomment>The About text is a panel of about 400 x 200 pixels that wraps its lines; keep to about the length of the English.</extracomment>
-        <translation>Деякі тварини, наприклад багато видів змій, погано бачать, але їхні очі все ж найкраще помічають рух. Відомо, що змії проповзають повз істот, які залишаються нерухомими.</translation>
+        <translation>Деякі тварини, наприклад багато видів змій, погано бачать, але найкраще їхні очі помічають рух. Відомо, що змії проповзають повз нерухомих істот.</translation>
     </message>
     <message>
         <source>The program simulates vision of the snake eye and demonstrates why the snake is unable to see you when you have stopped moving.</source>
-        <translation>Програма імітує зір зміїного ока і показує, чому змія не бачить вас, коли ви перестали рухатися.</translation>
+        <translation>Програма імітує зір змії і показує, чому змія перестає вас бачити, щойно ви завмираєте.</translation>
     </message>
     <message>
         <source>Press Enter for full screen mode.</source>
         <extracomment>Enter, Ctrl+R and Esc as the desktop writes these keys in your language.</extracomment>
-        <translation>Натисніть Enter для повноекранного режиму.</translation>
+        <translation>Натисніть Enter, щоб перейти в повноекранний режим.</translation>
     </message>
     <message>
         <source>Press Ctrl+R to record a video of what you see, and again to stop.</source>
-        <translation>Натисніть Ctrl+R, щоб записати відео того, що ви бачите, і ще раз, щоб зупинити.</translation>
+        <translation>Натисніть Ctrl+R, щоб почати запис відео того, що ви бачите, і ще раз — щоб зупинити.</translation>
     </message>
     <message>
         <source>Press Esc to exit program.</source>
@@ -335,21 +335,21 @@ Keys in the window:
     <message>
         <source>Video saved to %1</source>
         <extracomment>%1 is the file&apos;s path.</extracomment>
-        <translation>Відео збережено до %1</translation>
+        <translation>Відео збережено в %1</translation>
     </message>
     <message>
         <source>Recording stopped: the disk is full. The video up to then is in %1</source>
         <extracomment>%1 is the file&apos;s path.</extracomment>
-        <translation>Запис зупинено: диск заповнено. Зняте до цього моменту збережено в %1</translation>
+        <translation>Запис зупинено: диск заповнено. Записану частину збережено в %1</translation>
     </message>
     <message>
         <source>Recording stopped: %1. The video up to then is in %2</source>
         <extracomment>%1 is the reason, as the system gives it; %2 the file&apos;s path.</extracomment>
-        <translation>Запис зупинено: %1. Зняте до цього моменту збережено в %2</translation>
+        <translation>Запис зупинено: %1. Записану частину збережено в %2</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to record.</source>
-        <translation>Камеру вимкнено: увімкніть її, щоб записувати.</translation>
+        <translation>Камеру вимкнено: увімкніть її, щоб почати запис.</translation>
     </message>
     <message>
         <source>Recording %1:%2</source>
@@ -367,7 +367,7 @@ Keys in the window:
     </message>
     <message>
         <source>The camera picture. Snake view shows only what moves, human view the plain picture. Click to show the icons or to close a panel. S saves the picture, Ctrl+R records a video.</source>
-        <translation>Зображення з камери. Зір змії показує лише те, що рухається, зір людини — звичайне зображення. Клацання показує піктограми або закриває панель. S зберігає зображення, Ctrl+R записує відео.</translation>
+        <translation>Зображення з камери. Зір змії показує лише те, що рухається, зір людини — звичайне зображення. Клацання показує піктограми або закриває панель. S зберігає знімок, Ctrl+R записує відео.</translation>
     </message>
     <message>
         <source>Chooses the capture resolution, smallest at the left. The arrow keys move it, OK applies it, a click on the picture cancels.</source>
@@ -411,35 +411,35 @@ Keys in the window:
     </message>
     <message>
         <source>A message from Quenvale; it fades after a while.</source>
-        <translation>Повідомлення від Quenvale; за деякий час воно зникає.</translation>
+        <translation>Повідомлення від Quenvale; через деякий час воно зникає.</translation>
     </message>
     <message>
         <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, Enter: full screen, Esc: quit.</source>
         <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S and F1 are the keys themselves and stay.</extracomment>
-        <translation>Показує зображення з камери так, як його бачить змія. Пропуск: камера увімк. або вимк., V: зір, C: передня або задня камера, R: роздільність, F1: про програму, S: зберегти зображення, Ctrl+R: записати відео, Enter: повний екран, Esc: вийти.</translation>
+        <translation>Показує зображення з камери так, як його бачить змія. Пропуск: увімкнути або вимкнути камеру, V: зір змії або людини, C: передня або задня камера, R: роздільність, F1: про програму, S: зберегти знімок, Ctrl+R: записати відео, Enter: повноекранний режим, Esc: вийти.</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to save a picture.</source>
-        <translation>Камеру вимкнено: увімкніть її, щоб зберегти зображення.</translation>
+        <translation>Камеру вимкнено: увімкніть її, щоб зберегти знімок.</translation>
     </message>
     <message>
         <source>Picture saved to %1</source>
         <extracomment>%1 is the file&apos;s path.</extracomment>
-        <translation>Зображення збережено до %1</translation>
+        <translation>Знімок збережено в %1</translation>
     </message>
     <message>
         <source>Picture not saved: the folder %1 cannot be written to.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation>Зображення не збережено: немає доступу на запис до теки %1.</translation>
+        <translation>Знімок не збережено: немає доступу на запис до теки %1.</translation>
     </message>
     <message>
         <source>Picture not saved: the disk is full.</source>
-        <translation>Зображення не збережено: диск заповнено.</translation>
+        <translation>Знімок не збережено: диск заповнено.</translation>
     </message>
     <message>
         <source>Picture not saved: %1</source>
         <extracomment>%1 is the reason, as the system gives it.</extracomment>
-        <translation>Зображення не збережено: %1</translation>
+        <translation>Знімок не збережено: %1</translation>
     </message>
 </context>
 <context>
