@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Quenvale shows a camera&apos;s picture the way a snake sees it: only what moves.</source>
-        <translation>Quenvale はカメラの映像をヘビが見るように映します: 動くものだけが見えます。</translation>
+        <translation>Quenvale はカメラの映像をヘビの目で見たように映します。見えるのは動くものだけです。</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
@@ -37,12 +37,12 @@
     <message>
         <source>The camera that &quot;front&quot; selects, by name or by its number in --list-cameras.</source>
         <extracomment>&quot;front&quot; is the front camera, as against the back one; NAME and INDEX stand for the value.</extracomment>
-        <translation>前面カメラとして使うカメラ。名前か --list-cameras での番号で指定します。</translation>
+        <translation>前面カメラとして使うカメラを、名前か --list-cameras の番号で指定します。</translation>
     </message>
     <message>
         <source>Capture at the camera&apos;s resolution nearest to WxH, e.g. 1280x720.</source>
         <extracomment>WxH stands for the value, width x height.</extracomment>
-        <translation>幅x高さ に最も近いカメラの解像度で撮影します (例: 1280x720)。</translation>
+        <translation>カメラの解像度のうち 幅x高さ に最も近いもので撮影します (例: 1280x720)。</translation>
     </message>
     <message>
         <source>Start in the human view (the plain picture).</source>
@@ -59,7 +59,7 @@
     <message>
         <source>unknown option &quot;%1&quot;; the options are: %2</source>
         <extracomment>%1 is the option given, %2 the list of options, which stays as it is.</extracomment>
-        <translation>不明なオプション「%1」です。オプション: %2</translation>
+        <translation>不明なオプション「%1」です。使えるオプション: %2</translation>
     </message>
     <message>
         <source>--resolution needs a value: WIDTHxHEIGHT, e.g. 1280x720</source>
@@ -86,13 +86,13 @@ Keys in the window:
 </source>
         <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Two spaces or more after each key: the program lines up the second column itself.</extracomment>
         <translation>
-ウィンドウでのキー:
+ウィンドウ内のキー操作:
   Space    カメラのオン/オフ
   V        ヘビの視界/人の視界
   C        前面/背面カメラ
   R        解像度パネル
-  S        表示中の画像を保存 (ピクチャ/Quenvale)
-  Ctrl+R   表示中の画像の動画録画を開始/停止 (ビデオ/Quenvale)
+  S        表示中の映像を保存 (画像/Quenvale)
+  Ctrl+R   表示中の映像の録画を開始/停止 (ビデオ/Quenvale)
   F1       このアプリについて
   Enter    全画面表示のオン/オフ
   Esc      終了
@@ -101,12 +101,12 @@ Keys in the window:
     <message>
         <source>unexpected argument &quot;%1&quot;; the options are: %2</source>
         <extracomment>%1 is the argument given, %2 the list of options, which stays as it is.</extracomment>
-        <translation>予期しない引数「%1」です。オプション: %2</translation>
+        <translation>余分な引数「%1」があります。使えるオプション: %2</translation>
     </message>
     <message>
         <source>bad resolution &quot;%1&quot;; give WIDTHxHEIGHT with both above 0, e.g. 640x480, 1280x720 or 1920x1080 (the camera&apos;s nearest is used)</source>
         <extracomment>%1 is the value given.</extracomment>
-        <translation>解像度「%1」が正しくありません。幅x高さを 0 より大きい値で指定してください (例: 640x480、1280x720、1920x1080。カメラの最も近い解像度が使われます)</translation>
+        <translation>解像度「%1」が正しくありません。幅x高さ をどちらも 0 より大きい値で指定してください (例: 640x480、1280x720、1920x1080。カメラの最も近い解像度が使われます)</translation>
     </message>
     <message>
         <source>No camera found.
@@ -164,7 +164,7 @@ Keys in the window:
     <message>
         <source>every name for this second is taken</source>
         <extracomment>Why a picture was not saved, after &quot;Picture not saved:&quot;; its file name holds the time to the second.</extracomment>
-        <translation>この秒の名前はすべて使われています</translation>
+        <translation>この秒のファイル名はすべて使用済みです</translation>
     </message>
     <message>
         <source>no picture</source>
@@ -186,7 +186,7 @@ Keys in the window:
     </message>
     <message>
         <source>The camera is in use by another program</source>
-        <translation>カメラは別のプログラムが使用中です</translation>
+        <translation>カメラは他のプログラムで使用中です</translation>
     </message>
     <message>
         <source>Quenvale is not allowed to use the camera</source>
@@ -216,7 +216,7 @@ Keys in the window:
     <message>
         <source>Camera width = %1, height = %2</source>
         <extracomment>In the resolution panel&apos;s one-line label, about 270 pixels wide: %1 and %2 are pixels.</extracomment>
-        <translation>カメラの幅 = %1、高さ = %2</translation>
+        <translation>カメラ: 幅 = %1、高さ = %2</translation>
     </message>
     <message>
         <source>Front or back camera</source>
@@ -237,7 +237,7 @@ Keys in the window:
     </message>
     <message>
         <source>Turns the camera on or off.</source>
-        <translation>カメラをオンまたはオフにします。</translation>
+        <translation>カメラのオン/オフを切り替えます。</translation>
     </message>
     <message>
         <source>Camera on/off (Space)</source>
@@ -282,11 +282,11 @@ Keys in the window:
     <message>
         <source>Some animals, like for example many species of snakes, have poor eyesight, however their eyes are still best at detecting movement. Snakes have been known to glide past creatures that remain motionless.</source>
         <extracomment>The About text is a panel of about 400 x 200 pixels that wraps its lines; keep to about the length of the English.</extracomment>
-        <translation>動物の中には、たとえば多くの種類のヘビのように視力の弱いものがいますが、それでも動きを捉えることには長けています。ヘビはじっと動かない生き物のそばを素通りすることが知られています。</translation>
+        <translation>動物の中には、たとえば多くの種類のヘビのように、視力の弱いものがいます。それでもその目は動きを捉えることに長けています。ヘビはじっと動かない生き物のそばを素通りすることが知られています。</translation>
     </message>
     <message>
         <source>The program simulates vision of the snake eye and demonstrates why the snake is unable to see you when you have stopped moving.</source>
-        <translation>このプログラムはヘビの目の見え方を再現し、あなたが動くのをやめるとヘビにはあなたが見えなくなる理由を示します。</translation>
+        <translation>このプログラムはヘビの目の見え方を再現し、動きを止めたあなたがなぜヘビに見えなくなるのかを示します。</translation>
     </message>
     <message>
         <source>Press Enter for full screen mode.</source>
@@ -295,7 +295,7 @@ Keys in the window:
     </message>
     <message>
         <source>Press Ctrl+R to record a video of what you see, and again to stop.</source>
-        <translation>Ctrl+R で見ているものを動画に録画し、もう一度押すと停止します。</translation>
+        <translation>Ctrl+R を押すと見ているものを録画し、もう一度押すと停止します。</translation>
     </message>
     <message>
         <source>Press Esc to exit program.</source>
@@ -321,16 +321,16 @@ Keys in the window:
     <message>
         <source>Video not recorded: the folder %1 cannot be written to.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation>動画は録画されませんでした: フォルダー %1 に書き込めません。</translation>
+        <translation>録画できませんでした: フォルダー %1 に書き込めません。</translation>
     </message>
     <message>
         <source>Video not recorded: the disk is full.</source>
-        <translation>動画は録画されませんでした: ディスクがいっぱいです。</translation>
+        <translation>録画できませんでした: ディスクがいっぱいです。</translation>
     </message>
     <message>
         <source>Video not recorded: %1</source>
         <extracomment>%1 is the reason, as the system gives it.</extracomment>
-        <translation>動画は録画されませんでした: %1</translation>
+        <translation>録画できませんでした: %1</translation>
     </message>
     <message>
         <source>Video saved to %1</source>
@@ -340,12 +340,12 @@ Keys in the window:
     <message>
         <source>Recording stopped: the disk is full. The video up to then is in %1</source>
         <extracomment>%1 is the file&apos;s path.</extracomment>
-        <translation>録画を停止しました: ディスクがいっぱいです。停止までの動画は %1 にあります</translation>
+        <translation>録画を停止しました: ディスクがいっぱいです。停止までの動画は %1 に保存されています</translation>
     </message>
     <message>
         <source>Recording stopped: %1. The video up to then is in %2</source>
         <extracomment>%1 is the reason, as the system gives it; %2 the file&apos;s path.</extracomment>
-        <translation>録画を停止しました: %1。停止までの動画は %2 にあります</translation>
+        <translation>録画を停止しました: %1。停止までの動画は %2 に保存されています</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to record.</source>
@@ -367,11 +367,11 @@ Keys in the window:
     </message>
     <message>
         <source>The camera picture. Snake view shows only what moves, human view the plain picture. Click to show the icons or to close a panel. S saves the picture, Ctrl+R records a video.</source>
-        <translation>カメラの映像です。ヘビの視界は動くものだけを、人の視界は通常の映像を映します。クリックするとアイコンを表示するか、パネルを閉じます。S で画像を保存、Ctrl+R で動画を録画します。</translation>
+        <translation>カメラの映像です。ヘビの視界は動くものだけを、人の視界は通常の映像を映します。クリックするとアイコンを表示し、パネルが開いていれば閉じます。S で画像を保存、Ctrl+R で動画を録画します。</translation>
     </message>
     <message>
         <source>Chooses the capture resolution, smallest at the left. The arrow keys move it, OK applies it, a click on the picture cancels.</source>
-        <translation>撮影解像度を選びます。左端が最小です。矢印キーで動かし、OK で適用、映像をクリックするとキャンセルします。</translation>
+        <translation>撮影解像度を選びます。左端が最小です。矢印キーでつまみを動かし、OK で適用、映像をクリックするとキャンセルします。</translation>
     </message>
     <message>
         <source>Resolution under the thumb</source>
@@ -379,7 +379,7 @@ Keys in the window:
     </message>
     <message>
         <source>The width and height of the resolution the thumb is on.</source>
-        <translation>つまみがある解像度の幅と高さです。</translation>
+        <translation>つまみの位置にある解像度の幅と高さです。</translation>
     </message>
     <message>
         <source>Resolution chooser</source>
@@ -416,7 +416,7 @@ Keys in the window:
     <message>
         <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, Enter: full screen, Esc: quit.</source>
         <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S and F1 are the keys themselves and stay.</extracomment>
-        <translation>カメラの映像をヘビが見るように映します。Space: カメラのオン/オフ、V: 視界、C: 前面/背面カメラ、R: 解像度、F1: このアプリについて、S: 画像を保存、Ctrl+R: 動画を録画、Enter: 全画面表示、Esc: 終了。</translation>
+        <translation>カメラの映像をヘビが見るように映します。Space: カメラのオン/オフ、V: ヘビ/人の視界、C: 前面/背面カメラ、R: 解像度、F1: このアプリについて、S: 画像を保存、Ctrl+R: 動画を録画、Enter: 全画面表示、Esc: 終了。</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to save a picture.</source>
@@ -430,16 +430,16 @@ Keys in the window:
     <message>
         <source>Picture not saved: the folder %1 cannot be written to.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation>画像は保存されませんでした: フォルダー %1 に書き込めません。</translation>
+        <translation>画像を保存できませんでした: フォルダー %1 に書き込めません。</translation>
     </message>
     <message>
         <source>Picture not saved: the disk is full.</source>
-        <translation>画像は保存されませんでした: ディスクがいっぱいです。</translation>
+        <translation>画像を保存できませんでした: ディスクがいっぱいです。</translation>
     </message>
     <message>
         <source>Picture not saved: %1</source>
         <extracomment>%1 is the reason, as the system gives it.</extracomment>
-        <translation>画像は保存されませんでした: %1</translation>
+        <translation>画像を保存できませんでした: %1</translation>
     </message>
 </context>
 <context>
