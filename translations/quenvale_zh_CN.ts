@@ -11,7 +11,7 @@
     <message>
         <source>choose one of: </source>
         <extracomment>Followed by the cameras, as 0 &quot;USB Webcam&quot;, 1 &quot;Integrated Camera&quot;.</extracomment>
-        <translation>请从以下选择：</translation>
+        <translation>请从以下摄像头中选择：</translation>
     </message>
     <message>
         <source>--camera needs a value: a camera&apos;s NAME or INDEX (see --list-cameras)</source>
@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Quenvale shows a camera&apos;s picture the way a snake sees it: only what moves.</source>
-        <translation>Quenvale 像蛇一样显示摄像头画面：只显示运动的东西。</translation>
+        <translation>Quenvale 以蛇的视角显示摄像头画面：只显示运动的物体。</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
@@ -37,12 +37,12 @@
     <message>
         <source>The camera that &quot;front&quot; selects, by name or by its number in --list-cameras.</source>
         <extracomment>&quot;front&quot; is the front camera, as against the back one; NAME and INDEX stand for the value.</extracomment>
-        <translation>用作前置摄像头的摄像头，按名称或 --list-cameras 中的编号指定。</translation>
+        <translation>指定用作前置摄像头的摄像头：名称或 --list-cameras 中的编号。</translation>
     </message>
     <message>
         <source>Capture at the camera&apos;s resolution nearest to WxH, e.g. 1280x720.</source>
         <extracomment>WxH stands for the value, width x height.</extracomment>
-        <translation>以最接近 宽x高 的摄像头分辨率采集，例如 1280x720。</translation>
+        <translation>以摄像头最接近 宽x高 的分辨率采集，例如 1280x720。</translation>
     </message>
     <message>
         <source>Start in the human view (the plain picture).</source>
@@ -87,26 +87,26 @@ Keys in the window:
         <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Two spaces or more after each key: the program lines up the second column itself.</extracomment>
         <translation>
 窗口中的按键：
-  空格       打开或关闭摄像头
+  空格     打开或关闭摄像头
   V        蛇眼视图或人眼视图
   C        前置或后置摄像头
   R        分辨率面板
-  S        保存显示的画面（图片/Quenvale）
-  Ctrl+R   开始或停止录制显示画面的视频（视频/Quenvale）
+  S        保存当前显示的画面（图片/Quenvale）
+  Ctrl+R   开始或停止录制当前显示画面的视频（视频/Quenvale）
   F1       关于
-  回车       打开或关闭全屏
+  回车     打开或关闭全屏
   Esc      退出
 </translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;; the options are: %2</source>
         <extracomment>%1 is the argument given, %2 the list of options, which stays as it is.</extracomment>
-        <translation>意外的参数“%1”；可用选项：%2</translation>
+        <translation>多余的参数“%1”；可用选项：%2</translation>
     </message>
     <message>
         <source>bad resolution &quot;%1&quot;; give WIDTHxHEIGHT with both above 0, e.g. 640x480, 1280x720 or 1920x1080 (the camera&apos;s nearest is used)</source>
         <extracomment>%1 is the value given.</extracomment>
-        <translation>分辨率“%1”无效；请给出宽x高，两者都大于 0，例如 640x480、1280x720 或 1920x1080（使用摄像头最接近的分辨率）</translation>
+        <translation>分辨率“%1”无效；请按 宽x高 给出，两者均大于 0，例如 640x480、1280x720 或 1920x1080（将使用摄像头最接近的分辨率）</translation>
     </message>
     <message>
         <source>No camera found.
@@ -216,7 +216,7 @@ Keys in the window:
     <message>
         <source>Camera width = %1, height = %2</source>
         <extracomment>In the resolution panel&apos;s one-line label, about 270 pixels wide: %1 and %2 are pixels.</extracomment>
-        <translation>摄像头宽度 = %1，高度 = %2</translation>
+        <translation>摄像头：宽度 = %1，高度 = %2</translation>
     </message>
     <message>
         <source>Front or back camera</source>
@@ -229,7 +229,7 @@ Keys in the window:
     <message>
         <source>Front/back camera (C)</source>
         <extracomment>Tooltips: the key in brackets is the key itself and stays, Space as the desktop writes it.</extracomment>
-        <translation>前置/后置摄像头 (C)</translation>
+        <translation>前置/后置摄像头（C）</translation>
     </message>
     <message>
         <source>Camera on or off</source>
@@ -241,7 +241,7 @@ Keys in the window:
     </message>
     <message>
         <source>Camera on/off (Space)</source>
-        <translation>打开/关闭摄像头 (空格)</translation>
+        <translation>打开/关闭摄像头（空格）</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -249,11 +249,11 @@ Keys in the window:
     </message>
     <message>
         <source>Opens the chooser of the capture resolution.</source>
-        <translation>打开采集分辨率的选择。</translation>
+        <translation>打开采集分辨率选择面板。</translation>
     </message>
     <message>
         <source>Resolution (R)</source>
-        <translation>分辨率 (R)</translation>
+        <translation>分辨率（R）</translation>
     </message>
     <message>
         <source>Snake or human view</source>
@@ -265,7 +265,7 @@ Keys in the window:
     </message>
     <message>
         <source>Snake/human view (V)</source>
-        <translation>蛇眼/人眼视图 (V)</translation>
+        <translation>蛇眼/人眼视图（V）</translation>
     </message>
     <message>
         <source>About</source>
@@ -273,20 +273,20 @@ Keys in the window:
     </message>
     <message>
         <source>Tells what Quenvale is about.</source>
-        <translation>介绍 Quenvale 是什么。</translation>
+        <translation>介绍 Quenvale。</translation>
     </message>
     <message>
         <source>About (F1)</source>
-        <translation>关于 (F1)</translation>
+        <translation>关于（F1）</translation>
     </message>
     <message>
         <source>Some animals, like for example many species of snakes, have poor eyesight, however their eyes are still best at detecting movement. Snakes have been known to glide past creatures that remain motionless.</source>
         <extracomment>The About text is a panel of about 400 x 200 pixels that wraps its lines; keep to about the length of the English.</extracomment>
-        <translation>有些动物，例如许多种类的蛇，视力很差，但它们的眼睛很善于察觉运动。众所周知，蛇会从一动不动的生物身旁滑过。</translation>
+        <translation>有些动物，例如许多种蛇，视力很差，但它们的眼睛很善于察觉运动。众所周知，蛇会从一动不动的生物身旁滑过。</translation>
     </message>
     <message>
         <source>The program simulates vision of the snake eye and demonstrates why the snake is unable to see you when you have stopped moving.</source>
-        <translation>本程序模拟蛇眼的视觉，展示当你停止移动时蛇为什么看不见你。</translation>
+        <translation>本程序模拟蛇眼的视觉，展示为什么你一停止移动，蛇就看不见你。</translation>
     </message>
     <message>
         <source>Press Enter for full screen mode.</source>
@@ -295,7 +295,7 @@ Keys in the window:
     </message>
     <message>
         <source>Press Ctrl+R to record a video of what you see, and again to stop.</source>
-        <translation>按 Ctrl+R 录制你所看到的视频，再按一次停止。</translation>
+        <translation>按 Ctrl+R 将你看到的画面录制成视频，再按一次停止录制。</translation>
     </message>
     <message>
         <source>Press Esc to exit program.</source>
@@ -340,16 +340,16 @@ Keys in the window:
     <message>
         <source>Recording stopped: the disk is full. The video up to then is in %1</source>
         <extracomment>%1 is the file&apos;s path.</extracomment>
-        <translation>录制已停止：磁盘已满。停止前录下的视频位于 %1</translation>
+        <translation>录制已停止：磁盘已满。已录制的部分保存在 %1</translation>
     </message>
     <message>
         <source>Recording stopped: %1. The video up to then is in %2</source>
         <extracomment>%1 is the reason, as the system gives it; %2 the file&apos;s path.</extracomment>
-        <translation>录制已停止：%1。停止前录下的视频位于 %2</translation>
+        <translation>录制已停止：%1。已录制的部分保存在 %2</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to record.</source>
-        <translation>摄像头未打开：请打开摄像头以录制。</translation>
+        <translation>摄像头未打开：请先打开摄像头再录制。</translation>
     </message>
     <message>
         <source>Recording %1:%2</source>
@@ -367,11 +367,11 @@ Keys in the window:
     </message>
     <message>
         <source>The camera picture. Snake view shows only what moves, human view the plain picture. Click to show the icons or to close a panel. S saves the picture, Ctrl+R records a video.</source>
-        <translation>摄像头画面。蛇眼视图只显示运动的东西，人眼视图显示普通画面。单击可显示图标或关闭面板。S 保存画面，Ctrl+R 录制视频。</translation>
+        <translation>摄像头画面。蛇眼视图只显示运动的物体，人眼视图显示普通画面。单击可显示图标或关闭面板。S 保存图片，Ctrl+R 录制视频。</translation>
     </message>
     <message>
         <source>Chooses the capture resolution, smallest at the left. The arrow keys move it, OK applies it, a click on the picture cancels.</source>
-        <translation>选择采集分辨率，最小的在左边。方向键移动滑块，确定应用，单击画面取消。</translation>
+        <translation>选择采集分辨率，最小的在左边。方向键移动滑块，“确定”应用，单击画面取消。</translation>
     </message>
     <message>
         <source>Resolution under the thumb</source>
@@ -403,7 +403,7 @@ Keys in the window:
     </message>
     <message>
         <source>What Quenvale is about. Click the picture to close it.</source>
-        <translation>Quenvale 是什么。单击画面可关闭。</translation>
+        <translation>介绍 Quenvale。单击画面可关闭。</translation>
     </message>
     <message>
         <source>Message</source>
@@ -411,35 +411,35 @@ Keys in the window:
     </message>
     <message>
         <source>A message from Quenvale; it fades after a while.</source>
-        <translation>来自 Quenvale 的消息；过一会儿会淡出。</translation>
+        <translation>来自 Quenvale 的消息；片刻后自动消失。</translation>
     </message>
     <message>
         <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, Enter: full screen, Esc: quit.</source>
         <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S and F1 are the keys themselves and stay.</extracomment>
-        <translation>像蛇一样显示摄像头画面。空格：打开或关闭摄像头，V：视图，C：前置或后置摄像头，R：分辨率，F1：关于，S：保存画面，Ctrl+R：录制视频，回车：全屏，Esc：退出。</translation>
+        <translation>像蛇一样显示摄像头画面。空格：打开或关闭摄像头，V：蛇眼或人眼视图，C：前置或后置摄像头，R：分辨率，F1：关于，S：保存图片，Ctrl+R：录制视频，回车：全屏，Esc：退出。</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to save a picture.</source>
-        <translation>摄像头未打开：请打开摄像头以保存画面。</translation>
+        <translation>摄像头未打开：请先打开摄像头再保存图片。</translation>
     </message>
     <message>
         <source>Picture saved to %1</source>
         <extracomment>%1 is the file&apos;s path.</extracomment>
-        <translation>画面已保存到 %1</translation>
+        <translation>图片已保存到 %1</translation>
     </message>
     <message>
         <source>Picture not saved: the folder %1 cannot be written to.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation>画面未保存：无法写入文件夹 %1。</translation>
+        <translation>图片未保存：无法写入文件夹 %1。</translation>
     </message>
     <message>
         <source>Picture not saved: the disk is full.</source>
-        <translation>画面未保存：磁盘已满。</translation>
+        <translation>图片未保存：磁盘已满。</translation>
     </message>
     <message>
         <source>Picture not saved: %1</source>
         <extracomment>%1 is the reason, as the system gives it.</extracomment>
-        <translation>画面未保存：%1</translation>
+        <translation>图片未保存：%1</translation>
     </message>
 </context>
 <context>
