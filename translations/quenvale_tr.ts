@@ -16,11 +16,11 @@
     <message>
         <source>--camera needs a value: a camera&apos;s NAME or INDEX (see --list-cameras)</source>
         <extracomment>NAME and INDEX as in the option&apos;s description.</extracomment>
-        <translation>--camera bir değer ister: bir kameranın ADI veya NUMARASI (bkz. --list-cameras)</translation>
+        <translation>--camera için bir değer gerekir: kameranın ADI veya NUMARASI (bkz. --list-cameras)</translation>
     </message>
     <message>
         <source>Quenvale shows a camera&apos;s picture the way a snake sees it: only what moves.</source>
-        <translation>Quenvale bir kameranın görüntüsünü bir yılanın gördüğü gibi gösterir: yalnızca hareket edeni.</translation>
+        <translation>Quenvale kamera görüntüsünü bir yılanın gördüğü gibi gösterir: yalnızca hareket edenleri.</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
@@ -37,7 +37,7 @@
     <message>
         <source>The camera that &quot;front&quot; selects, by name or by its number in --list-cameras.</source>
         <extracomment>&quot;front&quot; is the front camera, as against the back one; NAME and INDEX stand for the value.</extracomment>
-        <translation>Ön kamera sayılacak kamera; adıyla veya --list-cameras içindeki numarasıyla.</translation>
+        <translation>Ön kamera sayılacak kamera: adı ya da --list-cameras listesindeki numarası.</translation>
     </message>
     <message>
         <source>Capture at the camera&apos;s resolution nearest to WxH, e.g. 1280x720.</source>
@@ -101,7 +101,7 @@ Penceredeki tuşlar:
     <message>
         <source>unexpected argument &quot;%1&quot;; the options are: %2</source>
         <extracomment>%1 is the argument given, %2 the list of options, which stays as it is.</extracomment>
-        <translation>beklenmeyen bağımsız değişken &quot;%1&quot;; seçenekler: %2</translation>
+        <translation>fazladan bağımsız değişken &quot;%1&quot;; seçenekler: %2</translation>
     </message>
     <message>
         <source>bad resolution &quot;%1&quot;; give WIDTHxHEIGHT with both above 0, e.g. 640x480, 1280x720 or 1920x1080 (the camera&apos;s nearest is used)</source>
@@ -164,7 +164,7 @@ Penceredeki tuşlar:
     <message>
         <source>every name for this second is taken</source>
         <extracomment>Why a picture was not saved, after &quot;Picture not saved:&quot;; its file name holds the time to the second.</extracomment>
-        <translation>bu saniye için tüm adlar kullanılmış</translation>
+        <translation>bu saniye için tüm dosya adları kullanılmış</translation>
     </message>
     <message>
         <source>no picture</source>
@@ -190,7 +190,7 @@ Penceredeki tuşlar:
     </message>
     <message>
         <source>Quenvale is not allowed to use the camera</source>
-        <translation>Quenvale kamerayı kullanma iznine sahip değil</translation>
+        <translation>Quenvale&apos;in kamerayı kullanma izni yok</translation>
     </message>
     <message>
         <source>The camera was disconnected</source>
@@ -216,7 +216,7 @@ Penceredeki tuşlar:
     <message>
         <source>Camera width = %1, height = %2</source>
         <extracomment>In the resolution panel&apos;s one-line label, about 270 pixels wide: %1 and %2 are pixels.</extracomment>
-        <translation>Kamera genişliği = %1, yüksekliği = %2</translation>
+        <translation>Kamera: genişlik = %1, yükseklik = %2</translation>
     </message>
     <message>
         <source>Front or back camera</source>
@@ -241,7 +241,7 @@ Penceredeki tuşlar:
     </message>
     <message>
         <source>Camera on/off (Space)</source>
-        <translation>Kamera açık/kapalı (Boşluk)</translation>
+        <translation>Kamerayı aç/kapat (Boşluk)</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -282,11 +282,11 @@ Penceredeki tuşlar:
     <message>
         <source>Some animals, like for example many species of snakes, have poor eyesight, however their eyes are still best at detecting movement. Snakes have been known to glide past creatures that remain motionless.</source>
         <extracomment>The About text is a panel of about 400 x 200 pixels that wraps its lines; keep to about the length of the English.</extracomment>
-        <translation>Bazı hayvanlar, örneğin birçok yılan türü, iyi göremez; ama gözleri en çok hareketi algılamakta ustadır. Yılanların kıpırdamadan duran canlıların yanından geçip gittiği bilinir.</translation>
+        <translation>Bazı hayvanlar, örneğin birçok yılan türü, iyi göremez; ama gözleri hareketi her şeyden iyi algılar. Yılanların kıpırdamadan duran canlıların yanından geçip gittiği bilinir.</translation>
     </message>
     <message>
         <source>The program simulates vision of the snake eye and demonstrates why the snake is unable to see you when you have stopped moving.</source>
-        <translation>Program yılan gözünün görüşünü taklit eder ve hareket etmeyi bıraktığınızda yılanın sizi neden göremediğini gösterir.</translation>
+        <translation>Program yılanın görüşünü taklit eder ve kıpırdamadığınızda yılanın sizi neden göremediğini gösterir.</translation>
     </message>
     <message>
         <source>Press Enter for full screen mode.</source>
@@ -367,7 +367,7 @@ Penceredeki tuşlar:
     </message>
     <message>
         <source>The camera picture. Snake view shows only what moves, human view the plain picture. Click to show the icons or to close a panel. S saves the picture, Ctrl+R records a video.</source>
-        <translation>Kamera görüntüsü. Yılan görünümü yalnızca hareket edeni, insan görünümü düz görüntüyü gösterir. Tıklamak simgeleri gösterir veya bir paneli kapatır. S resmi kaydeder, Ctrl+R video kaydeder.</translation>
+        <translation>Kamera görüntüsü. Yılan görünümü yalnızca hareket edeni, insan görünümü düz görüntüyü gösterir. Bir tıklama simgeleri gösterir ya da açık paneli kapatır. S resmi kaydeder, Ctrl+R video kaydeder.</translation>
     </message>
     <message>
         <source>Chooses the capture resolution, smallest at the left. The arrow keys move it, OK applies it, a click on the picture cancels.</source>
@@ -375,11 +375,11 @@ Penceredeki tuşlar:
     </message>
     <message>
         <source>Resolution under the thumb</source>
-        <translation>Sürgünün altındaki çözünürlük</translation>
+        <translation>Kaydırıcının gösterdiği çözünürlük</translation>
     </message>
     <message>
         <source>The width and height of the resolution the thumb is on.</source>
-        <translation>Sürgünün bulunduğu çözünürlüğün genişliği ve yüksekliği.</translation>
+        <translation>Kaydırıcının üzerinde durduğu çözünürlüğün genişliği ve yüksekliği.</translation>
     </message>
     <message>
         <source>Resolution chooser</source>
@@ -387,7 +387,7 @@ Penceredeki tuşlar:
     </message>
     <message>
         <source>Shows the resolution under the thumb of the track bar below.</source>
-        <translation>Aşağıdaki kaydırma çubuğunun sürgüsünün altındaki çözünürlüğü gösterir.</translation>
+        <translation>Aşağıdaki kaydırıcıda seçili çözünürlüğü gösterir.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -416,7 +416,7 @@ Penceredeki tuşlar:
     <message>
         <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, Enter: full screen, Esc: quit.</source>
         <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S and F1 are the keys themselves and stay.</extracomment>
-        <translation>Kamera görüntüsünü bir yılanın gördüğü gibi gösterir. Boşluk: kamera açık veya kapalı, V: görünüm, C: ön veya arka kamera, R: çözünürlük, F1: hakkında, S: resmi kaydet, Ctrl+R: video kaydet, Giriş: tam ekran, Esc: çık.</translation>
+        <translation>Kamera görüntüsünü bir yılanın gördüğü gibi gösterir. Boşluk: kamerayı aç veya kapat, V: yılan veya insan görünümü, C: ön veya arka kamera, R: çözünürlük, F1: hakkında, S: resmi kaydet, Ctrl+R: video kaydet, Giriş: tam ekran, Esc: çık.</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to save a picture.</source>
