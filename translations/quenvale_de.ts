@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Quenvale shows a camera&apos;s picture the way a snake sees it: only what moves.</source>
-        <translation>Quenvale zeigt das Bild einer Kamera so, wie eine Schlange sieht: nur, was sich bewegt.</translation>
+        <translation>Quenvale zeigt das Bild einer Kamera so, wie eine Schlange es sieht: nur, was sich bewegt.</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
@@ -126,7 +126,7 @@ Tasten im Fenster:
     <message>
         <source>camera &quot;%1&quot; fits more than one camera; %2</source>
         <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
-        <translation>Kamera „%1“ passt auf mehr als eine Kamera; %2</translation>
+        <translation>„%1“ passt auf mehrere Kameras; %2</translation>
     </message>
     <message>
         <source>no camera &quot;%1&quot;; %2</source>
@@ -164,7 +164,7 @@ Tasten im Fenster:
     <message>
         <source>every name for this second is taken</source>
         <extracomment>Why a picture was not saved, after &quot;Picture not saved:&quot;; its file name holds the time to the second.</extracomment>
-        <translation>jeder Name für diese Sekunde ist schon vergeben</translation>
+        <translation>alle Dateinamen für diese Sekunde sind schon vergeben</translation>
     </message>
     <message>
         <source>no picture</source>
@@ -216,7 +216,7 @@ Tasten im Fenster:
     <message>
         <source>Camera width = %1, height = %2</source>
         <extracomment>In the resolution panel&apos;s one-line label, about 270 pixels wide: %1 and %2 are pixels.</extracomment>
-        <translation>Kamerabreite = %1, Höhe = %2</translation>
+        <translation>Kamera: Breite = %1, Höhe = %2</translation>
     </message>
     <message>
         <source>Front or back camera</source>
@@ -387,7 +387,7 @@ Tasten im Fenster:
     </message>
     <message>
         <source>Shows the resolution under the thumb of the track bar below.</source>
-        <translation>Zeigt die Auflösung, auf der der Schieberegler darunter steht.</translation>
+        <translation>Zeigt die Auflösung, auf der der Regler darunter steht.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -411,12 +411,12 @@ Tasten im Fenster:
     </message>
     <message>
         <source>A message from Quenvale; it fades after a while.</source>
-        <translation>Eine Meldung von Quenvale; sie blendet nach einer Weile aus.</translation>
+        <translation>Eine Meldung von Quenvale; sie wird nach einer Weile ausgeblendet.</translation>
     </message>
     <message>
         <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, Enter: full screen, Esc: quit.</source>
         <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S and F1 are the keys themselves and stay.</extracomment>
-        <translation>Zeigt das Kamerabild so, wie eine Schlange sieht. Leertaste: Kamera ein oder aus, V: Ansicht, C: Front- oder Rückkamera, R: Auflösung, F1: Info, S: Bild speichern, Strg+R: Video aufnehmen, Enter: Vollbild, Esc: Beenden.</translation>
+        <translation>Zeigt das Kamerabild so, wie eine Schlange es sieht. Leertaste: Kamera ein oder aus, V: Schlangen- oder Menschenansicht, C: Front- oder Rückkamera, R: Auflösung, F1: Info, S: Bild speichern, Strg+R: Video aufnehmen, Enter: Vollbild, Esc: Beenden.</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to save a picture.</source>
