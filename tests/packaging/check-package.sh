@@ -212,7 +212,7 @@ case $part in
     # It would hide V4L2's webcams behind libcamerasrc, which loses their frame rates.
     [[ $recommends == *libcamera* ]] && fail "Recommends names gstreamer1.0-libcamera"
     dpkg-deb -x "$deb" "$work/unpacked"
-    LANGUAGE=ja LC_ALL=C.UTF-8 "$work/unpacked/usr/bin/$app" --help | grep -q 'ウィンドウでのキー' ||
+    LANGUAGE=ja LC_ALL=C.UTF-8 "$work/unpacked/usr/bin/$app" --help | grep -q 'ウィンドウ内のキー操作' ||
       fail "the packaged program does not speak Japanese"
     # Warnings and notes are listed in the README; an error fails the package.
     lintian --fail-on error --display-info "$deb" || fail "lintian found errors"
