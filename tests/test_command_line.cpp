@@ -173,13 +173,14 @@ TEST(CommandLine, CameraListHasOneLinePerCameraWithItsSettings) {
   const auto nv12 = FrameFormat::NV12;
   const QVector<CameraDeviceInfo> cameras = {
       Camera("Front", {Fmt(640, 480, yuyv, 0, 30), Fmt(1920, 1080, yuyv, 0, 30),
-                       Fmt(1920, 1080, nv12, 0, 15), Fmt(640, 480, nv12, 0, 30)}),
+                       Fmt(1920, 1080, nv12, 0, 15), Fmt(640, 480, nv12, 0, 30),
+                       Fmt(1280, 720, nv12, 0, 30000.0f / 1001)}),
       Camera("Broken"),
   };
-  EXPECT_EQ(FormatCameraList(cameras),
-            "0: Front: 1920x1080 (30, 15 fps), 640x480 (30 fps)\n"
+  EXPECT_EQ(FormatCameraList(cameras, QLocale::c()),
+            "0: Front: 1920x1080 (30, 15 fps), 1280x720 (29.97 fps), 640x480 (30 fps)\n"
             "1: Broken: no capture settings\n");
-  EXPECT_EQ(FormatCameraList({}), "No camera found.\n");
+  EXPECT_EQ(FormatCameraList({}, QLocale::c()), "No camera found.\n");
 }
 
 // ---- The camera "front" selects ----

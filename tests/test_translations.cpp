@@ -21,6 +21,7 @@
 #include "desktop/display_width.h"
 #include "desktop/translations.h"
 #include "mainwindow/catalogue.h"
+#include "support/camera_formats.h"
 #include "support/main_form_fixture.h"
 
 namespace {
@@ -340,11 +341,12 @@ INSTANTIATE_TEST_SUITE_P(Languages, TextFits, ::testing::ValuesIn(QStringList{"e
 class CommandLineIn : public ::testing::TestWithParam<QString> {
  protected:
   void SetUp() override {
+    // English as a user's list names it: no translation, and English numbers.
+    translations_.emplace(QStringList{GetParam()});
     if (GetParam() != QLatin1String("en")) {
-      translations_.emplace(QStringList{GetParam()});
       ASSERT_EQ(translations_->Language(), GetParam());
-      translations_->Install();
     }
+    translations_->Install();
   }
   std::optional<Translations> translations_;
 };
@@ -386,22 +388,24 @@ TEST_P(CommandLineIn, HelpColumnsLineUpByDisplayWidth) {
 TEST_P(CommandLineIn, CameraNamesAndRatesAreWrittenAsTheLanguageDoes) {
   const struct {
     const char* language;
-    const char* choices;  // of "no camera 9"
-    const char* rates;
+    const char* choices;   // of "no camera 9"
+    const char* rates;     // of a camera's 640x480 at 30 and 15 fps
+    const char* fraction;  // of its 1280x720 at 30000/1001 fps, in the language's numbers
   } kExpected[] = {
-      {"en", "0 \"USB Webcam\", 1 \"Integrated Camera\"", "(30, 15 fps)"},
-      {"de", "0 „USB Webcam“, 1 „Integrated Camera“", "(30, 15 fps)"},
-      {"es", "0 «USB Webcam», 1 «Integrated Camera»", "(30, 15 fps)"},
-      {"fr", "0 «\u00a0USB Webcam\u00a0», 1 «\u00a0Integrated Camera\u00a0»", "(30, 15\u00a0i/s)"},
-      {"it", "0 «USB Webcam», 1 «Integrated Camera»", "(30, 15 fps)"},
-      {"pt_BR", "0 \"USB Webcam\", 1 \"Integrated Camera\"", "(30, 15 fps)"},
-      {"ru", "0 «USB Webcam», 1 «Integrated Camera»", "(30, 15 кадр/с)"},
-      {"pl", "0 „USB Webcam”, 1 „Integrated Camera”", "(30, 15 kl./s)"},
-      {"nl", "0 ‘USB Webcam’, 1 ‘Integrated Camera’", "(30, 15 fps)"},
-      {"ja", "0「USB Webcam」、1「Integrated Camera」", "(30、15 fps)"},
-      {"zh_CN", "0 “USB Webcam”、1 “Integrated Camera”", "（30、15 帧/秒）"},
-      {"uk", "0 «USB Webcam», 1 «Integrated Camera»", "(30, 15 кадр/с)"},
-      {"tr", "0 \"USB Webcam\", 1 \"Integrated Camera\"", "(30, 15 fps)"},
+      {"en", "0 \"USB Webcam\", 1 \"Integrated Camera\"", "(30, 15 fps)", "(29.97 fps)"},
+      {"de", "0 „USB Webcam“, 1 „Integrated Camera“", "(30, 15 fps)", "(29,97 fps)"},
+      {"es", "0 «USB Webcam», 1 «Integrated Camera»", "(30, 15 fps)", "(29,97 fps)"},
+      {"fr", "0 «\u00a0USB Webcam\u00a0», 1 «\u00a0Integrated Camera\u00a0»", "(30, 15\u00a0i/s)",
+       "(29,97\u00a0i/s)"},
+      {"it", "0 «USB Webcam», 1 «Integrated Camera»", "(30, 15 fps)", "(29,97 fps)"},
+      {"pt_BR", "0 \"USB Webcam\", 1 \"Integrated Camera\"", "(30, 15 fps)", "(29,97 fps)"},
+      {"ru", "0 «USB Webcam», 1 «Integrated Camera»", "(30, 15 кадр/с)", "(29,97 кадр/с)"},
+      {"pl", "0 „USB Webcam”, 1 „Integrated Camera”", "(30, 15 kl./s)", "(29,97 kl./s)"},
+      {"nl", "0 ‘USB Webcam’, 1 ‘Integrated Camera’", "(30, 15 fps)", "(29,97 fps)"},
+      {"ja", "0「USB Webcam」、1「Integrated Camera」", "(30、15 fps)", "(29.97 fps)"},
+      {"zh_CN", "0 “USB Webcam”、1 “Integrated Camera”", "（30、15 帧/秒）", "（29.97 帧/秒）"},
+      {"uk", "0 «USB Webcam», 1 «Integrated Camera»", "(30, 15 кадр/с)", "(29,97 кадр/с)"},
+      {"tr", "0 \"USB Webcam\", 1 \"Integrated Camera\"", "(30, 15 fps)", "(29,97 fps)"},
   };
   const auto expected =
       std::find_if(std::begin(kExpected), std::end(kExpected),
@@ -413,19 +417,17 @@ TEST_P(CommandLineIn, CameraNamesAndRatesAreWrittenAsTheLanguageDoes) {
     d.formats = std::move(formats);
     return d;
   };
-  CameraFormatInfo f30, f15;
-  f30.width = f15.width = 640;
-  f30.height = f15.height = 480;
-  f30.pixelFormat = f15.pixelFormat = FrameFormat::YUYV;
-  f30.minFps = f30.maxFps = 30;
-  f15.minFps = f15.maxFps = 15;
-  const QVector<CameraDeviceInfo> cameras = {camera("USB Webcam", {f30, f15}),
-                                             camera("Integrated Camera", {})};
+  const QVector<CameraDeviceInfo> cameras = {
+      camera("USB Webcam",
+             {Fmt(640, 480, FrameFormat::YUYV, 30, 30), Fmt(640, 480, FrameFormat::YUYV, 15, 15),
+              Fmt(1280, 720, FrameFormat::YUYV, 0, 30000.0f / 1001)}),
+      camera("Integrated Camera", {})};
   QString error;
   EXPECT_EQ(ResolveCamera("9", cameras, "quenvale", &error), -1);
   EXPECT_TRUE(error.contains(QString::fromUtf8(expected->choices))) << error.toStdString();
-  const QString list = FormatCameraList(cameras);
+  const QString list = FormatCameraList(cameras, translations_->Locale());
   EXPECT_TRUE(list.contains(QString::fromUtf8(expected->rates))) << list.toStdString();
+  EXPECT_TRUE(list.contains(QString::fromUtf8(expected->fraction))) << list.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CommandLineIn,

@@ -16,7 +16,7 @@
     <message>
         <source>--camera needs a value: a camera&apos;s NAME or INDEX (see --list-cameras)</source>
         <extracomment>NAME and INDEX as in the option&apos;s description.</extracomment>
-        <translation>--camera necesita un valor: el NOMBRE o el NÚMERO de una cámara (vea --list-cameras)</translation>
+        <translation>--camera necesita un valor: el NOMBRE o el NÚMERO de una cámara (consulte --list-cameras)</translation>
     </message>
     <message>
         <source>Quenvale shows a camera&apos;s picture the way a snake sees it: only what moves.</source>
@@ -46,11 +46,11 @@
     </message>
     <message>
         <source>Start in the human view (the plain picture).</source>
-        <translation>Empezar en la vista humana (la imagen normal).</translation>
+        <translation>Iniciar en la vista humana (la imagen normal).</translation>
     </message>
     <message>
         <source>Start in full screen mode.</source>
-        <translation>Empezar en modo de pantalla completa.</translation>
+        <translation>Iniciar a pantalla completa.</translation>
     </message>
     <message>
         <source>Turn the camera on at launch.</source>
@@ -111,7 +111,7 @@ Teclas en la ventana:
     <message>
         <source>No camera found.
 </source>
-        <translation>No se encontró ninguna cámara.
+        <translation>No se ha encontrado ninguna cámara.
 </translation>
     </message>
     <message>
@@ -164,7 +164,7 @@ Teclas en la ventana:
     <message>
         <source>every name for this second is taken</source>
         <extracomment>Why a picture was not saved, after &quot;Picture not saved:&quot;; its file name holds the time to the second.</extracomment>
-        <translation>todos los nombres para este segundo ya están en uso</translation>
+        <translation>ya se han usado todos los nombres de archivo de este segundo</translation>
     </message>
     <message>
         <source>no picture</source>
@@ -182,7 +182,7 @@ Teclas en la ventana:
     <message>
         <source>No camera found</source>
         <extracomment>Said in the callout over the camera icon, which wraps its lines.</extracomment>
-        <translation>No se encontró ninguna cámara</translation>
+        <translation>No se ha encontrado ninguna cámara</translation>
     </message>
     <message>
         <source>The camera is in use by another program</source>
@@ -194,11 +194,11 @@ Teclas en la ventana:
     </message>
     <message>
         <source>The camera was disconnected</source>
-        <translation>La cámara se desconectó</translation>
+        <translation>Se ha desconectado la cámara</translation>
     </message>
     <message>
         <source>The camera could not be started</source>
-        <translation>No se pudo iniciar la cámara</translation>
+        <translation>No se ha podido iniciar la cámara</translation>
     </message>
     <message>
         <source>This camera&apos;s picture format is not supported</source>
@@ -206,7 +206,7 @@ Teclas en la ventana:
     </message>
     <message>
         <source>The camera stopped sending pictures</source>
-        <translation>La cámara dejó de enviar imágenes</translation>
+        <translation>La cámara ha dejado de enviar imágenes</translation>
     </message>
     <message>
         <source>Camera not available</source>
@@ -249,7 +249,7 @@ Teclas en la ventana:
     </message>
     <message>
         <source>Opens the chooser of the capture resolution.</source>
-        <translation>Abre el selector de la resolución de captura.</translation>
+        <translation>Abre el selector de resolución de captura.</translation>
     </message>
     <message>
         <source>Resolution (R)</source>
@@ -286,16 +286,16 @@ Teclas en la ventana:
     </message>
     <message>
         <source>The program simulates vision of the snake eye and demonstrates why the snake is unable to see you when you have stopped moving.</source>
-        <translation>El programa simula la visión del ojo de una serpiente y muestra por qué la serpiente no puede verle cuando usted deja de moverse.</translation>
+        <translation>El programa simula la vista de una serpiente y muestra por qué no puede verle cuando usted deja de moverse.</translation>
     </message>
     <message>
         <source>Press Enter for full screen mode.</source>
         <extracomment>Enter, Ctrl+R and Esc as the desktop writes these keys in your language.</extracomment>
-        <translation>Pulse Intro para el modo de pantalla completa.</translation>
+        <translation>Pulse Intro para pasar a pantalla completa.</translation>
     </message>
     <message>
         <source>Press Ctrl+R to record a video of what you see, and again to stop.</source>
-        <translation>Pulse Control+R para grabar un vídeo de lo que ve, y otra vez para detenerlo.</translation>
+        <translation>Pulse Control+R para grabar un vídeo de lo que ve y otra vez para detenerlo.</translation>
     </message>
     <message>
         <source>Press Esc to exit program.</source>
@@ -304,11 +304,11 @@ Teclas en la ventana:
     <message>
         <source>Made by</source>
         <extracomment>This line and the next three are one sentence, one short part a line: &quot;Made by / the Quenvale team, / for / everyone curious how a snake sees the world.&quot; Reorder the parts as your language needs.</extracomment>
-        <translation>Hecho por</translation>
+        <translation>Creado por</translation>
     </message>
     <message>
         <source>the Quenvale team,</source>
-        <translation>el equipo de Quenvale,</translation>
+        <translation>el equipo de Quenvale</translation>
     </message>
     <message>
         <source>for</source>
@@ -316,7 +316,7 @@ Teclas en la ventana:
     </message>
     <message>
         <source>everyone curious how a snake sees the world.</source>
-        <translation>todos los curiosos por saber cómo ve el mundo una serpiente.</translation>
+        <translation>todos los que quieran saber cómo ve el mundo una serpiente.</translation>
     </message>
     <message>
         <source>Video not recorded: the folder %1 cannot be written to.</source>
@@ -367,19 +367,19 @@ Teclas en la ventana:
     </message>
     <message>
         <source>The camera picture. Snake view shows only what moves, human view the plain picture. Click to show the icons or to close a panel. S saves the picture, Ctrl+R records a video.</source>
-        <translation>La imagen de la cámara. La vista de serpiente solo muestra lo que se mueve; la vista humana, la imagen normal. Pulse para mostrar los iconos o cerrar un panel. S guarda la imagen, Control+R graba un vídeo.</translation>
+        <translation>La imagen de la cámara. La vista de serpiente solo muestra lo que se mueve; la vista humana, la imagen normal. Haga clic para mostrar los iconos o cerrar un panel. S guarda la imagen, Control+R graba un vídeo.</translation>
     </message>
     <message>
         <source>Chooses the capture resolution, smallest at the left. The arrow keys move it, OK applies it, a click on the picture cancels.</source>
-        <translation>Elige la resolución de captura, la menor a la izquierda. Las teclas de flecha mueven el control deslizante, Aceptar aplica la resolución y una pulsación en la imagen cancela.</translation>
+        <translation>Elige la resolución de captura, la menor a la izquierda. Las flechas del teclado mueven el control deslizante, Aceptar aplica la resolución y un clic en la imagen cancela.</translation>
     </message>
     <message>
         <source>Resolution under the thumb</source>
-        <translation>Resolución bajo el control</translation>
+        <translation>Resolución en el control deslizante</translation>
     </message>
     <message>
         <source>The width and height of the resolution the thumb is on.</source>
-        <translation>El ancho y el alto de la resolución en la que está el control.</translation>
+        <translation>El ancho y el alto de la resolución en la que está el control deslizante.</translation>
     </message>
     <message>
         <source>Resolution chooser</source>
@@ -387,7 +387,7 @@ Teclas en la ventana:
     </message>
     <message>
         <source>Shows the resolution under the thumb of the track bar below.</source>
-        <translation>Muestra la resolución bajo el control de la barra deslizante de abajo.</translation>
+        <translation>Muestra la resolución en la que está el control deslizante de abajo.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -403,7 +403,7 @@ Teclas en la ventana:
     </message>
     <message>
         <source>What Quenvale is about. Click the picture to close it.</source>
-        <translation>De qué trata Quenvale. Pulse en la imagen para cerrarlo.</translation>
+        <translation>De qué trata Quenvale. Haga clic en la imagen para cerrarlo.</translation>
     </message>
     <message>
         <source>Message</source>
@@ -452,7 +452,7 @@ Teclas en la ventana:
     <message>
         <source>the encoder did not start</source>
         <extracomment>Why a video was not recorded, after &quot;Video not recorded:&quot;.</extracomment>
-        <translation>el codificador no se inició</translation>
+        <translation>no se ha podido iniciar el codificador</translation>
     </message>
 </context>
 </TS>

@@ -106,7 +106,7 @@ Touches dans la fenêtre&#xa0;:
     <message>
         <source>bad resolution &quot;%1&quot;; give WIDTHxHEIGHT with both above 0, e.g. 640x480, 1280x720 or 1920x1080 (the camera&apos;s nearest is used)</source>
         <extracomment>%1 is the value given.</extracomment>
-        <translation>résolution incorrecte «&#xa0;%1&#xa0;»&#xa0;; indiquez LARGEURxHAUTEUR, toutes deux supérieures à 0, par ex. 640x480, 1280x720 ou 1920x1080 (la plus proche de la caméra est utilisée)</translation>
+        <translation>résolution non valide « %1 » ; indiquez LARGEURxHAUTEUR, toutes deux supérieures à 0, par ex. 640x480, 1280x720 ou 1920x1080 (la plus proche de la caméra est utilisée)</translation>
     </message>
     <message>
         <source>No camera found.
@@ -121,7 +121,7 @@ Touches dans la fenêtre&#xa0;:
     <message>
         <source>no camera %1; %2</source>
         <extracomment>%1 is the number given, %2 the cameras there are.</extracomment>
-        <translation>pas de caméra %1&#xa0;; %2</translation>
+        <translation>la caméra %1 n’existe pas ; %2</translation>
     </message>
     <message>
         <source>camera &quot;%1&quot; fits more than one camera; %2</source>
@@ -131,7 +131,7 @@ Touches dans la fenêtre&#xa0;:
     <message>
         <source>no camera &quot;%1&quot;; %2</source>
         <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
-        <translation>pas de caméra «&#xa0;%1&#xa0;»&#xa0;; %2</translation>
+        <translation>aucune caméra ne correspond à « %1 » ; %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -164,7 +164,7 @@ Touches dans la fenêtre&#xa0;:
     <message>
         <source>every name for this second is taken</source>
         <extracomment>Why a picture was not saved, after &quot;Picture not saved:&quot;; its file name holds the time to the second.</extracomment>
-        <translation>tous les noms pour cette seconde sont déjà pris</translation>
+        <translation>tous les noms de fichier de cette seconde sont déjà pris</translation>
     </message>
     <message>
         <source>no picture</source>
@@ -282,20 +282,20 @@ Touches dans la fenêtre&#xa0;:
     <message>
         <source>Some animals, like for example many species of snakes, have poor eyesight, however their eyes are still best at detecting movement. Snakes have been known to glide past creatures that remain motionless.</source>
         <extracomment>The About text is a panel of about 400 x 200 pixels that wraps its lines; keep to about the length of the English.</extracomment>
-        <translation>Certains animaux, comme de nombreuses espèces de serpents, ont une mauvaise vue, mais leurs yeux restent très doués pour repérer le mouvement. On sait que les serpents passent à côté de créatures qui restent immobiles.</translation>
+        <translation>Certains animaux, comme de nombreuses espèces de serpents, ont une mauvaise vue, mais leurs yeux excellent pourtant à repérer le mouvement. On a vu des serpents passer tout près d’animaux immobiles sans les remarquer.</translation>
     </message>
     <message>
         <source>The program simulates vision of the snake eye and demonstrates why the snake is unable to see you when you have stopped moving.</source>
-        <translation>Le programme simule la vision de l’œil du serpent et montre pourquoi le serpent ne vous voit pas quand vous avez cessé de bouger.</translation>
+        <translation>Le programme simule la vision du serpent et montre pourquoi il ne vous voit plus dès que vous cessez de bouger.</translation>
     </message>
     <message>
         <source>Press Enter for full screen mode.</source>
         <extracomment>Enter, Ctrl+R and Esc as the desktop writes these keys in your language.</extracomment>
-        <translation>Appuyez sur Entrée pour le plein écran.</translation>
+        <translation>Appuyez sur Entrée pour passer en plein écran.</translation>
     </message>
     <message>
         <source>Press Ctrl+R to record a video of what you see, and again to stop.</source>
-        <translation>Appuyez sur Ctrl+R pour filmer ce que vous voyez, et à nouveau pour arrêter.</translation>
+        <translation>Appuyez sur Ctrl+R pour filmer ce que vous voyez, puis à nouveau pour arrêter.</translation>
     </message>
     <message>
         <source>Press Esc to exit program.</source>
@@ -316,7 +316,7 @@ Touches dans la fenêtre&#xa0;:
     </message>
     <message>
         <source>everyone curious how a snake sees the world.</source>
-        <translation>tous ceux qui veulent savoir comment un serpent voit le monde.</translation>
+        <translation>tous les curieux de savoir comment un serpent voit le monde.</translation>
     </message>
     <message>
         <source>Video not recorded: the folder %1 cannot be written to.</source>
@@ -403,7 +403,7 @@ Touches dans la fenêtre&#xa0;:
     </message>
     <message>
         <source>What Quenvale is about. Click the picture to close it.</source>
-        <translation>Ce qu’est Quenvale. Cliquez sur l’image pour fermer.</translation>
+        <translation>Ce qu’est Quenvale. Cliquez sur l’image pour le fermer.</translation>
     </message>
     <message>
         <source>Message</source>

@@ -11,12 +11,12 @@
     <message>
         <source>choose one of: </source>
         <extracomment>Followed by the cameras, as 0 &quot;USB Webcam&quot;, 1 &quot;Integrated Camera&quot;.</extracomment>
-        <translation>scegliere tra: </translation>
+        <translation>scegli tra: </translation>
     </message>
     <message>
         <source>--camera needs a value: a camera&apos;s NAME or INDEX (see --list-cameras)</source>
         <extracomment>NAME and INDEX as in the option&apos;s description.</extracomment>
-        <translation>--camera richiede un valore: il NOME o il NUMERO di una fotocamera (vedere --list-cameras)</translation>
+        <translation>--camera richiede un valore: il NOME o il NUMERO di una fotocamera (vedi --list-cameras)</translation>
     </message>
     <message>
         <source>Quenvale shows a camera&apos;s picture the way a snake sees it: only what moves.</source>
@@ -106,7 +106,7 @@ Tasti nella finestra:
     <message>
         <source>bad resolution &quot;%1&quot;; give WIDTHxHEIGHT with both above 0, e.g. 640x480, 1280x720 or 1920x1080 (the camera&apos;s nearest is used)</source>
         <extracomment>%1 is the value given.</extracomment>
-        <translation>risoluzione non valida «%1»; indicare LARGHEZZAxALTEZZA, entrambe maggiori di 0, ad es. 640x480, 1280x720 o 1920x1080 (si usa la più vicina della fotocamera)</translation>
+        <translation>risoluzione non valida «%1»; indica LARGHEZZAxALTEZZA, entrambe maggiori di 0, ad es. 640x480, 1280x720 o 1920x1080 (si usa la più vicina disponibile sulla fotocamera)</translation>
     </message>
     <message>
         <source>No camera found.
@@ -121,7 +121,7 @@ Tasti nella finestra:
     <message>
         <source>no camera %1; %2</source>
         <extracomment>%1 is the number given, %2 the cameras there are.</extracomment>
-        <translation>nessuna fotocamera %1; %2</translation>
+        <translation>la fotocamera %1 non esiste; %2</translation>
     </message>
     <message>
         <source>camera &quot;%1&quot; fits more than one camera; %2</source>
@@ -131,7 +131,7 @@ Tasti nella finestra:
     <message>
         <source>no camera &quot;%1&quot;; %2</source>
         <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
-        <translation>nessuna fotocamera «%1»; %2</translation>
+        <translation>nessuna fotocamera corrisponde a «%1»; %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -164,7 +164,7 @@ Tasti nella finestra:
     <message>
         <source>every name for this second is taken</source>
         <extracomment>Why a picture was not saved, after &quot;Picture not saved:&quot;; its file name holds the time to the second.</extracomment>
-        <translation>tutti i nomi per questo secondo sono già usati</translation>
+        <translation>tutti i nomi di file per questo secondo sono già in uso</translation>
     </message>
     <message>
         <source>no picture</source>
@@ -282,20 +282,20 @@ Tasti nella finestra:
     <message>
         <source>Some animals, like for example many species of snakes, have poor eyesight, however their eyes are still best at detecting movement. Snakes have been known to glide past creatures that remain motionless.</source>
         <extracomment>The About text is a panel of about 400 x 200 pixels that wraps its lines; keep to about the length of the English.</extracomment>
-        <translation>Alcuni animali, come per esempio molte specie di serpenti, vedono male, ma i loro occhi restano bravissimi a cogliere il movimento. È noto che i serpenti passano accanto a creature che restano immobili.</translation>
+        <translation>Alcuni animali, come molte specie di serpenti, vedono male, ma i loro occhi sono comunque molto abili nel cogliere il movimento. Si sa che i serpenti possono passare accanto ad animali immobili senza accorgersene.</translation>
     </message>
     <message>
         <source>The program simulates vision of the snake eye and demonstrates why the snake is unable to see you when you have stopped moving.</source>
-        <translation>Il programma simula la vista dell&apos;occhio del serpente e mostra perché il serpente non riesce a vederti quando smetti di muoverti.</translation>
+        <translation>Il programma simula la vista di un serpente e mostra perché non riesce a vederti quando smetti di muoverti.</translation>
     </message>
     <message>
         <source>Press Enter for full screen mode.</source>
         <extracomment>Enter, Ctrl+R and Esc as the desktop writes these keys in your language.</extracomment>
-        <translation>Premi Invio per lo schermo intero.</translation>
+        <translation>Premi Invio per passare a schermo intero.</translation>
     </message>
     <message>
         <source>Press Ctrl+R to record a video of what you see, and again to stop.</source>
-        <translation>Premi Ctrl+R per registrare un video di ciò che vedi, e di nuovo per fermarlo.</translation>
+        <translation>Premi Ctrl+R per registrare un video di ciò che vedi, poi di nuovo per fermarlo.</translation>
     </message>
     <message>
         <source>Press Esc to exit program.</source>
@@ -340,12 +340,12 @@ Tasti nella finestra:
     <message>
         <source>Recording stopped: the disk is full. The video up to then is in %1</source>
         <extracomment>%1 is the file&apos;s path.</extracomment>
-        <translation>Registrazione fermata: il disco è pieno. Quanto registrato fin lì si trova in %1</translation>
+        <translation>Registrazione interrotta: il disco è pieno. Quanto registrato fino a quel momento è in %1</translation>
     </message>
     <message>
         <source>Recording stopped: %1. The video up to then is in %2</source>
         <extracomment>%1 is the reason, as the system gives it; %2 the file&apos;s path.</extracomment>
-        <translation>Registrazione fermata: %1. Quanto registrato fin lì si trova in %2</translation>
+        <translation>Registrazione interrotta: %1. Quanto registrato fino a quel momento è in %2</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to record.</source>
@@ -375,11 +375,11 @@ Tasti nella finestra:
     </message>
     <message>
         <source>Resolution under the thumb</source>
-        <translation>Risoluzione sotto il cursore</translation>
+        <translation>Risoluzione indicata dal cursore</translation>
     </message>
     <message>
         <source>The width and height of the resolution the thumb is on.</source>
-        <translation>Larghezza e altezza della risoluzione su cui si trova il cursore.</translation>
+        <translation>Larghezza e altezza della risoluzione indicata dal cursore.</translation>
     </message>
     <message>
         <source>Resolution chooser</source>
@@ -387,7 +387,7 @@ Tasti nella finestra:
     </message>
     <message>
         <source>Shows the resolution under the thumb of the track bar below.</source>
-        <translation>Mostra la risoluzione sotto il cursore della barra di scorrimento sottostante.</translation>
+        <translation>Mostra la risoluzione indicata dal cursore qui sotto.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -452,7 +452,7 @@ Tasti nella finestra:
     <message>
         <source>the encoder did not start</source>
         <extracomment>Why a video was not recorded, after &quot;Video not recorded:&quot;.</extracomment>
-        <translation>il codificatore non è partito</translation>
+        <translation>il codificatore non si è avviato</translation>
     </message>
 </context>
 </TS>

@@ -91,8 +91,8 @@ Toetsen in het venster:
   V            slangenweergave of mensenweergave
   C            voor- of achtercamera
   R            resolutiepaneel
-  S            getoonde beeld opslaan (Afbeeldingen/Quenvale)
-  Ctrl+R       opname van een video van het getoonde beeld starten of stoppen (Video&apos;s/Quenvale)
+  S            het getoonde beeld opslaan (Afbeeldingen/Quenvale)
+  Ctrl+R       video-opname van het getoonde beeld starten of stoppen (Video&apos;s/Quenvale)
   F1           info
   Enter        volledig scherm aan of uit
   Esc          afsluiten
@@ -106,7 +106,7 @@ Toetsen in het venster:
     <message>
         <source>bad resolution &quot;%1&quot;; give WIDTHxHEIGHT with both above 0, e.g. 640x480, 1280x720 or 1920x1080 (the camera&apos;s nearest is used)</source>
         <extracomment>%1 is the value given.</extracomment>
-        <translation>ongeldige resolutie ‘%1’; geef BREEDTExHOOGTE, beide groter dan 0, bijv. 640x480, 1280x720 of 1920x1080 (de dichtstbijzijnde van de camera wordt gebruikt)</translation>
+        <translation>ongeldige resolutie ‘%1’; geef BREEDTExHOOGTE op, beide groter dan 0, bijv. 640x480, 1280x720 of 1920x1080 (de dichtstbijzijnde van de camera wordt gebruikt)</translation>
     </message>
     <message>
         <source>No camera found.
@@ -121,7 +121,7 @@ Toetsen in het venster:
     <message>
         <source>no camera %1; %2</source>
         <extracomment>%1 is the number given, %2 the cameras there are.</extracomment>
-        <translation>geen camera %1; %2</translation>
+        <translation>camera %1 bestaat niet; %2</translation>
     </message>
     <message>
         <source>camera &quot;%1&quot; fits more than one camera; %2</source>
@@ -131,7 +131,7 @@ Toetsen in het venster:
     <message>
         <source>no camera &quot;%1&quot;; %2</source>
         <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
-        <translation>geen camera ‘%1’; %2</translation>
+        <translation>geen camera past bij ‘%1’; %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -164,7 +164,7 @@ Toetsen in het venster:
     <message>
         <source>every name for this second is taken</source>
         <extracomment>Why a picture was not saved, after &quot;Picture not saved:&quot;; its file name holds the time to the second.</extracomment>
-        <translation>elke naam voor deze seconde is al in gebruik</translation>
+        <translation>alle bestandsnamen voor deze seconde zijn al in gebruik</translation>
     </message>
     <message>
         <source>no picture</source>
@@ -216,7 +216,7 @@ Toetsen in het venster:
     <message>
         <source>Camera width = %1, height = %2</source>
         <extracomment>In the resolution panel&apos;s one-line label, about 270 pixels wide: %1 and %2 are pixels.</extracomment>
-        <translation>Camerabreedte = %1, hoogte = %2</translation>
+        <translation>Camera: breedte = %1, hoogte = %2</translation>
     </message>
     <message>
         <source>Front or back camera</source>
@@ -282,11 +282,11 @@ Toetsen in het venster:
     <message>
         <source>Some animals, like for example many species of snakes, have poor eyesight, however their eyes are still best at detecting movement. Snakes have been known to glide past creatures that remain motionless.</source>
         <extracomment>The About text is a panel of about 400 x 200 pixels that wraps its lines; keep to about the length of the English.</extracomment>
-        <translation>Sommige dieren, zoals veel soorten slangen, zien slecht, maar beweging zien ze nog het best. Slangen glijden soms langs dieren die stil blijven zitten.</translation>
+        <translation>Sommige dieren, zoals veel slangensoorten, zien slecht, maar beweging merken ze wel goed op. Van slangen is bekend dat ze langs dieren glijden die stil blijven zitten.</translation>
     </message>
     <message>
         <source>The program simulates vision of the snake eye and demonstrates why the snake is unable to see you when you have stopped moving.</source>
-        <translation>Het programma bootst het zien van het slangenoog na en laat zien waarom de slang je niet ziet als je stil bent blijven staan.</translation>
+        <translation>Het programma bootst na hoe een slang ziet en toont waarom een slang je niet meer ziet zodra je stilstaat.</translation>
     </message>
     <message>
         <source>Press Enter for full screen mode.</source>
@@ -321,7 +321,7 @@ Toetsen in het venster:
     <message>
         <source>Video not recorded: the folder %1 cannot be written to.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation>Video niet opgenomen: er kan niet worden geschreven in de map %1.</translation>
+        <translation>Video niet opgenomen: er kan niet in de map %1 worden geschreven.</translation>
     </message>
     <message>
         <source>Video not recorded: the disk is full.</source>
@@ -349,7 +349,7 @@ Toetsen in het venster:
     </message>
     <message>
         <source>No camera running: turn the camera on to record.</source>
-        <translation>Geen camera actief: zet de camera aan om op te nemen.</translation>
+        <translation>De camera staat uit: zet hem aan om op te nemen.</translation>
     </message>
     <message>
         <source>Recording %1:%2</source>
@@ -375,11 +375,11 @@ Toetsen in het venster:
     </message>
     <message>
         <source>Resolution under the thumb</source>
-        <translation>Resolutie onder de schuif</translation>
+        <translation>Resolutie op de schuifregelaar</translation>
     </message>
     <message>
         <source>The width and height of the resolution the thumb is on.</source>
-        <translation>De breedte en hoogte van de resolutie waar de schuif op staat.</translation>
+        <translation>De breedte en hoogte van de resolutie waar de schuifregelaar op staat.</translation>
     </message>
     <message>
         <source>Resolution chooser</source>
@@ -387,7 +387,7 @@ Toetsen in het venster:
     </message>
     <message>
         <source>Shows the resolution under the thumb of the track bar below.</source>
-        <translation>Toont de resolutie onder de schuif van de schuifregelaar eronder.</translation>
+        <translation>Toont de resolutie waar de schuifregelaar hieronder op staat.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -411,7 +411,7 @@ Toetsen in het venster:
     </message>
     <message>
         <source>A message from Quenvale; it fades after a while.</source>
-        <translation>Een melding van Quenvale; die vervaagt na een tijdje.</translation>
+        <translation>Een melding van Quenvale; die verdwijnt na een tijdje.</translation>
     </message>
     <message>
         <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, Enter: full screen, Esc: quit.</source>
@@ -420,7 +420,7 @@ Toetsen in het venster:
     </message>
     <message>
         <source>No camera running: turn the camera on to save a picture.</source>
-        <translation>Geen camera actief: zet de camera aan om een beeld op te slaan.</translation>
+        <translation>De camera staat uit: zet hem aan om een beeld op te slaan.</translation>
     </message>
     <message>
         <source>Picture saved to %1</source>
@@ -430,7 +430,7 @@ Toetsen in het venster:
     <message>
         <source>Picture not saved: the folder %1 cannot be written to.</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation>Beeld niet opgeslagen: er kan niet worden geschreven in de map %1.</translation>
+        <translation>Beeld niet opgeslagen: er kan niet in de map %1 worden geschreven.</translation>
     </message>
     <message>
         <source>Picture not saved: the disk is full.</source>
@@ -452,7 +452,7 @@ Toetsen in het venster:
     <message>
         <source>the encoder did not start</source>
         <extracomment>Why a video was not recorded, after &quot;Video not recorded:&quot;.</extracomment>
-        <translation>de encoder is niet gestart</translation>
+        <translation>de encoder kon niet starten</translation>
     </message>
 </context>
 </TS>

@@ -46,11 +46,11 @@
     </message>
     <message>
         <source>Start in the human view (the plain picture).</source>
-        <translation>Uruchamia w widoku człowieka (zwykły obraz).</translation>
+        <translation>Uruchamia program w widoku człowieka (zwykły obraz).</translation>
     </message>
     <message>
         <source>Start in full screen mode.</source>
-        <translation>Uruchamia w trybie pełnoekranowym.</translation>
+        <translation>Uruchamia program w trybie pełnoekranowym.</translation>
     </message>
     <message>
         <source>Turn the camera on at launch.</source>
@@ -94,8 +94,8 @@ Klawisze w oknie:
   S        zapisanie wyświetlanego obrazu (Obrazy/Quenvale)
   Ctrl+R   rozpoczęcie lub zatrzymanie nagrywania wideo wyświetlanego obrazu (Wideo/Quenvale)
   F1       o programie
-  Enter    pełny ekran włączony lub wyłączony
-  Esc      zakończenie
+  Enter    włączenie lub wyłączenie pełnego ekranu
+  Esc      zakończenie programu
 </translation>
     </message>
     <message>
@@ -106,7 +106,7 @@ Klawisze w oknie:
     <message>
         <source>bad resolution &quot;%1&quot;; give WIDTHxHEIGHT with both above 0, e.g. 640x480, 1280x720 or 1920x1080 (the camera&apos;s nearest is used)</source>
         <extracomment>%1 is the value given.</extracomment>
-        <translation>błędna rozdzielczość „%1”; proszę podać SZEROKOŚĆxWYSOKOŚĆ, obie większe od 0, np. 640x480, 1280x720 lub 1920x1080 (używana jest najbliższa rozdzielczość kamery)</translation>
+        <translation>błędna rozdzielczość „%1”; podaj SZEROKOŚĆxWYSOKOŚĆ, obie większe od 0, np. 640x480, 1280x720 lub 1920x1080 (używana jest najbliższa rozdzielczość kamery)</translation>
     </message>
     <message>
         <source>No camera found.
@@ -131,7 +131,7 @@ Klawisze w oknie:
     <message>
         <source>no camera &quot;%1&quot;; %2</source>
         <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
-        <translation>brak kamery „%1”; %2</translation>
+        <translation>żadna kamera nie pasuje do „%1”; %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -282,11 +282,11 @@ Klawisze w oknie:
     <message>
         <source>Some animals, like for example many species of snakes, have poor eyesight, however their eyes are still best at detecting movement. Snakes have been known to glide past creatures that remain motionless.</source>
         <extracomment>The About text is a panel of about 400 x 200 pixels that wraps its lines; keep to about the length of the English.</extracomment>
-        <translation>Niektóre zwierzęta, na przykład wiele gatunków węży, słabo widzą, ale ich oczy wciąż najlepiej wykrywają ruch. Wiadomo, że węże przemykają obok stworzeń, które pozostają nieruchome.</translation>
+        <translation>Niektóre zwierzęta, na przykład wiele gatunków węży, słabo widzą, ale ruch wychwytują doskonale. Wiadomo, że węże potrafią przemknąć obok zwierzęcia, które się nie rusza.</translation>
     </message>
     <message>
         <source>The program simulates vision of the snake eye and demonstrates why the snake is unable to see you when you have stopped moving.</source>
-        <translation>Program naśladuje widzenie oka węża i pokazuje, dlaczego wąż nie widzi cię, gdy przestajesz się ruszać.</translation>
+        <translation>Program naśladuje wzrok węża i pokazuje, dlaczego wąż cię nie widzi, gdy przestajesz się ruszać.</translation>
     </message>
     <message>
         <source>Press Enter for full screen mode.</source>
@@ -295,7 +295,7 @@ Klawisze w oknie:
     </message>
     <message>
         <source>Press Ctrl+R to record a video of what you see, and again to stop.</source>
-        <translation>Naciśnij Ctrl+R, aby nagrać wideo tego, co widzisz, i ponownie, aby zatrzymać.</translation>
+        <translation>Naciśnij Ctrl+R, aby nagrać wideo tego, co widzisz, i naciśnij ponownie, aby zatrzymać.</translation>
     </message>
     <message>
         <source>Press Esc to exit program.</source>
@@ -340,12 +340,12 @@ Klawisze w oknie:
     <message>
         <source>Recording stopped: the disk is full. The video up to then is in %1</source>
         <extracomment>%1 is the file&apos;s path.</extracomment>
-        <translation>Nagrywanie zatrzymane: dysk jest pełny. Nagranie do tej chwili jest w %1</translation>
+        <translation>Zatrzymano nagrywanie: dysk jest pełny. Dotychczasowe nagranie zapisano w %1</translation>
     </message>
     <message>
         <source>Recording stopped: %1. The video up to then is in %2</source>
         <extracomment>%1 is the reason, as the system gives it; %2 the file&apos;s path.</extracomment>
-        <translation>Nagrywanie zatrzymane: %1. Nagranie do tej chwili jest w %2</translation>
+        <translation>Zatrzymano nagrywanie: %1. Dotychczasowe nagranie zapisano w %2</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to record.</source>
@@ -367,7 +367,7 @@ Klawisze w oknie:
     </message>
     <message>
         <source>The camera picture. Snake view shows only what moves, human view the plain picture. Click to show the icons or to close a panel. S saves the picture, Ctrl+R records a video.</source>
-        <translation>Obraz z kamery. Widok węża pokazuje tylko to, co się rusza, widok człowieka zwykły obraz. Kliknięcie pokazuje ikony lub zamyka panel. S zapisuje obraz, Ctrl+R nagrywa wideo.</translation>
+        <translation>Obraz z kamery. Widok węża pokazuje tylko to, co się rusza, a widok człowieka – zwykły obraz. Kliknięcie pokazuje ikony lub zamyka panel. S zapisuje obraz, Ctrl+R nagrywa wideo.</translation>
     </message>
     <message>
         <source>Chooses the capture resolution, smallest at the left. The arrow keys move it, OK applies it, a click on the picture cancels.</source>
@@ -375,11 +375,11 @@ Klawisze w oknie:
     </message>
     <message>
         <source>Resolution under the thumb</source>
-        <translation>Rozdzielczość pod suwakiem</translation>
+        <translation>Rozdzielczość wskazywana przez suwak</translation>
     </message>
     <message>
         <source>The width and height of the resolution the thumb is on.</source>
-        <translation>Szerokość i wysokość rozdzielczości, na której stoi suwak.</translation>
+        <translation>Szerokość i wysokość rozdzielczości wskazywanej przez suwak.</translation>
     </message>
     <message>
         <source>Resolution chooser</source>
@@ -387,7 +387,7 @@ Klawisze w oknie:
     </message>
     <message>
         <source>Shows the resolution under the thumb of the track bar below.</source>
-        <translation>Pokazuje rozdzielczość pod suwakiem paska poniżej.</translation>
+        <translation>Pokazuje rozdzielczość wskazywaną przez suwak poniżej.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -403,7 +403,7 @@ Klawisze w oknie:
     </message>
     <message>
         <source>What Quenvale is about. Click the picture to close it.</source>
-        <translation>Czym jest Quenvale. Kliknięcie obrazu zamyka.</translation>
+        <translation>Czym jest Quenvale. Kliknięcie obrazu zamyka ten panel.</translation>
     </message>
     <message>
         <source>Message</source>
@@ -416,7 +416,7 @@ Klawisze w oknie:
     <message>
         <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, Enter: full screen, Esc: quit.</source>
         <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S and F1 are the keys themselves and stay.</extracomment>
-        <translation>Pokazuje obraz z kamery tak, jak widzi go wąż. Spacja: kamera wł. lub wył., V: widok, C: kamera przednia lub tylna, R: rozdzielczość, F1: o programie, S: zapisz obraz, Ctrl+R: nagraj wideo, Enter: pełny ekran, Esc: zakończ.</translation>
+        <translation>Pokazuje obraz z kamery tak, jak widzi go wąż. Spacja: włącz lub wyłącz kamerę, V: widok, C: kamera przednia lub tylna, R: rozdzielczość, F1: o programie, S: zapisz obraz, Ctrl+R: nagraj wideo, Enter: pełny ekran, Esc: zakończ.</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to save a picture.</source>

@@ -106,7 +106,7 @@ Teclas na janela:
     <message>
         <source>bad resolution &quot;%1&quot;; give WIDTHxHEIGHT with both above 0, e.g. 640x480, 1280x720 or 1920x1080 (the camera&apos;s nearest is used)</source>
         <extracomment>%1 is the value given.</extracomment>
-        <translation>resolução inválida &quot;%1&quot;; informe LARGURAxALTURA, ambas acima de 0, por ex. 640x480, 1280x720 ou 1920x1080 (usa-se a mais próxima da câmera)</translation>
+        <translation>resolução inválida &quot;%1&quot;; informe LARGURAxALTURA, ambas maiores que 0, por ex. 640x480, 1280x720 ou 1920x1080 (será usada a mais próxima disponível na câmera)</translation>
     </message>
     <message>
         <source>No camera found.
@@ -131,7 +131,7 @@ Teclas na janela:
     <message>
         <source>no camera &quot;%1&quot;; %2</source>
         <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
-        <translation>não há câmera &quot;%1&quot;; %2</translation>
+        <translation>nenhuma câmera corresponde a &quot;%1&quot;; %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -164,7 +164,7 @@ Teclas na janela:
     <message>
         <source>every name for this second is taken</source>
         <extracomment>Why a picture was not saved, after &quot;Picture not saved:&quot;; its file name holds the time to the second.</extracomment>
-        <translation>todos os nomes para este segundo já estão em uso</translation>
+        <translation>todos os nomes de arquivo deste segundo já estão em uso</translation>
     </message>
     <message>
         <source>no picture</source>
@@ -202,7 +202,7 @@ Teclas na janela:
     </message>
     <message>
         <source>This camera&apos;s picture format is not supported</source>
-        <translation>O formato de imagem desta câmera não é suportado</translation>
+        <translation>O formato de imagem desta câmera não é compatível</translation>
     </message>
     <message>
         <source>The camera stopped sending pictures</source>
@@ -241,7 +241,7 @@ Teclas na janela:
     </message>
     <message>
         <source>Camera on/off (Space)</source>
-        <translation>Ligar/desligar câmera (Espaço)</translation>
+        <translation>Ligar/desligar a câmera (Espaço)</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -249,7 +249,7 @@ Teclas na janela:
     </message>
     <message>
         <source>Opens the chooser of the capture resolution.</source>
-        <translation>Abre a escolha da resolução de captura.</translation>
+        <translation>Abre o seletor da resolução de captura.</translation>
     </message>
     <message>
         <source>Resolution (R)</source>
@@ -282,20 +282,20 @@ Teclas na janela:
     <message>
         <source>Some animals, like for example many species of snakes, have poor eyesight, however their eyes are still best at detecting movement. Snakes have been known to glide past creatures that remain motionless.</source>
         <extracomment>The About text is a panel of about 400 x 200 pixels that wraps its lines; keep to about the length of the English.</extracomment>
-        <translation>Alguns animais, como por exemplo muitas espécies de cobras, enxergam mal, mas seus olhos ainda são ótimos para detectar movimento. Sabe-se que cobras passam direto por criaturas que ficam imóveis.</translation>
+        <translation>Alguns animais, como muitas espécies de cobras, enxergam mal, mas seus olhos são ótimos para perceber movimento. Sabe-se que cobras passam direto por animais que ficam imóveis.</translation>
     </message>
     <message>
         <source>The program simulates vision of the snake eye and demonstrates why the snake is unable to see you when you have stopped moving.</source>
-        <translation>O programa simula a visão do olho da cobra e mostra por que a cobra não consegue ver você quando você para de se mexer.</translation>
+        <translation>O programa simula a visão da cobra e mostra por que ela não consegue ver você quando você para de se mexer.</translation>
     </message>
     <message>
         <source>Press Enter for full screen mode.</source>
         <extracomment>Enter, Ctrl+R and Esc as the desktop writes these keys in your language.</extracomment>
-        <translation>Pressione Enter para o modo de tela cheia.</translation>
+        <translation>Pressione Enter para entrar em tela cheia.</translation>
     </message>
     <message>
         <source>Press Ctrl+R to record a video of what you see, and again to stop.</source>
-        <translation>Pressione Ctrl+R para gravar um vídeo do que você vê, e de novo para parar.</translation>
+        <translation>Pressione Ctrl+R para gravar um vídeo do que você vê e de novo para parar.</translation>
     </message>
     <message>
         <source>Press Esc to exit program.</source>
@@ -316,7 +316,7 @@ Teclas na janela:
     </message>
     <message>
         <source>everyone curious how a snake sees the world.</source>
-        <translation>todos os curiosos sobre como uma cobra vê o mundo.</translation>
+        <translation>todos que têm curiosidade de saber como uma cobra vê o mundo.</translation>
     </message>
     <message>
         <source>Video not recorded: the folder %1 cannot be written to.</source>
@@ -340,12 +340,12 @@ Teclas na janela:
     <message>
         <source>Recording stopped: the disk is full. The video up to then is in %1</source>
         <extracomment>%1 is the file&apos;s path.</extracomment>
-        <translation>Gravação parada: o disco está cheio. O que foi gravado até ali está em %1</translation>
+        <translation>Gravação interrompida: o disco está cheio. O que foi gravado até então está em %1</translation>
     </message>
     <message>
         <source>Recording stopped: %1. The video up to then is in %2</source>
         <extracomment>%1 is the reason, as the system gives it; %2 the file&apos;s path.</extracomment>
-        <translation>Gravação parada: %1. O que foi gravado até ali está em %2</translation>
+        <translation>Gravação interrompida: %1. O que foi gravado até então está em %2</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to record.</source>
@@ -375,19 +375,19 @@ Teclas na janela:
     </message>
     <message>
         <source>Resolution under the thumb</source>
-        <translation>Resolução sob o controle</translation>
+        <translation>Resolução no controle deslizante</translation>
     </message>
     <message>
         <source>The width and height of the resolution the thumb is on.</source>
-        <translation>A largura e a altura da resolução em que o controle está.</translation>
+        <translation>A largura e a altura da resolução em que está o controle deslizante.</translation>
     </message>
     <message>
         <source>Resolution chooser</source>
-        <translation>Escolha da resolução</translation>
+        <translation>Seletor de resolução</translation>
     </message>
     <message>
         <source>Shows the resolution under the thumb of the track bar below.</source>
-        <translation>Mostra a resolução sob o controle da barra deslizante abaixo.</translation>
+        <translation>Mostra a resolução em que está o controle deslizante abaixo.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -416,7 +416,7 @@ Teclas na janela:
     <message>
         <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, Enter: full screen, Esc: quit.</source>
         <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S and F1 are the keys themselves and stay.</extracomment>
-        <translation>Mostra a imagem da câmera do jeito que uma cobra vê. Espaço: ligar ou desligar a câmera, V: visão, C: câmera frontal ou traseira, R: resolução, F1: sobre, S: salvar a imagem, Ctrl+R: gravar um vídeo, Enter: tela cheia, Esc: sair.</translation>
+        <translation>Mostra a imagem da câmera do jeito que uma cobra a vê. Espaço: ligar ou desligar a câmera, V: visão, C: câmera frontal ou traseira, R: resolução, F1: sobre, S: salvar a imagem, Ctrl+R: gravar um vídeo, Enter: tela cheia, Esc: sair.</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to save a picture.</source>
@@ -452,7 +452,7 @@ Teclas na janela:
     <message>
         <source>the encoder did not start</source>
         <extracomment>Why a video was not recorded, after &quot;Video not recorded:&quot;.</extracomment>
-        <translation>o codificador não iniciou</translation>
+        <translation>não foi possível iniciar o codificador</translation>
     </message>
 </context>
 </TS>

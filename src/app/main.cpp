@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
       return commandLine.exitCode;
     }
     if (commandLine.options.listCameras) {
-      Print(stdout, FormatCameraList(GstCamera::ListCameras()));
+      Print(stdout, FormatCameraList(GstCamera::ListCameras(), translations.Locale()));
       return 0;
     }
   }

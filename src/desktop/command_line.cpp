@@ -59,8 +59,8 @@ QString CameraNeedsValue() {
       "CommandLine", "--camera needs a value: a camera's NAME or INDEX (see --list-cameras)"));
 }
 
-QString FormatRate(double fps) {
-  return QString::number(fps, 'g', 4);
+QString FormatRate(double fps, const QLocale& numbers) {
+  return numbers.toString(fps, 'g', 4);
 }
 
 // The width --help fills, as Qt's own help does.
@@ -316,7 +316,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   return r;
 }
 
-QString FormatCameraList(const QVector<CameraDeviceInfo>& cameras) {
+QString FormatCameraList(const QVector<CameraDeviceInfo>& cameras, const QLocale& numbers) {
   if (cameras.isEmpty()) return Tr(QT_TRANSLATE_NOOP("CommandLine", "No camera found.\n"));
   QString text;
   for (int i = 0; i < cameras.size(); ++i) {
@@ -333,7 +333,7 @@ QString FormatCameraList(const QVector<CameraDeviceInfo>& cameras) {
     QStringList settings;
     for (const QSize& size : sizes) {
       QStringList fps;
-      for (double rate : rates[{size.width(), size.height()}]) fps << FormatRate(rate);
+      for (double rate : rates[{size.width(), size.height()}]) fps << FormatRate(rate, numbers);
       const QString entry = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
       settings
           << (fps.isEmpty()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -35,8 +36,9 @@ inline constexpr int kUsageExitCode = 2;
 // --version and bad options answer before the program touches either.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
-// One line per camera: its index, name and capture settings.
-QString FormatCameraList(const QVector<CameraDeviceInfo>& cameras);
+// One line per camera: its index, name and capture settings, the frame rates written as `numbers`
+// writes them (the translation's locale).
+QString FormatCameraList(const QVector<CameraDeviceInfo>& cameras, const QLocale& numbers);
 
 // The camera that --camera names, by index or by name (exact, or a part of one name, ignoring
 // case); -1 with a one-line error in `error` when none or several fit.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -14,6 +15,8 @@ class Translations {
 
   // The translation's language as its file names it ("de", "pt_BR"); empty for English.
   QString Language() const { return language_; }
+  // How that language writes numbers (29,97 in French); English writes them as C does.
+  QLocale Locale() const { return language_.isEmpty() ? QLocale::c() : QLocale(language_); }
   // Into the running application; each new application object needs them again.
   void Install();
 
