@@ -13,6 +13,13 @@
 // (720 x 1280 when upright) with the aspect kept, in even numbers of pixels. Fixed while it runs.
 QSize VirtualCameraSize(QSize picture);
 
+// Why the virtual camera could not start or stopped; the window says it in the user's words.
+enum class VirtualCameraFailure {
+  None,
+  NoPipeWire,    // no PipeWire session to publish in (or its library is missing)
+  StreamFailed,  // PipeWire refused the node or dropped it
+};
+
 struct VirtualCameraOptions {
   QSize size;             // the node's fixed YUY2 size, VirtualCameraSize() of the picture
   double frameRate = 30;  // what the node offers and sends, camera or not
@@ -46,9 +53,9 @@ class VirtualCamera : public PictureOutput {
   QString NodeName() const;
   // A consumer is linked and streaming.
   bool Linked() const;
-  // PipeWire went away or the stream failed after the start: empty while all is well. The window
+  // PipeWire went away or the stream failed after the start: None while all is well. The window
   // polls it; the node is gone then.
-  QString Failure() const;
+  VirtualCameraFailure Failure() const;
 
  private:
   VirtualCamera();
