@@ -35,9 +35,11 @@ struct VirtualCameraOptions {
 // ShowCard gave. A consumer that leaves never stops it; the next one gets frames.
 class VirtualCamera : public PictureOutput {
  public:
-  // Publishes the node; null with `error` set, in words for the user, when it cannot (no PipeWire
-  // running, say). Never blocks for long.
-  static std::unique_ptr<VirtualCamera> Start(const VirtualCameraOptions& options, QString* error);
+  // Publishes the node; null with `failure` set when it cannot, and `detail` the system's own
+  // words for the terminal. Never blocks for long.
+  static std::unique_ptr<VirtualCamera> Start(const VirtualCameraOptions& options,
+                                              VirtualCameraFailure* failure,
+                                              QString* detail = nullptr);
   // Removes the node.
   ~VirtualCamera() override;
   VirtualCamera(const VirtualCamera&) = delete;
