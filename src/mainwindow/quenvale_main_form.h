@@ -130,9 +130,6 @@ class TQuenvaleMainForm : public TForm {
   void StartRecording();
   // Ends the file of the running recording, if any, in the background.
   void StopRecording();
-  // The picture just shown into the running recording.
-  // Hands the picture shown to a running recording, stamped with the camera's `time`.
-  void RecordFrame(std::int64_t time);
   void RecordingTimerTimer();
   void RecordingFinished(const SnapshotResult& result);
 
@@ -340,9 +337,8 @@ class TQuenvaleMainForm : public TForm {
     std::vector<std::unique_ptr<VideoRecorder>> Finishing;
     QTimer* Timer = nullptr;  // counts the seconds in the callout
     Stopwatch Watch;
-    QString Callout;               // what the callout said last for the recording
-    std::int64_t FrameTimeNs = 0;  // the camera's time stamp of the frame being processed
-    QString Folder;                // empty: VideoFolder()
+    QString Callout;  // what the callout said last for the recording
+    QString Folder;   // empty: VideoFolder()
     QString Encoder;
     TRecording();
     ~TRecording();
