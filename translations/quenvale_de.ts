@@ -133,6 +133,18 @@ Tasten im Fenster:
         <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
         <translation>keine Kamera „%1“; %2</translation>
     </message>
+    <message>
+        <source>Offer the picture shown to other programs as a PipeWire camera from launch on, as P does in the window.</source>
+        <extracomment>P is the key in the window and stays.</extracomment>
+        <translation>Das gezeigte Bild ab dem Start anderen Programmen als PipeWire-Kamera anbieten, wie P im Fenster.</translation>
+    </message>
+    <message>
+        <source>  P        virtual camera on or off: the picture shown as a PipeWire camera
+</source>
+        <extracomment>A line of the key list above, lined up with it; P is the key and stays.</extracomment>
+        <translation>  P           virtuelle Kamera ein oder aus: das gezeigte Bild als PipeWire-Kamera
+</translation>
+    </message>
 </context>
 <context>
     <name>SnapshotWriter</name>
@@ -415,6 +427,51 @@ Tasten im Fenster:
         <source>Picture not saved: %1</source>
         <extracomment>%1 is the reason, as the system gives it.</extracomment>
         <translation>Bild nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Press P to offer the picture to other programs as a camera.</source>
+        <extracomment>P is the key and stays; keep the line short, the panel has a fixed size.</extracomment>
+        <translation>Drücken Sie P, um das Bild anderen Programmen als Kamera anzubieten.</translation>
+    </message>
+    <message>
+        <source>The virtual camera stopped: PipeWire is no longer running</source>
+        <extracomment>Said in the callout when PipeWire, the desktop&apos;s media service, went away.</extracomment>
+        <translation>Die virtuelle Kamera wurde beendet: PipeWire läuft nicht mehr</translation>
+    </message>
+    <message>
+        <source>The virtual camera needs PipeWire, which is not running</source>
+        <extracomment>Said in the callout after P; PipeWire is the desktop&apos;s media service.</extracomment>
+        <translation>Die virtuelle Kamera benötigt PipeWire, aber PipeWire läuft nicht</translation>
+    </message>
+    <message>
+        <source>The virtual camera stopped: PipeWire dropped it</source>
+        <extracomment>Said in the callout when PipeWire ended the virtual camera while it ran.</extracomment>
+        <translation>Die virtuelle Kamera wurde beendet: PipeWire hat sie entfernt</translation>
+    </message>
+    <message>
+        <source>PipeWire refused the virtual camera</source>
+        <extracomment>Said in the callout after P, when PipeWire runs but would not take the camera.</extracomment>
+        <translation>PipeWire hat die virtuelle Kamera abgelehnt</translation>
+    </message>
+    <message>
+        <source>Virtual camera off</source>
+        <extracomment>Said in the callout when P stops the virtual camera.</extracomment>
+        <translation>Virtuelle Kamera aus</translation>
+    </message>
+    <message>
+        <source>Quenvale motion camera</source>
+        <extracomment>The virtual camera&apos;s name in other programs&apos; camera menus.</extracomment>
+        <translation>Quenvale-Bewegungskamera</translation>
+    </message>
+    <message>
+        <source>Virtual camera on: other programs can now choose “%1” as their camera</source>
+        <extracomment>%1 is the virtual camera&apos;s name as other programs list it, &quot;Quenvale motion camera&quot;.</extracomment>
+        <translation>Virtuelle Kamera an: Andere Programme können jetzt „%1“ als Kamera wählen</translation>
+    </message>
+    <message>
+        <source>The camera is off</source>
+        <extracomment>On the card that the virtual camera shows other programs while there is no picture.</extracomment>
+        <translation>Die Kamera ist aus</translation>
     </message>
 </context>
 <context>

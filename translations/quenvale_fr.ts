@@ -133,6 +133,18 @@ Touches dans la fenêtre:
         <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
         <translation>pas de caméra «&#xa0;%1&#xa0;»&#xa0;; %2</translation>
     </message>
+    <message>
+        <source>Offer the picture shown to other programs as a PipeWire camera from launch on, as P does in the window.</source>
+        <extracomment>P is the key in the window and stays.</extracomment>
+        <translation>Proposer l’image affichée aux autres programmes comme caméra PipeWire dès le lancement, comme le fait P dans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>  P        virtual camera on or off: the picture shown as a PipeWire camera
+</source>
+        <extracomment>A line of the key list above, lined up with it; P is the key and stays.</extracomment>
+        <translation>  P        allumer ou éteindre la caméra virtuelle&#xa0;: l’image affichée comme caméra PipeWire
+</translation>
+    </message>
 </context>
 <context>
     <name>SnapshotWriter</name>
@@ -415,6 +427,51 @@ Touches dans la fenêtre:
         <source>Picture not saved: %1</source>
         <extracomment>%1 is the reason, as the system gives it.</extracomment>
         <translation>Image non enregistrée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Press P to offer the picture to other programs as a camera.</source>
+        <extracomment>P is the key and stays; keep the line short, the panel has a fixed size.</extracomment>
+        <translation>Appuyez sur P pour proposer l’image aux autres programmes comme caméra.</translation>
+    </message>
+    <message>
+        <source>The virtual camera stopped: PipeWire is no longer running</source>
+        <extracomment>Said in the callout when PipeWire, the desktop&apos;s media service, went away.</extracomment>
+        <translation>La caméra virtuelle s’est arrêtée&#xa0;: PipeWire ne tourne plus</translation>
+    </message>
+    <message>
+        <source>The virtual camera needs PipeWire, which is not running</source>
+        <extracomment>Said in the callout after P; PipeWire is the desktop&apos;s media service.</extracomment>
+        <translation>La caméra virtuelle a besoin de PipeWire, qui n’est pas lancé</translation>
+    </message>
+    <message>
+        <source>The virtual camera stopped: PipeWire dropped it</source>
+        <extracomment>Said in the callout when PipeWire ended the virtual camera while it ran.</extracomment>
+        <translation>La caméra virtuelle s’est arrêtée&#xa0;: PipeWire l’a retirée</translation>
+    </message>
+    <message>
+        <source>PipeWire refused the virtual camera</source>
+        <extracomment>Said in the callout after P, when PipeWire runs but would not take the camera.</extracomment>
+        <translation>PipeWire a refusé la caméra virtuelle</translation>
+    </message>
+    <message>
+        <source>Virtual camera off</source>
+        <extracomment>Said in the callout when P stops the virtual camera.</extracomment>
+        <translation>Caméra virtuelle éteinte</translation>
+    </message>
+    <message>
+        <source>Quenvale motion camera</source>
+        <extracomment>The virtual camera&apos;s name in other programs&apos; camera menus.</extracomment>
+        <translation>Caméra de mouvement Quenvale</translation>
+    </message>
+    <message>
+        <source>Virtual camera on: other programs can now choose “%1” as their camera</source>
+        <extracomment>%1 is the virtual camera&apos;s name as other programs list it, &quot;Quenvale motion camera&quot;.</extracomment>
+        <translation>Caméra virtuelle allumée&#xa0;: les autres programmes peuvent maintenant choisir «&#xa0;%1&#xa0;» comme caméra</translation>
+    </message>
+    <message>
+        <source>The camera is off</source>
+        <extracomment>On the card that the virtual camera shows other programs while there is no picture.</extracomment>
+        <translation>La caméra est éteinte</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,18 @@ Klawisze w oknie:
         <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
         <translation>brak kamery „%1”; %2</translation>
     </message>
+    <message>
+        <source>Offer the picture shown to other programs as a PipeWire camera from launch on, as P does in the window.</source>
+        <extracomment>P is the key in the window and stays.</extracomment>
+        <translation>Udostępnia wyświetlany obraz innym programom jako kamerę PipeWire od uruchomienia, tak jak P w oknie.</translation>
+    </message>
+    <message>
+        <source>  P        virtual camera on or off: the picture shown as a PipeWire camera
+</source>
+        <extracomment>A line of the key list above, lined up with it; P is the key and stays.</extracomment>
+        <translation>  P        włączenie lub wyłączenie kamery wirtualnej: wyświetlany obraz jako kamera PipeWire
+</translation>
+    </message>
 </context>
 <context>
     <name>SnapshotWriter</name>
@@ -415,6 +427,51 @@ Klawisze w oknie:
         <source>Picture not saved: %1</source>
         <extracomment>%1 is the reason, as the system gives it.</extracomment>
         <translation>Nie zapisano obrazu: %1</translation>
+    </message>
+    <message>
+        <source>Press P to offer the picture to other programs as a camera.</source>
+        <extracomment>P is the key and stays; keep the line short, the panel has a fixed size.</extracomment>
+        <translation>Naciśnij P, aby udostępnić obraz innym programom jako kamerę.</translation>
+    </message>
+    <message>
+        <source>The virtual camera stopped: PipeWire is no longer running</source>
+        <extracomment>Said in the callout when PipeWire, the desktop&apos;s media service, went away.</extracomment>
+        <translation>Kamera wirtualna zatrzymana: PipeWire już nie działa</translation>
+    </message>
+    <message>
+        <source>The virtual camera needs PipeWire, which is not running</source>
+        <extracomment>Said in the callout after P; PipeWire is the desktop&apos;s media service.</extracomment>
+        <translation>Kamera wirtualna wymaga PipeWire, który nie działa</translation>
+    </message>
+    <message>
+        <source>The virtual camera stopped: PipeWire dropped it</source>
+        <extracomment>Said in the callout when PipeWire ended the virtual camera while it ran.</extracomment>
+        <translation>Kamera wirtualna zatrzymana: PipeWire ją usunął</translation>
+    </message>
+    <message>
+        <source>PipeWire refused the virtual camera</source>
+        <extracomment>Said in the callout after P, when PipeWire runs but would not take the camera.</extracomment>
+        <translation>PipeWire odrzucił kamerę wirtualną</translation>
+    </message>
+    <message>
+        <source>Virtual camera off</source>
+        <extracomment>Said in the callout when P stops the virtual camera.</extracomment>
+        <translation>Kamera wirtualna wyłączona</translation>
+    </message>
+    <message>
+        <source>Quenvale motion camera</source>
+        <extracomment>The virtual camera&apos;s name in other programs&apos; camera menus.</extracomment>
+        <translation>Kamera ruchu Quenvale</translation>
+    </message>
+    <message>
+        <source>Virtual camera on: other programs can now choose “%1” as their camera</source>
+        <extracomment>%1 is the virtual camera&apos;s name as other programs list it, &quot;Quenvale motion camera&quot;.</extracomment>
+        <translation>Kamera wirtualna włączona: inne programy mogą teraz wybrać „%1” jako kamerę</translation>
+    </message>
+    <message>
+        <source>The camera is off</source>
+        <extracomment>On the card that the virtual camera shows other programs while there is no picture.</extracomment>
+        <translation>Kamera jest wyłączona</translation>
     </message>
 </context>
 <context>

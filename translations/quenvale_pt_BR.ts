@@ -133,6 +133,18 @@ Teclas na janela:
         <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
         <translation>não há câmera &quot;%1&quot;; %2</translation>
     </message>
+    <message>
+        <source>Offer the picture shown to other programs as a PipeWire camera from launch on, as P does in the window.</source>
+        <extracomment>P is the key in the window and stays.</extracomment>
+        <translation>Oferecer a imagem mostrada a outros programas como câmera do PipeWire desde o início, como P faz na janela.</translation>
+    </message>
+    <message>
+        <source>  P        virtual camera on or off: the picture shown as a PipeWire camera
+</source>
+        <extracomment>A line of the key list above, lined up with it; P is the key and stays.</extracomment>
+        <translation>  P        ligar ou desligar a câmera virtual: a imagem mostrada como câmera do PipeWire
+</translation>
+    </message>
 </context>
 <context>
     <name>SnapshotWriter</name>
@@ -415,6 +427,51 @@ Teclas na janela:
         <source>Picture not saved: %1</source>
         <extracomment>%1 is the reason, as the system gives it.</extracomment>
         <translation>Imagem não salva: %1</translation>
+    </message>
+    <message>
+        <source>Press P to offer the picture to other programs as a camera.</source>
+        <extracomment>P is the key and stays; keep the line short, the panel has a fixed size.</extracomment>
+        <translation>Pressione P para oferecer a imagem a outros programas como câmera.</translation>
+    </message>
+    <message>
+        <source>The virtual camera stopped: PipeWire is no longer running</source>
+        <extracomment>Said in the callout when PipeWire, the desktop&apos;s media service, went away.</extracomment>
+        <translation>A câmera virtual parou: o PipeWire não está mais em execução</translation>
+    </message>
+    <message>
+        <source>The virtual camera needs PipeWire, which is not running</source>
+        <extracomment>Said in the callout after P; PipeWire is the desktop&apos;s media service.</extracomment>
+        <translation>A câmera virtual precisa do PipeWire, que não está em execução</translation>
+    </message>
+    <message>
+        <source>The virtual camera stopped: PipeWire dropped it</source>
+        <extracomment>Said in the callout when PipeWire ended the virtual camera while it ran.</extracomment>
+        <translation>A câmera virtual parou: o PipeWire a removeu</translation>
+    </message>
+    <message>
+        <source>PipeWire refused the virtual camera</source>
+        <extracomment>Said in the callout after P, when PipeWire runs but would not take the camera.</extracomment>
+        <translation>O PipeWire recusou a câmera virtual</translation>
+    </message>
+    <message>
+        <source>Virtual camera off</source>
+        <extracomment>Said in the callout when P stops the virtual camera.</extracomment>
+        <translation>Câmera virtual desligada</translation>
+    </message>
+    <message>
+        <source>Quenvale motion camera</source>
+        <extracomment>The virtual camera&apos;s name in other programs&apos; camera menus.</extracomment>
+        <translation>Câmera de movimento do Quenvale</translation>
+    </message>
+    <message>
+        <source>Virtual camera on: other programs can now choose “%1” as their camera</source>
+        <extracomment>%1 is the virtual camera&apos;s name as other programs list it, &quot;Quenvale motion camera&quot;.</extracomment>
+        <translation>Câmera virtual ligada: agora outros programas podem escolher “%1” como câmera</translation>
+    </message>
+    <message>
+        <source>The camera is off</source>
+        <extracomment>On the card that the virtual camera shows other programs while there is no picture.</extracomment>
+        <translation>A câmera está desligada</translation>
     </message>
 </context>
 <context>

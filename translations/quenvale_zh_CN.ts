@@ -133,6 +133,18 @@ Keys in the window:
         <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
         <translation>没有摄像头“%1”；%2</translation>
     </message>
+    <message>
+        <source>Offer the picture shown to other programs as a PipeWire camera from launch on, as P does in the window.</source>
+        <extracomment>P is the key in the window and stays.</extracomment>
+        <translation>从启动起就将显示的画面作为 PipeWire 摄像头提供给其他程序，与在窗口中按 P 相同。</translation>
+    </message>
+    <message>
+        <source>  P        virtual camera on or off: the picture shown as a PipeWire camera
+</source>
+        <extracomment>A line of the key list above, lined up with it; P is the key and stays.</extracomment>
+        <translation>  P        打开或关闭虚拟摄像头：将显示的画面作为 PipeWire 摄像头
+</translation>
+    </message>
 </context>
 <context>
     <name>SnapshotWriter</name>
@@ -415,6 +427,51 @@ Keys in the window:
         <source>Picture not saved: %1</source>
         <extracomment>%1 is the reason, as the system gives it.</extracomment>
         <translation>画面未保存：%1</translation>
+    </message>
+    <message>
+        <source>Press P to offer the picture to other programs as a camera.</source>
+        <extracomment>P is the key and stays; keep the line short, the panel has a fixed size.</extracomment>
+        <translation>按 P 将画面作为摄像头提供给其他程序。</translation>
+    </message>
+    <message>
+        <source>The virtual camera stopped: PipeWire is no longer running</source>
+        <extracomment>Said in the callout when PipeWire, the desktop&apos;s media service, went away.</extracomment>
+        <translation>虚拟摄像头已停止：PipeWire 已不再运行</translation>
+    </message>
+    <message>
+        <source>The virtual camera needs PipeWire, which is not running</source>
+        <extracomment>Said in the callout after P; PipeWire is the desktop&apos;s media service.</extracomment>
+        <translation>虚拟摄像头需要 PipeWire，但它没有运行</translation>
+    </message>
+    <message>
+        <source>The virtual camera stopped: PipeWire dropped it</source>
+        <extracomment>Said in the callout when PipeWire ended the virtual camera while it ran.</extracomment>
+        <translation>虚拟摄像头已停止：PipeWire 移除了它</translation>
+    </message>
+    <message>
+        <source>PipeWire refused the virtual camera</source>
+        <extracomment>Said in the callout after P, when PipeWire runs but would not take the camera.</extracomment>
+        <translation>PipeWire 拒绝了虚拟摄像头</translation>
+    </message>
+    <message>
+        <source>Virtual camera off</source>
+        <extracomment>Said in the callout when P stops the virtual camera.</extracomment>
+        <translation>虚拟摄像头已关闭</translation>
+    </message>
+    <message>
+        <source>Quenvale motion camera</source>
+        <extracomment>The virtual camera&apos;s name in other programs&apos; camera menus.</extracomment>
+        <translation>Quenvale 运动摄像头</translation>
+    </message>
+    <message>
+        <source>Virtual camera on: other programs can now choose “%1” as their camera</source>
+        <extracomment>%1 is the virtual camera&apos;s name as other programs list it, &quot;Quenvale motion camera&quot;.</extracomment>
+        <translation>虚拟摄像头已打开：其他程序现在可以选择“%1”作为摄像头</translation>
+    </message>
+    <message>
+        <source>The camera is off</source>
+        <extracomment>On the card that the virtual camera shows other programs while there is no picture.</extracomment>
+        <translation>摄像头已关闭</translation>
     </message>
 </context>
 <context>

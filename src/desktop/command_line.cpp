@@ -13,7 +13,8 @@ QString Tr(const char* text) {
 }
 
 const char* const kOptionNames =
-    "--help, --version, --list-cameras, --camera, --resolution, --human, --fullscreen, --start";
+    "--help, --version, --list-cameras, --camera, --resolution, --human, --fullscreen, --start, "
+    "--virtual-camera";
 
 QString ProgramName(const QStringList& arguments) {
   const QString name = arguments.isEmpty() ? QString() : QFileInfo(arguments.first()).fileName();
@@ -100,7 +101,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption start(
       QStringLiteral("start"),
       Tr(QT_TRANSLATE_NOOP("CommandLine", "Turn the camera on at launch.")));
-  parser.addOptions({help, version, list, camera, resolution, human, fullscreen, start});
+  const QCommandLineOption virtualCamera(
+      QStringLiteral("virtual-camera"),
+      //: P is the key in the window and stays.
+      Tr(QT_TRANSLATE_NOOP("CommandLine",
+                           "Offer the picture shown to other programs as a PipeWire camera from "
+                           "launch on, as P does in the window.")));
+  parser.addOptions(
+      {help, version, list, camera, resolution, human, fullscreen, start, virtualCamera});
 
   if (!parser.parse(arguments)) {
     const QStringList unknown = parser.unknownOptionNames();
@@ -113,8 +121,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                       .arg(dashed, QLatin1String(kOptionNames)));
     }
     // The only other complaint QCommandLineParser has: an option without its value.
-    if (parser.errorText().contains(QLatin1String("camera")))
-      return Fail(program, CameraNeedsValue());
+    // --camera itself, not --virtual-camera given a value.
+    static const QRegularExpression cameraOption(QStringLiteral("(?<![A-Za-z])-{1,2}camera\\b"));
+    if (parser.errorText().contains(cameraOption)) return Fail(program, CameraNeedsValue());
     if (parser.errorText().contains(QLatin1String("resolution")))
       //: WIDTHxHEIGHT stands for the value, as 1280x720.
       return Fail(program,
@@ -145,7 +154,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             "  Ctrl+R   start or stop recording a video of the picture shown (Videos/Quenvale)\n"
             "  F1       about\n"
             "  Enter    full screen on or off\n"
-            "  Esc      quit\n"));
+            "  Esc      quit\n")) +
+        //: A line of the key list above, lined up with it; P is the key and stays.
+        Tr(QT_TRANSLATE_NOOP("CommandLine",
+                             "  P        virtual camera on or off: the picture shown as a "
+                             "PipeWire camera\n"));
     return r;
   }
   if (parser.isSet(version)) {
@@ -181,6 +194,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   o.human = parser.isSet(human);
   o.fullscreen = parser.isSet(fullscreen);
   o.start = parser.isSet(start);
+  o.virtualCamera = parser.isSet(virtualCamera);
   return r;
 }
 
