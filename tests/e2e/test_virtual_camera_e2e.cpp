@@ -109,10 +109,11 @@ TEST_F(VirtualCameraE2E, PPublishesTheMotionPictureForAnotherProgramAndQuittingR
     EXPECT_TRUE(cameras.contains("Quenvale Virtual Camera")) << cameras.toStdString();
     EXPECT_FALSE(cameras.contains("Quenvale motion camera")) << cameras.toStdString();
 
-    // Camera off: a card, not the last motion picture nor black.
+    // Camera off: a card on a ground that is not black, which would read as a still scene.
     session_.Key("space");
     const bool card = WaitForFrame(consumer, [&](const QImage& f) {
-      return DifferingPixels(f, motionFrame) > 2000 && Fraction(f, f.rect(), Bright) > 0.002;
+      return Fraction(f, QRect(0, 0, f.width(), f.height() / 4), Dark) < 0.5 &&
+             DifferingPixels(f, motionFrame) > f.width() * f.height() / 2;
     });
     if (!consumer.Last().isNull()) consumer.Last().save("e2e-virtual-camera-card.png");
     EXPECT_TRUE(card) << "no card while the camera is off";

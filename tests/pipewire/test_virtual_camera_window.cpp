@@ -170,12 +170,13 @@ TEST_F(VirtualCameraWindow, AConsumerReadsTheMotionShownThenTheCardWhileTheCamer
       << (consumer.Last().isNull() ? -1 : Mean(consumer.Last(), square));
   const QImage motion = consumer.Last();
 
-  // Camera off: the card, not a black picture nor the last one.
+  // Camera off: the card, on a ground that is not black (a still scene), nor the last picture.
+  const QRect top(0, 0, 640, 120);
   PassDebounce();
   Key(Qt::Key_Space);
   ASSERT_FALSE(camera_->Active());
   ASSERT_TRUE(WaitForFrame(consumer, [&](const QImage& f) {
-    return DifferingPixels(f, motion) > 2000 && Mean(f, f.rect()) > 8;
+    return Mean(f, top) > 40 && DifferingPixels(f, motion) > 640 * 480 / 2;
   })) << "no card while the camera is off";
   const QImage offCard = consumer.Last();
 
@@ -189,8 +190,10 @@ TEST_F(VirtualCameraWindow, AConsumerReadsTheMotionShownThenTheCardWhileTheCamer
   camera_->Fail(TCameraFault::Disconnected);
   ASSERT_FALSE(camera_->Active());
   ASSERT_TRUE(WaitForFrame(consumer, [&](const QImage& f) {
-    return DifferingPixels(f, motion) > 2000 && DifferingPixels(f, offCard) > 200;
+    return Mean(f, top) > 40 && DifferingPixels(f, offCard) > 200;
   })) << "no card that tells of the lost camera";
+  consumer.Last().save("virtual-camera-card-lost.png");
+  offCard.save("virtual-camera-card-off.png");
 }
 
 TEST_F(VirtualCameraWindow, ClosingTheWindowRemovesTheNode) {
