@@ -24,6 +24,9 @@ void BM_RecorderPush(benchmark::State& state) {
     state.SkipWithError(failure.error.toUtf8().constData());
     return;
   }
+  // The road hands it the picture at the file's size.
+  const QSize taken = recorder->PictureSize(size);
+  picture = picture.scaled(taken);
   std::int64_t time = 0;
   for (auto _ : state) {
     // Only pushes that copy are timed: a full queue drops at no cost.
@@ -32,7 +35,7 @@ void BM_RecorderPush(benchmark::State& state) {
     time += 33'333'333;
     state.ResumeTiming();
     benchmark::DoNotOptimize(
-        recorder->Push(picture.constBits(), picture.bytesPerLine(), size, time));
+        recorder->Push(picture.constBits(), picture.bytesPerLine(), taken, time));
   }
   recorder->Stop();
 }

@@ -17,6 +17,8 @@ packages=(
   # the desktop entry and the metainfo (with AppStream's ITS rules, from appstream below)
   qt6-tools-dev qt6-l10n-tools gettext
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
+  # The virtual camera's PipeWire stream
+  libpipewire-0.3-dev
   # Run: Qt's window system plugins and the GStreamer plugins the camera streams through, PipeWire's
   # among them for cameras that only reach programs through PipeWire (see the README on libcamera)
   qt6-qpa-plugins libqt6svg6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good

@@ -38,18 +38,23 @@ const OptionsCase kOptionsCases[] = {
      {"--help"},
      0,
      {"--list-cameras", "--camera <NAME|INDEX>", "--resolution <WxH>", "--human", "--fullscreen",
-      "--start", "--version", "Ctrl+R"}},
+      "--start", "--virtual-camera", "--version", "Ctrl+R", "\n  P   "}},
     {"ShortHelp", {"-h"}, 0, {"Usage: quenvale [options]"}},
     {"Version", {"--version"}, 0, {"Quenvale 1.0"}},
     {"EveryRunOption",
-     {"--camera", "USB Webcam", "--resolution", "1280x720", "--human", "--fullscreen", "--start"},
+     {"--camera", "USB Webcam", "--resolution", "1280x720", "--human", "--fullscreen", "--start",
+      "--virtual-camera"},
      -1,
      {},
      Options([](StartOptions& o) {
        o.camera = "USB Webcam";
        o.resolution = QSize(1280, 720);
-       o.human = o.fullscreen = o.start = true;
+       o.human = o.fullscreen = o.start = o.virtualCamera = true;
      })},
+    {"VirtualCameraAlone", {"--virtual-camera"}, -1, {}, Options([](StartOptions& o) {
+       o.virtualCamera = true;
+     })},
+    {"VirtualCameraTakesNoValue", {"--virtual-camera=on"}, 2, {"'--virtual-camera'"}},
     {"ValuesWithEquals",
      {"--camera=2", "--resolution=1920X1080"},
      -1,
@@ -66,7 +71,7 @@ const OptionsCase kOptionsCases[] = {
      2,
      {"\"--frobnicate\"",
       "--help, --version, --list-cameras, --camera, --resolution, --human, "
-      "--fullscreen, --start"}},
+      "--fullscreen, --start, --virtual-camera"}},
     {"UnknownShortOption", {"-x"}, 2, {"unknown option \"-x\"", "--list-cameras"}},
     {"UnknownOptionAmongGoodOnes", {"--human", "--colour", "--start"}, 2, {"\"--colour\""}},
     {"CameraWithoutValue", {"--camera"}, 2, {"--camera needs a value", "NAME or INDEX"}},
@@ -90,6 +95,7 @@ TEST_P(OptionsTable, ExitStatusAndMessages) {
     EXPECT_EQ(r.options.human, c.options.human);
     EXPECT_EQ(r.options.fullscreen, c.options.fullscreen);
     EXPECT_EQ(r.options.start, c.options.start);
+    EXPECT_EQ(r.options.virtualCamera, c.options.virtualCamera);
     return;
   }
   EXPECT_TRUE(r.exit);

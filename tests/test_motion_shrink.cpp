@@ -14,6 +14,7 @@
 #include "pipeline/frame_pipeline.h"
 #include "pipeline/motion_kernel.h"
 #include "pipeline/motion_shrink.h"
+#include "support/motion_pictures.h"
 
 namespace {
 
@@ -31,16 +32,6 @@ QImage ReferenceShrink(const QImage& motion, int k) {
     }
   }
   return out;
-}
-
-QImage Noise(int w, int h, quint32 seed, int range) {
-  QImage image(w, h, QImage::Format_RGB32);
-  QRandomGenerator rng(seed);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      image.setPixel(x, y,
-                     qRgb(rng.bounded(range + 1), rng.bounded(range + 1), rng.bounded(range + 1)));
-  return image;
 }
 
 // ---- Shrinking the motion rows as they are written ----
@@ -161,14 +152,6 @@ QImage Region(const TBitmap& b, const TRectF& r) {
 }
 
 // The motion image of two noise frames, by the pixel rule.
-QImage ExpectedMotion(const QImage& current, const QImage& previous) {
-  QImage motion(current.size(), QImage::Format_RGB32);
-  for (int y = 0; y < current.height(); ++y)
-    for (int x = 0; x < current.width(); ++x)
-      motion.setPixel(x, y, MotionPixel(current.pixel(x, y), previous.pixel(x, y)));
-  return motion;
-}
-
 TEST(FramePipelineShrink, AShrunkPictureIsDrawnFromTheMotionRows) {
   SyntheticCamera camera(SyntheticCamera::Options{TypicalWebcamSettings(), {}, false, {}});
   camera.SetActive(true);

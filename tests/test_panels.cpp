@@ -110,13 +110,14 @@ TEST_F(PanelsTest, AboutTextClosesOnlyByATapBesideIt) {
   EXPECT_GE(ui().AboutMemo->height(), 200);
   EXPECT_EQ(ui().AboutMemo->verticalScrollBar()->maximum(), 0);
   const QStringList lines = ui().AboutMemo->toPlainText().split('\n');
-  ASSERT_EQ(lines.size(), 13);
+  ASSERT_EQ(lines.size(), 14);
   EXPECT_EQ(lines[0], "Quenvale v.1.0");
   EXPECT_EQ(lines[5], "Press Enter for full screen mode.");
   EXPECT_EQ(lines[6], "Press Ctrl+R to record a video of what you see, and again to stop.");
-  EXPECT_EQ(lines[7], "Press Esc to exit program.");
-  EXPECT_EQ(lines[9], "Made by");
-  EXPECT_EQ(lines[11], "for");
+  EXPECT_EQ(lines[7], "Press P to offer the picture to other programs as a camera.");
+  EXPECT_EQ(lines[8], "Press Esc to exit program.");
+  EXPECT_EQ(lines[10], "Made by");
+  EXPECT_EQ(lines[12], "for");
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
   const QPoint onMemo = ui().AboutMemo->geometry().center();
   QTest::mouseClick(form().windowHandle(), Qt::LeftButton, {}, onMemo);

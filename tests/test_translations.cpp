@@ -20,6 +20,7 @@
 #include "desktop/command_line.h"
 #include "desktop/display_width.h"
 #include "desktop/translations.h"
+#include "desktop/virtual_camera.h"
 #include "mainwindow/catalogue.h"
 #include "support/camera_formats.h"
 #include "support/main_form_fixture.h"
@@ -111,7 +112,7 @@ QMap<QString, int> Placeholders(const QString& text) {
 // The keys the program documents by their letter: each stays as it is in every language, on its
 // own (not inside a word) or after the modifier of Ctrl+R.
 QMap<QString, int> ShortcutLetters(const QString& text) {
-  static const QRegularExpression re(QStringLiteral("(?<![\\w+])(F1|[VCRS])(?!\\w)|\\+R\\b"));
+  static const QRegularExpression re(QStringLiteral("(?<![\\w+])(F1|[VCRSP])(?!\\w)|\\+R\\b"));
   QMap<QString, int> found;
   for (auto it = re.globalMatch(text); it.hasNext();) ++found[it.next().captured()];
   return found;
@@ -304,6 +305,13 @@ TEST_P(TextFits, CalloutMessages) {
                            "Recording stopped: the disk is full. The video up to then is in %1"})
     ExpectCalloutFits(Tr(text).arg(path));
   ExpectCalloutFits(Tr("Recording %1:%2").arg(59).arg(59));
+  for (VirtualCameraFailure failure :
+       {VirtualCameraFailure::NoPipeWire, VirtualCameraFailure::StreamFailed})
+    for (bool wasRunning : {false, true})
+      ExpectCalloutFits(VirtualCameraFailureText(failure, wasRunning));
+  ExpectCalloutFits(Tr("Virtual camera off"));
+  ExpectCalloutFits(Tr("Virtual camera on: other programs can now choose “%1” as their camera")
+                        .arg(Tr("Quenvale motion camera")));
   // The longest: the camera lost during a recording that ended with an error.
   ExpectCalloutFits(Tr("%1. %2").arg(
       CameraFaultText(TCameraFault::InUse),

@@ -67,7 +67,7 @@ TEST(RecordingSize, KeepsSmallPicturesAndFitsLargeOnesInto720pEvenly) {
   EXPECT_EQ(RecordingSize({641, 481}), QSize(640, 480)) << "even numbers only";
 }
 
-TEST_F(Recorder, WritesAWebmOfEveryPictureScaledDownWithTheCamerasTimeStamps) {
+TEST_F(Recorder, WritesAWebmOfEveryPictureAtTheSizeItAsksForWithTheCamerasTimeStamps) {
   // A file of that name is already there: it is left alone.
   ASSERT_TRUE(QDir().mkpath(folder_));
   QFile taken(QDir(folder_).filePath("Quenvale 2026-12-15 10.20.33.webm"));
@@ -80,11 +80,14 @@ TEST_F(Recorder, WritesAWebmOfEveryPictureScaledDownWithTheCamerasTimeStamps) {
   ASSERT_TRUE(r) << failure_.error.toStdString();
   EXPECT_EQ(QFileInfo(r->Path()).fileName(), "Quenvale 2026-12-15 10.20.33 (2).webm");
   EXPECT_EQ(r->OutputSize(), QSize(960, 720));
+  // The road of a frame scales the picture to the size the recorder asks for; GStreamer does not.
+  ASSERT_EQ(r->PictureSize(size), QSize(960, 720));
+  EXPECT_FALSE(Push(*r, Picture(size, 0), 1)) << "a picture larger than the file's is refused";
   // The camera's clock does not start at 0; the file's does.
   const std::int64_t base = 5'000'000'000;
   int pushed = 0;
   for (int i = 0; i < 45; ++i) {
-    const QImage picture = Picture(size, i);
+    const QImage picture = Picture(QSize(960, 720), i);
     // Wait for room rather than drop: this checks the content, not the queue.
     ASSERT_TRUE(WaitFor([&] { return r->Held() < 4; }, 10000));
     pushed += Push(*r, picture, base + i * kFrameNs);
@@ -101,12 +104,34 @@ TEST_F(Recorder, WritesAWebmOfEveryPictureScaledDownWithTheCamerasTimeStamps) {
   EXPECT_EQ(v.pts.front(), 0);
   EXPECT_NEAR(v.Seconds(), 44 * kFrameNs / 1e9, 0.002);
   EXPECT_EQ(v.middle.size(), QSize(960, 720));
-  // The middle frame, 22: dark, with the square (300 wide from x = 154) bright.
-  EXPECT_GT(qGray(v.middle.pixel(int((154 + 150) * 0.6), 360)), 180);
+  // The middle frame, 22: dark, with the square (180 wide from x = 154) bright.
+  EXPECT_GT(qGray(v.middle.pixel(154 + 90, 360)), 180);
   EXPECT_LT(qGray(v.middle.pixel(10, 10)), 30);
   QFile kept(taken.fileName());
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
   EXPECT_EQ(kept.readAll(), "not a video");
+}
+
+TEST_F(Recorder, APictureOfAnotherShapeIsLetterboxedIntoTheFilesOneSize) {
+  auto r = Start({640, 480});
+  ASSERT_TRUE(r) << failure_.error.toStdString();
+  // A camera of another shape, chosen while the recording runs.
+  const QSize wide = r->PictureSize({1280, 720});
+  ASSERT_EQ(wide, QSize(640, 360));
+  QImage picture(wide, QImage::Format_RGB32);
+  picture.fill(qRgb(220, 220, 220));
+  for (int i = 0; i < 10; ++i) {
+    ASSERT_TRUE(WaitFor([&] { return r->Held() < 4; }, 10000));
+    EXPECT_TRUE(Push(*r, picture, (i + 1) * kFrameNs));
+  }
+  r->Stop();
+  ASSERT_TRUE(WaitFor([&] { return finished_.load(); }, 10000));
+  const DecodedVideo v = DecodeVideo(r->Path());
+  ASSERT_TRUE(v.ok) << v.error.toStdString();
+  ASSERT_EQ(v.middle.size(), QSize(640, 480));
+  EXPECT_LT(qGray(v.middle.pixel(320, 20)), 30) << "the bar above";
+  EXPECT_GT(qGray(v.middle.pixel(320, 240)), 180);
+  EXPECT_LT(qGray(v.middle.pixel(320, 460)), 30) << "the bar below";
 }
 
 TEST_F(Recorder, AFolderThatCannotBeMadeStartsNothing) {

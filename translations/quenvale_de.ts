@@ -80,11 +80,12 @@ Keys in the window:
   R        resolution panel
   S        save the picture shown (Pictures/Quenvale)
   Ctrl+R   start or stop recording a video of the picture shown (Videos/Quenvale)
+  P        virtual camera on or off: the picture shown as a PipeWire camera
   F1       about
   Enter    full screen on or off
   Esc      quit
 </source>
-        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Two spaces or more after each key: the program lines up the second column itself.</extracomment>
+        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S, P and F1 are the keys themselves and stay. Two spaces or more after each key: the program lines up the second column itself.</extracomment>
         <translation>
 Tasten im Fenster:
   Leertaste   Kamera ein oder aus
@@ -93,6 +94,7 @@ Tasten im Fenster:
   R           Auflösung wählen
   S           gezeigtes Bild speichern (Bilder/Quenvale)
   Strg+R      Video des gezeigten Bildes aufnehmen oder Aufnahme beenden (Videos/Quenvale)
+  P        virtuelle Kamera ein oder aus: das gezeigte Bild als PipeWire-Kamera
   F1          Info
   Enter       Vollbild ein oder aus
   Esc         Beenden
@@ -157,6 +159,11 @@ Tasten im Fenster:
         <source>%1 (%2 fps)</source>
         <extracomment>In --list-cameras: %1 is a size as 1280x720, %2 its frame rates, as 30, 15; fps as your language writes frames per second.</extracomment>
         <translation>%1 (%2 fps)</translation>
+    </message>
+    <message>
+        <source>Offer the picture shown to other programs as a PipeWire camera from launch on, as P does in the window.</source>
+        <extracomment>P is the key in the window and stays.</extracomment>
+        <translation>Das gezeigte Bild ab dem Start anderen Programmen als PipeWire-Kamera anbieten, wie P im Fenster.</translation>
     </message>
 </context>
 <context>
@@ -414,9 +421,9 @@ Tasten im Fenster:
         <translation>Eine Meldung von Quenvale; sie wird nach einer Weile ausgeblendet.</translation>
     </message>
     <message>
-        <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, Enter: full screen, Esc: quit.</source>
-        <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S and F1 are the keys themselves and stay.</extracomment>
-        <translation>Zeigt das Kamerabild so, wie eine Schlange es sieht. Leertaste: Kamera ein oder aus, V: Schlangen- oder Menschenansicht, C: Front- oder Rückkamera, R: Auflösung, F1: Info, S: Bild speichern, Strg+R: Video aufnehmen, Enter: Vollbild, Esc: Beenden.</translation>
+        <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, P: virtual camera, Enter: full screen, Esc: quit.</source>
+        <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S, P and F1 are the keys themselves and stay.</extracomment>
+        <translation>Zeigt das Kamerabild so, wie eine Schlange es sieht. Leertaste: Kamera ein oder aus, V: Schlangen- oder Menschenansicht, C: Front- oder Rückkamera, R: Auflösung, F1: Info, S: Bild speichern, Strg+R: Video aufnehmen, P: virtuelle Kamera, Enter: Vollbild, Esc: Beenden.</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to save a picture.</source>
@@ -440,6 +447,51 @@ Tasten im Fenster:
         <source>Picture not saved: %1</source>
         <extracomment>%1 is the reason, as the system gives it.</extracomment>
         <translation>Bild nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Press P to offer the picture to other programs as a camera.</source>
+        <extracomment>P is the key and stays; keep the line short, the panel has a fixed size.</extracomment>
+        <translation>Drücken Sie P, um das Bild anderen Programmen als Kamera anzubieten.</translation>
+    </message>
+    <message>
+        <source>The virtual camera stopped: PipeWire is no longer running</source>
+        <extracomment>Said in the callout when PipeWire, the desktop&apos;s media service, went away.</extracomment>
+        <translation>Die virtuelle Kamera wurde beendet: PipeWire läuft nicht mehr</translation>
+    </message>
+    <message>
+        <source>The virtual camera needs PipeWire, which is not running</source>
+        <extracomment>Said in the callout after P; PipeWire is the desktop&apos;s media service.</extracomment>
+        <translation>Die virtuelle Kamera benötigt PipeWire, aber PipeWire läuft nicht</translation>
+    </message>
+    <message>
+        <source>The virtual camera stopped: PipeWire dropped it</source>
+        <extracomment>Said in the callout when PipeWire ended the virtual camera while it ran.</extracomment>
+        <translation>Die virtuelle Kamera wurde beendet: PipeWire hat sie entfernt</translation>
+    </message>
+    <message>
+        <source>PipeWire refused the virtual camera</source>
+        <extracomment>Said in the callout after P, when PipeWire runs but would not take the camera.</extracomment>
+        <translation>PipeWire hat die virtuelle Kamera abgelehnt</translation>
+    </message>
+    <message>
+        <source>Virtual camera off</source>
+        <extracomment>Said in the callout when P stops the virtual camera.</extracomment>
+        <translation>Virtuelle Kamera aus</translation>
+    </message>
+    <message>
+        <source>Quenvale motion camera</source>
+        <extracomment>The virtual camera&apos;s name in other programs&apos; camera menus.</extracomment>
+        <translation>Quenvale-Bewegungskamera</translation>
+    </message>
+    <message>
+        <source>Virtual camera on: other programs can now choose “%1” as their camera</source>
+        <extracomment>%1 is the virtual camera&apos;s name as other programs list it, &quot;Quenvale motion camera&quot;.</extracomment>
+        <translation>Virtuelle Kamera an: Andere Programme können jetzt „%1“ als Kamera wählen</translation>
+    </message>
+    <message>
+        <source>The camera is off</source>
+        <extracomment>On the card that the virtual camera shows other programs while there is no picture.</extracomment>
+        <translation>Die Kamera ist aus</translation>
     </message>
 </context>
 <context>

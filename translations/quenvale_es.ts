@@ -80,11 +80,12 @@ Keys in the window:
   R        resolution panel
   S        save the picture shown (Pictures/Quenvale)
   Ctrl+R   start or stop recording a video of the picture shown (Videos/Quenvale)
+  P        virtual camera on or off: the picture shown as a PipeWire camera
   F1       about
   Enter    full screen on or off
   Esc      quit
 </source>
-        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Two spaces or more after each key: the program lines up the second column itself.</extracomment>
+        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S, P and F1 are the keys themselves and stay. Two spaces or more after each key: the program lines up the second column itself.</extracomment>
         <translation>
 Teclas en la ventana:
   Espacio     encender o apagar la cámara
@@ -93,6 +94,7 @@ Teclas en la ventana:
   R           panel de resolución
   S           guardar la imagen mostrada (Imágenes/Quenvale)
   Control+R   iniciar o detener la grabación de un vídeo de la imagen mostrada (Vídeos/Quenvale)
+  P        encender o apagar la cámara virtual: la imagen mostrada como cámara de PipeWire
   F1          acerca de
   Intro       activar o desactivar la pantalla completa
   Escape      salir
@@ -157,6 +159,11 @@ Teclas en la ventana:
         <source>%1 (%2 fps)</source>
         <extracomment>In --list-cameras: %1 is a size as 1280x720, %2 its frame rates, as 30, 15; fps as your language writes frames per second.</extracomment>
         <translation>%1 (%2 fps)</translation>
+    </message>
+    <message>
+        <source>Offer the picture shown to other programs as a PipeWire camera from launch on, as P does in the window.</source>
+        <extracomment>P is the key in the window and stays.</extracomment>
+        <translation>Ofrecer la imagen mostrada a otros programas como cámara de PipeWire desde el inicio, como hace P en la ventana.</translation>
     </message>
 </context>
 <context>
@@ -414,9 +421,9 @@ Teclas en la ventana:
         <translation>Un mensaje de Quenvale; se desvanece al cabo de un rato.</translation>
     </message>
     <message>
-        <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, Enter: full screen, Esc: quit.</source>
-        <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S and F1 are the keys themselves and stay.</extracomment>
-        <translation>Muestra la imagen de la cámara como la ve una serpiente. Espacio: encender o apagar la cámara, V: vista, C: cámara frontal o trasera, R: resolución, F1: acerca de, S: guardar la imagen, Control+R: grabar un vídeo, Intro: pantalla completa, Escape: salir.</translation>
+        <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, P: virtual camera, Enter: full screen, Esc: quit.</source>
+        <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S, P and F1 are the keys themselves and stay.</extracomment>
+        <translation>Muestra la imagen de la cámara como la ve una serpiente. Espacio: encender o apagar la cámara, V: vista, C: cámara frontal o trasera, R: resolución, F1: acerca de, S: guardar la imagen, Control+R: grabar un vídeo, P: cámara virtual, Intro: pantalla completa, Escape: salir.</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to save a picture.</source>
@@ -440,6 +447,51 @@ Teclas en la ventana:
         <source>Picture not saved: %1</source>
         <extracomment>%1 is the reason, as the system gives it.</extracomment>
         <translation>Imagen no guardada: %1</translation>
+    </message>
+    <message>
+        <source>Press P to offer the picture to other programs as a camera.</source>
+        <extracomment>P is the key and stays; keep the line short, the panel has a fixed size.</extracomment>
+        <translation>Pulse P para ofrecer la imagen a otros programas como cámara.</translation>
+    </message>
+    <message>
+        <source>The virtual camera stopped: PipeWire is no longer running</source>
+        <extracomment>Said in the callout when PipeWire, the desktop&apos;s media service, went away.</extracomment>
+        <translation>La cámara virtual se ha detenido: PipeWire ya no está en marcha</translation>
+    </message>
+    <message>
+        <source>The virtual camera needs PipeWire, which is not running</source>
+        <extracomment>Said in the callout after P; PipeWire is the desktop&apos;s media service.</extracomment>
+        <translation>La cámara virtual necesita PipeWire, que no está en marcha</translation>
+    </message>
+    <message>
+        <source>The virtual camera stopped: PipeWire dropped it</source>
+        <extracomment>Said in the callout when PipeWire ended the virtual camera while it ran.</extracomment>
+        <translation>La cámara virtual se ha detenido: PipeWire la ha retirado</translation>
+    </message>
+    <message>
+        <source>PipeWire refused the virtual camera</source>
+        <extracomment>Said in the callout after P, when PipeWire runs but would not take the camera.</extracomment>
+        <translation>PipeWire ha rechazado la cámara virtual</translation>
+    </message>
+    <message>
+        <source>Virtual camera off</source>
+        <extracomment>Said in the callout when P stops the virtual camera.</extracomment>
+        <translation>Cámara virtual apagada</translation>
+    </message>
+    <message>
+        <source>Quenvale motion camera</source>
+        <extracomment>The virtual camera&apos;s name in other programs&apos; camera menus.</extracomment>
+        <translation>Cámara de movimiento de Quenvale</translation>
+    </message>
+    <message>
+        <source>Virtual camera on: other programs can now choose “%1” as their camera</source>
+        <extracomment>%1 is the virtual camera&apos;s name as other programs list it, &quot;Quenvale motion camera&quot;.</extracomment>
+        <translation>Cámara virtual encendida: ahora otros programas pueden elegir «%1» como cámara</translation>
+    </message>
+    <message>
+        <source>The camera is off</source>
+        <extracomment>On the card that the virtual camera shows other programs while there is no picture.</extracomment>
+        <translation>La cámara está apagada</translation>
     </message>
 </context>
 <context>

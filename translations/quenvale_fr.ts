@@ -80,11 +80,12 @@ Keys in the window:
   R        resolution panel
   S        save the picture shown (Pictures/Quenvale)
   Ctrl+R   start or stop recording a video of the picture shown (Videos/Quenvale)
+  P        virtual camera on or off: the picture shown as a PipeWire camera
   F1       about
   Enter    full screen on or off
   Esc      quit
 </source>
-        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Two spaces or more after each key: the program lines up the second column itself.</extracomment>
+        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S, P and F1 are the keys themselves and stay. Two spaces or more after each key: the program lines up the second column itself.</extracomment>
         <translation>
 Touches dans la fenêtre&#xa0;:
   Espace   allumer ou éteindre la caméra
@@ -93,6 +94,7 @@ Touches dans la fenêtre&#xa0;:
   R        panneau de résolution
   S        enregistrer l’image affichée (Images/Quenvale)
   Ctrl+R   démarrer ou arrêter l’enregistrement vidéo de l’image affichée (Vidéos/Quenvale)
+  P        allumer ou éteindre la caméra virtuelle&#xa0;: l’image affichée comme caméra PipeWire
   F1       à propos
   Entrée   activer ou quitter le plein écran
   Échap    quitter
@@ -157,6 +159,11 @@ Touches dans la fenêtre&#xa0;:
         <source>%1 (%2 fps)</source>
         <extracomment>In --list-cameras: %1 is a size as 1280x720, %2 its frame rates, as 30, 15; fps as your language writes frames per second.</extracomment>
         <translation>%1 (%2&#xa0;i/s)</translation>
+    </message>
+    <message>
+        <source>Offer the picture shown to other programs as a PipeWire camera from launch on, as P does in the window.</source>
+        <extracomment>P is the key in the window and stays.</extracomment>
+        <translation>Proposer l’image affichée aux autres programmes comme caméra PipeWire dès le lancement, comme le fait P dans la fenêtre.</translation>
     </message>
 </context>
 <context>
@@ -414,9 +421,9 @@ Touches dans la fenêtre&#xa0;:
         <translation>Un message de Quenvale&#xa0;; il s’efface au bout d’un moment.</translation>
     </message>
     <message>
-        <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, Enter: full screen, Esc: quit.</source>
-        <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S and F1 are the keys themselves and stay.</extracomment>
-        <translation>Montre l’image de la caméra comme un serpent la voit. Espace&#xa0;: caméra allumée ou éteinte, V&#xa0;: vue, C&#xa0;: caméra avant ou arrière, R&#xa0;: résolution, F1&#xa0;: à propos, S&#xa0;: enregistrer l’image, Ctrl+R&#xa0;: filmer une vidéo, Entrée&#xa0;: plein écran, Échap&#xa0;: quitter.</translation>
+        <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, P: virtual camera, Enter: full screen, Esc: quit.</source>
+        <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S, P and F1 are the keys themselves and stay.</extracomment>
+        <translation>Montre l’image de la caméra comme un serpent la voit. Espace&#xa0;: caméra allumée ou éteinte, V&#xa0;: vue, C&#xa0;: caméra avant ou arrière, R&#xa0;: résolution, F1&#xa0;: à propos, S&#xa0;: enregistrer l’image, Ctrl+R&#xa0;: filmer une vidéo, P&#xa0;: caméra virtuelle, Entrée&#xa0;: plein écran, Échap&#xa0;: quitter.</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to save a picture.</source>
@@ -440,6 +447,51 @@ Touches dans la fenêtre&#xa0;:
         <source>Picture not saved: %1</source>
         <extracomment>%1 is the reason, as the system gives it.</extracomment>
         <translation>Image non enregistrée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Press P to offer the picture to other programs as a camera.</source>
+        <extracomment>P is the key and stays; keep the line short, the panel has a fixed size.</extracomment>
+        <translation>Appuyez sur P pour proposer l’image aux autres programmes comme caméra.</translation>
+    </message>
+    <message>
+        <source>The virtual camera stopped: PipeWire is no longer running</source>
+        <extracomment>Said in the callout when PipeWire, the desktop&apos;s media service, went away.</extracomment>
+        <translation>La caméra virtuelle s’est arrêtée&#xa0;: PipeWire ne tourne plus</translation>
+    </message>
+    <message>
+        <source>The virtual camera needs PipeWire, which is not running</source>
+        <extracomment>Said in the callout after P; PipeWire is the desktop&apos;s media service.</extracomment>
+        <translation>La caméra virtuelle a besoin de PipeWire, qui n’est pas lancé</translation>
+    </message>
+    <message>
+        <source>The virtual camera stopped: PipeWire dropped it</source>
+        <extracomment>Said in the callout when PipeWire ended the virtual camera while it ran.</extracomment>
+        <translation>La caméra virtuelle s’est arrêtée&#xa0;: PipeWire l’a retirée</translation>
+    </message>
+    <message>
+        <source>PipeWire refused the virtual camera</source>
+        <extracomment>Said in the callout after P, when PipeWire runs but would not take the camera.</extracomment>
+        <translation>PipeWire a refusé la caméra virtuelle</translation>
+    </message>
+    <message>
+        <source>Virtual camera off</source>
+        <extracomment>Said in the callout when P stops the virtual camera.</extracomment>
+        <translation>Caméra virtuelle éteinte</translation>
+    </message>
+    <message>
+        <source>Quenvale motion camera</source>
+        <extracomment>The virtual camera&apos;s name in other programs&apos; camera menus.</extracomment>
+        <translation>Caméra de mouvement Quenvale</translation>
+    </message>
+    <message>
+        <source>Virtual camera on: other programs can now choose “%1” as their camera</source>
+        <extracomment>%1 is the virtual camera&apos;s name as other programs list it, &quot;Quenvale motion camera&quot;.</extracomment>
+        <translation>Caméra virtuelle allumée&#xa0;: les autres programmes peuvent maintenant choisir «&#xa0;%1&#xa0;» comme caméra</translation>
+    </message>
+    <message>
+        <source>The camera is off</source>
+        <extracomment>On the card that the virtual camera shows other programs while there is no picture.</extracomment>
+        <translation>La caméra est éteinte</translation>
     </message>
 </context>
 <context>

@@ -80,11 +80,12 @@ Keys in the window:
   R        resolution panel
   S        save the picture shown (Pictures/Quenvale)
   Ctrl+R   start or stop recording a video of the picture shown (Videos/Quenvale)
+  P        virtual camera on or off: the picture shown as a PipeWire camera
   F1       about
   Enter    full screen on or off
   Esc      quit
 </source>
-        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Two spaces or more after each key: the program lines up the second column itself.</extracomment>
+        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S, P and F1 are the keys themselves and stay. Two spaces or more after each key: the program lines up the second column itself.</extracomment>
         <translation>
 Tasti nella finestra:
   Spazio   accendere o spegnere la fotocamera
@@ -93,6 +94,7 @@ Tasti nella finestra:
   R        pannello della risoluzione
   S        salvare l&apos;immagine mostrata (Immagini/Quenvale)
   Ctrl+R   avviare o fermare la registrazione video dell&apos;immagine mostrata (Video/Quenvale)
+  P        accendere o spegnere la fotocamera virtuale: l&apos;immagine mostrata come fotocamera PipeWire
   F1       informazioni
   Invio    attivare o disattivare lo schermo intero
   Esc      uscire
@@ -157,6 +159,11 @@ Tasti nella finestra:
         <source>%1 (%2 fps)</source>
         <extracomment>In --list-cameras: %1 is a size as 1280x720, %2 its frame rates, as 30, 15; fps as your language writes frames per second.</extracomment>
         <translation>%1 (%2 fps)</translation>
+    </message>
+    <message>
+        <source>Offer the picture shown to other programs as a PipeWire camera from launch on, as P does in the window.</source>
+        <extracomment>P is the key in the window and stays.</extracomment>
+        <translation>Offre l&apos;immagine mostrata agli altri programmi come fotocamera PipeWire fin dall&apos;avvio, come fa P nella finestra.</translation>
     </message>
 </context>
 <context>
@@ -414,9 +421,9 @@ Tasti nella finestra:
         <translation>Un messaggio di Quenvale; svanisce dopo un po&apos;.</translation>
     </message>
     <message>
-        <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, Enter: full screen, Esc: quit.</source>
-        <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S and F1 are the keys themselves and stay.</extracomment>
-        <translation>Mostra l&apos;immagine della fotocamera come la vede un serpente. Spazio: fotocamera accesa o spenta, V: vista, C: fotocamera anteriore o posteriore, R: risoluzione, F1: informazioni, S: salva l&apos;immagine, Ctrl+R: registra un video, Invio: schermo intero, Esc: esci.</translation>
+        <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, P: virtual camera, Enter: full screen, Esc: quit.</source>
+        <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S, P and F1 are the keys themselves and stay.</extracomment>
+        <translation>Mostra l&apos;immagine della fotocamera come la vede un serpente. Spazio: fotocamera accesa o spenta, V: vista, C: fotocamera anteriore o posteriore, R: risoluzione, F1: informazioni, S: salva l&apos;immagine, Ctrl+R: registra un video, P: fotocamera virtuale, Invio: schermo intero, Esc: esci.</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to save a picture.</source>
@@ -440,6 +447,51 @@ Tasti nella finestra:
         <source>Picture not saved: %1</source>
         <extracomment>%1 is the reason, as the system gives it.</extracomment>
         <translation>Immagine non salvata: %1</translation>
+    </message>
+    <message>
+        <source>Press P to offer the picture to other programs as a camera.</source>
+        <extracomment>P is the key and stays; keep the line short, the panel has a fixed size.</extracomment>
+        <translation>Premi P per offrire l&apos;immagine agli altri programmi come fotocamera.</translation>
+    </message>
+    <message>
+        <source>The virtual camera stopped: PipeWire is no longer running</source>
+        <extracomment>Said in the callout when PipeWire, the desktop&apos;s media service, went away.</extracomment>
+        <translation>La fotocamera virtuale si è fermata: PipeWire non è più in esecuzione</translation>
+    </message>
+    <message>
+        <source>The virtual camera needs PipeWire, which is not running</source>
+        <extracomment>Said in the callout after P; PipeWire is the desktop&apos;s media service.</extracomment>
+        <translation>La fotocamera virtuale richiede PipeWire, che non è in esecuzione</translation>
+    </message>
+    <message>
+        <source>The virtual camera stopped: PipeWire dropped it</source>
+        <extracomment>Said in the callout when PipeWire ended the virtual camera while it ran.</extracomment>
+        <translation>La fotocamera virtuale si è fermata: PipeWire l&apos;ha rimossa</translation>
+    </message>
+    <message>
+        <source>PipeWire refused the virtual camera</source>
+        <extracomment>Said in the callout after P, when PipeWire runs but would not take the camera.</extracomment>
+        <translation>PipeWire ha rifiutato la fotocamera virtuale</translation>
+    </message>
+    <message>
+        <source>Virtual camera off</source>
+        <extracomment>Said in the callout when P stops the virtual camera.</extracomment>
+        <translation>Fotocamera virtuale spenta</translation>
+    </message>
+    <message>
+        <source>Quenvale motion camera</source>
+        <extracomment>The virtual camera&apos;s name in other programs&apos; camera menus.</extracomment>
+        <translation>Fotocamera di movimento Quenvale</translation>
+    </message>
+    <message>
+        <source>Virtual camera on: other programs can now choose “%1” as their camera</source>
+        <extracomment>%1 is the virtual camera&apos;s name as other programs list it, &quot;Quenvale motion camera&quot;.</extracomment>
+        <translation>Fotocamera virtuale accesa: ora gli altri programmi possono scegliere «%1» come fotocamera</translation>
+    </message>
+    <message>
+        <source>The camera is off</source>
+        <extracomment>On the card that the virtual camera shows other programs while there is no picture.</extracomment>
+        <translation>La fotocamera è spenta</translation>
     </message>
 </context>
 <context>

@@ -80,11 +80,12 @@ Keys in the window:
   R        resolution panel
   S        save the picture shown (Pictures/Quenvale)
   Ctrl+R   start or stop recording a video of the picture shown (Videos/Quenvale)
+  P        virtual camera on or off: the picture shown as a PipeWire camera
   F1       about
   Enter    full screen on or off
   Esc      quit
 </source>
-        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Two spaces or more after each key: the program lines up the second column itself.</extracomment>
+        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S, P and F1 are the keys themselves and stay. Two spaces or more after each key: the program lines up the second column itself.</extracomment>
         <translation>
 ウィンドウ内のキー操作:
   Space    カメラのオン/オフ
@@ -93,6 +94,7 @@ Keys in the window:
   R        解像度パネル
   S        表示中の映像を保存 (画像/Quenvale)
   Ctrl+R   表示中の映像の録画を開始/停止 (ビデオ/Quenvale)
+  P        仮想カメラのオン/オフ（表示中の画像を PipeWire カメラとして提供）
   F1       このアプリについて
   Enter    全画面表示のオン/オフ
   Esc      終了
@@ -157,6 +159,11 @@ Keys in the window:
         <source>%1 (%2 fps)</source>
         <extracomment>In --list-cameras: %1 is a size as 1280x720, %2 its frame rates, as 30, 15; fps as your language writes frames per second.</extracomment>
         <translation>%1 (%2 fps)</translation>
+    </message>
+    <message>
+        <source>Offer the picture shown to other programs as a PipeWire camera from launch on, as P does in the window.</source>
+        <extracomment>P is the key in the window and stays.</extracomment>
+        <translation>起動時から、表示中の画像を PipeWire カメラとして他のプログラムに提供します (ウィンドウで P を押すのと同じです)。</translation>
     </message>
 </context>
 <context>
@@ -414,9 +421,9 @@ Keys in the window:
         <translation>Quenvale からのメッセージです。しばらくすると消えます。</translation>
     </message>
     <message>
-        <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, Enter: full screen, Esc: quit.</source>
-        <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S and F1 are the keys themselves and stay.</extracomment>
-        <translation>カメラの映像をヘビが見るように映します。Space: カメラのオン/オフ、V: ヘビ/人の視界、C: 前面/背面カメラ、R: 解像度、F1: このアプリについて、S: 画像を保存、Ctrl+R: 動画を録画、Enter: 全画面表示、Esc: 終了。</translation>
+        <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, P: virtual camera, Enter: full screen, Esc: quit.</source>
+        <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S, P and F1 are the keys themselves and stay.</extracomment>
+        <translation>カメラの映像をヘビが見るように映します。Space: カメラのオン/オフ、V: ヘビ/人の視界、C: 前面/背面カメラ、R: 解像度、F1: このアプリについて、S: 画像を保存、Ctrl+R: 動画を録画、P: 仮想カメラ、Enter: 全画面表示、Esc: 終了。</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to save a picture.</source>
@@ -440,6 +447,51 @@ Keys in the window:
         <source>Picture not saved: %1</source>
         <extracomment>%1 is the reason, as the system gives it.</extracomment>
         <translation>画像を保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Press P to offer the picture to other programs as a camera.</source>
+        <extracomment>P is the key and stays; keep the line short, the panel has a fixed size.</extracomment>
+        <translation>P を押すと、画像をカメラとして他のプログラムに提供します。</translation>
+    </message>
+    <message>
+        <source>The virtual camera stopped: PipeWire is no longer running</source>
+        <extracomment>Said in the callout when PipeWire, the desktop&apos;s media service, went away.</extracomment>
+        <translation>仮想カメラが停止しました: PipeWire が動作しなくなりました</translation>
+    </message>
+    <message>
+        <source>The virtual camera needs PipeWire, which is not running</source>
+        <extracomment>Said in the callout after P; PipeWire is the desktop&apos;s media service.</extracomment>
+        <translation>仮想カメラには PipeWire が必要ですが、動作していません</translation>
+    </message>
+    <message>
+        <source>The virtual camera stopped: PipeWire dropped it</source>
+        <extracomment>Said in the callout when PipeWire ended the virtual camera while it ran.</extracomment>
+        <translation>仮想カメラが停止しました: PipeWire によって削除されました</translation>
+    </message>
+    <message>
+        <source>PipeWire refused the virtual camera</source>
+        <extracomment>Said in the callout after P, when PipeWire runs but would not take the camera.</extracomment>
+        <translation>PipeWire が仮想カメラを拒否しました</translation>
+    </message>
+    <message>
+        <source>Virtual camera off</source>
+        <extracomment>Said in the callout when P stops the virtual camera.</extracomment>
+        <translation>仮想カメラをオフにしました</translation>
+    </message>
+    <message>
+        <source>Quenvale motion camera</source>
+        <extracomment>The virtual camera&apos;s name in other programs&apos; camera menus.</extracomment>
+        <translation>Quenvale モーションカメラ</translation>
+    </message>
+    <message>
+        <source>Virtual camera on: other programs can now choose “%1” as their camera</source>
+        <extracomment>%1 is the virtual camera&apos;s name as other programs list it, &quot;Quenvale motion camera&quot;.</extracomment>
+        <translation>仮想カメラをオンにしました: 他のプログラムで「%1」をカメラとして選べます</translation>
+    </message>
+    <message>
+        <source>The camera is off</source>
+        <extracomment>On the card that the virtual camera shows other programs while there is no picture.</extracomment>
+        <translation>カメラはオフです</translation>
     </message>
 </context>
 <context>

@@ -80,11 +80,12 @@ Keys in the window:
   R        resolution panel
   S        save the picture shown (Pictures/Quenvale)
   Ctrl+R   start or stop recording a video of the picture shown (Videos/Quenvale)
+  P        virtual camera on or off: the picture shown as a PipeWire camera
   F1       about
   Enter    full screen on or off
   Esc      quit
 </source>
-        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Two spaces or more after each key: the program lines up the second column itself.</extracomment>
+        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S, P and F1 are the keys themselves and stay. Two spaces or more after each key: the program lines up the second column itself.</extracomment>
         <translation>
 Toetsen in het venster:
   Spatiebalk   camera aan of uit
@@ -93,6 +94,7 @@ Toetsen in het venster:
   R            resolutiepaneel
   S            het getoonde beeld opslaan (Afbeeldingen/Quenvale)
   Ctrl+R       video-opname van het getoonde beeld starten of stoppen (Video&apos;s/Quenvale)
+  P        virtuele camera aan of uit: het getoonde beeld als PipeWire-camera
   F1           info
   Enter        volledig scherm aan of uit
   Esc          afsluiten
@@ -157,6 +159,11 @@ Toetsen in het venster:
         <source>%1 (%2 fps)</source>
         <extracomment>In --list-cameras: %1 is a size as 1280x720, %2 its frame rates, as 30, 15; fps as your language writes frames per second.</extracomment>
         <translation>%1 (%2 fps)</translation>
+    </message>
+    <message>
+        <source>Offer the picture shown to other programs as a PipeWire camera from launch on, as P does in the window.</source>
+        <extracomment>P is the key in the window and stays.</extracomment>
+        <translation>Het getoonde beeld vanaf het starten als PipeWire-camera aan andere programma&apos;s aanbieden, zoals P in het venster doet.</translation>
     </message>
 </context>
 <context>
@@ -414,9 +421,9 @@ Toetsen in het venster:
         <translation>Een melding van Quenvale; die verdwijnt na een tijdje.</translation>
     </message>
     <message>
-        <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, Enter: full screen, Esc: quit.</source>
-        <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S and F1 are the keys themselves and stay.</extracomment>
-        <translation>Toont het camerabeeld zoals een slang het ziet. Spatiebalk: camera aan of uit, V: weergave, C: voor- of achtercamera, R: resolutie, F1: info, S: beeld opslaan, Ctrl+R: video opnemen, Enter: volledig scherm, Esc: afsluiten.</translation>
+        <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, P: virtual camera, Enter: full screen, Esc: quit.</source>
+        <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S, P and F1 are the keys themselves and stay.</extracomment>
+        <translation>Toont het camerabeeld zoals een slang het ziet. Spatiebalk: camera aan of uit, V: weergave, C: voor- of achtercamera, R: resolutie, F1: info, S: beeld opslaan, Ctrl+R: video opnemen, P: virtuele camera, Enter: volledig scherm, Esc: afsluiten.</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to save a picture.</source>
@@ -440,6 +447,51 @@ Toetsen in het venster:
         <source>Picture not saved: %1</source>
         <extracomment>%1 is the reason, as the system gives it.</extracomment>
         <translation>Beeld niet opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>Press P to offer the picture to other programs as a camera.</source>
+        <extracomment>P is the key and stays; keep the line short, the panel has a fixed size.</extracomment>
+        <translation>Druk op P om het beeld als camera aan andere programma&apos;s aan te bieden.</translation>
+    </message>
+    <message>
+        <source>The virtual camera stopped: PipeWire is no longer running</source>
+        <extracomment>Said in the callout when PipeWire, the desktop&apos;s media service, went away.</extracomment>
+        <translation>De virtuele camera is gestopt: PipeWire draait niet meer</translation>
+    </message>
+    <message>
+        <source>The virtual camera needs PipeWire, which is not running</source>
+        <extracomment>Said in the callout after P; PipeWire is the desktop&apos;s media service.</extracomment>
+        <translation>De virtuele camera heeft PipeWire nodig, maar dat draait niet</translation>
+    </message>
+    <message>
+        <source>The virtual camera stopped: PipeWire dropped it</source>
+        <extracomment>Said in the callout when PipeWire ended the virtual camera while it ran.</extracomment>
+        <translation>De virtuele camera is gestopt: PipeWire heeft hem verwijderd</translation>
+    </message>
+    <message>
+        <source>PipeWire refused the virtual camera</source>
+        <extracomment>Said in the callout after P, when PipeWire runs but would not take the camera.</extracomment>
+        <translation>PipeWire heeft de virtuele camera geweigerd</translation>
+    </message>
+    <message>
+        <source>Virtual camera off</source>
+        <extracomment>Said in the callout when P stops the virtual camera.</extracomment>
+        <translation>Virtuele camera uit</translation>
+    </message>
+    <message>
+        <source>Quenvale motion camera</source>
+        <extracomment>The virtual camera&apos;s name in other programs&apos; camera menus.</extracomment>
+        <translation>Quenvale-bewegingscamera</translation>
+    </message>
+    <message>
+        <source>Virtual camera on: other programs can now choose “%1” as their camera</source>
+        <extracomment>%1 is the virtual camera&apos;s name as other programs list it, &quot;Quenvale motion camera&quot;.</extracomment>
+        <translation>Virtuele camera aan: andere programma&apos;s kunnen nu ‘%1’ als camera kiezen</translation>
+    </message>
+    <message>
+        <source>The camera is off</source>
+        <extracomment>On the card that the virtual camera shows other programs while there is no picture.</extracomment>
+        <translation>De camera staat uit</translation>
     </message>
 </context>
 <context>

@@ -80,11 +80,12 @@ Keys in the window:
   R        resolution panel
   S        save the picture shown (Pictures/Quenvale)
   Ctrl+R   start or stop recording a video of the picture shown (Videos/Quenvale)
+  P        virtual camera on or off: the picture shown as a PipeWire camera
   F1       about
   Enter    full screen on or off
   Esc      quit
 </source>
-        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Two spaces or more after each key: the program lines up the second column itself.</extracomment>
+        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S, P and F1 are the keys themselves and stay. Two spaces or more after each key: the program lines up the second column itself.</extracomment>
         <translation>
 Klawisze w oknie:
   Spacja   włączenie lub wyłączenie kamery
@@ -93,6 +94,7 @@ Klawisze w oknie:
   R        panel rozdzielczości
   S        zapisanie wyświetlanego obrazu (Obrazy/Quenvale)
   Ctrl+R   rozpoczęcie lub zatrzymanie nagrywania wideo wyświetlanego obrazu (Wideo/Quenvale)
+  P        włączenie lub wyłączenie kamery wirtualnej: wyświetlany obraz jako kamera PipeWire
   F1       o programie
   Enter    włączenie lub wyłączenie pełnego ekranu
   Esc      zakończenie programu
@@ -157,6 +159,11 @@ Klawisze w oknie:
         <source>%1 (%2 fps)</source>
         <extracomment>In --list-cameras: %1 is a size as 1280x720, %2 its frame rates, as 30, 15; fps as your language writes frames per second.</extracomment>
         <translation>%1 (%2 kl./s)</translation>
+    </message>
+    <message>
+        <source>Offer the picture shown to other programs as a PipeWire camera from launch on, as P does in the window.</source>
+        <extracomment>P is the key in the window and stays.</extracomment>
+        <translation>Udostępnia wyświetlany obraz innym programom jako kamerę PipeWire od uruchomienia, tak jak P w oknie.</translation>
     </message>
 </context>
 <context>
@@ -414,9 +421,9 @@ Klawisze w oknie:
         <translation>Komunikat od Quenvale; po chwili znika.</translation>
     </message>
     <message>
-        <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, Enter: full screen, Esc: quit.</source>
-        <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S and F1 are the keys themselves and stay.</extracomment>
-        <translation>Pokazuje obraz z kamery tak, jak widzi go wąż. Spacja: włącz lub wyłącz kamerę, V: widok, C: kamera przednia lub tylna, R: rozdzielczość, F1: o programie, S: zapisz obraz, Ctrl+R: nagraj wideo, Enter: pełny ekran, Esc: zakończ.</translation>
+        <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, P: virtual camera, Enter: full screen, Esc: quit.</source>
+        <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S, P and F1 are the keys themselves and stay.</extracomment>
+        <translation>Pokazuje obraz z kamery tak, jak widzi go wąż. Spacja: włącz lub wyłącz kamerę, V: widok, C: kamera przednia lub tylna, R: rozdzielczość, F1: o programie, S: zapisz obraz, Ctrl+R: nagraj wideo, P: kamera wirtualna, Enter: pełny ekran, Esc: zakończ.</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to save a picture.</source>
@@ -440,6 +447,51 @@ Klawisze w oknie:
         <source>Picture not saved: %1</source>
         <extracomment>%1 is the reason, as the system gives it.</extracomment>
         <translation>Nie zapisano obrazu: %1</translation>
+    </message>
+    <message>
+        <source>Press P to offer the picture to other programs as a camera.</source>
+        <extracomment>P is the key and stays; keep the line short, the panel has a fixed size.</extracomment>
+        <translation>Naciśnij P, aby udostępnić obraz innym programom jako kamerę.</translation>
+    </message>
+    <message>
+        <source>The virtual camera stopped: PipeWire is no longer running</source>
+        <extracomment>Said in the callout when PipeWire, the desktop&apos;s media service, went away.</extracomment>
+        <translation>Kamera wirtualna zatrzymana: PipeWire już nie działa</translation>
+    </message>
+    <message>
+        <source>The virtual camera needs PipeWire, which is not running</source>
+        <extracomment>Said in the callout after P; PipeWire is the desktop&apos;s media service.</extracomment>
+        <translation>Kamera wirtualna wymaga PipeWire, który nie działa</translation>
+    </message>
+    <message>
+        <source>The virtual camera stopped: PipeWire dropped it</source>
+        <extracomment>Said in the callout when PipeWire ended the virtual camera while it ran.</extracomment>
+        <translation>Kamera wirtualna zatrzymana: PipeWire ją usunął</translation>
+    </message>
+    <message>
+        <source>PipeWire refused the virtual camera</source>
+        <extracomment>Said in the callout after P, when PipeWire runs but would not take the camera.</extracomment>
+        <translation>PipeWire odrzucił kamerę wirtualną</translation>
+    </message>
+    <message>
+        <source>Virtual camera off</source>
+        <extracomment>Said in the callout when P stops the virtual camera.</extracomment>
+        <translation>Kamera wirtualna wyłączona</translation>
+    </message>
+    <message>
+        <source>Quenvale motion camera</source>
+        <extracomment>The virtual camera&apos;s name in other programs&apos; camera menus.</extracomment>
+        <translation>Kamera ruchu Quenvale</translation>
+    </message>
+    <message>
+        <source>Virtual camera on: other programs can now choose “%1” as their camera</source>
+        <extracomment>%1 is the virtual camera&apos;s name as other programs list it, &quot;Quenvale motion camera&quot;.</extracomment>
+        <translation>Kamera wirtualna włączona: inne programy mogą teraz wybrać „%1” jako kamerę</translation>
+    </message>
+    <message>
+        <source>The camera is off</source>
+        <extracomment>On the card that the virtual camera shows other programs while there is no picture.</extracomment>
+        <translation>Kamera jest wyłączona</translation>
     </message>
 </context>
 <context>

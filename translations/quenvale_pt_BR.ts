@@ -80,11 +80,12 @@ Keys in the window:
   R        resolution panel
   S        save the picture shown (Pictures/Quenvale)
   Ctrl+R   start or stop recording a video of the picture shown (Videos/Quenvale)
+  P        virtual camera on or off: the picture shown as a PipeWire camera
   F1       about
   Enter    full screen on or off
   Esc      quit
 </source>
-        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Two spaces or more after each key: the program lines up the second column itself.</extracomment>
+        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S, P and F1 are the keys themselves and stay. Two spaces or more after each key: the program lines up the second column itself.</extracomment>
         <translation>
 Teclas na janela:
   Espaço   ligar ou desligar a câmera
@@ -93,6 +94,7 @@ Teclas na janela:
   R        painel de resolução
   S        salvar a imagem mostrada (Imagens/Quenvale)
   Ctrl+R   iniciar ou parar a gravação de um vídeo da imagem mostrada (Vídeos/Quenvale)
+  P        ligar ou desligar a câmera virtual: a imagem mostrada como câmera do PipeWire
   F1       sobre
   Enter    ativar ou desativar a tela cheia
   Esc      sair
@@ -157,6 +159,11 @@ Teclas na janela:
         <source>%1 (%2 fps)</source>
         <extracomment>In --list-cameras: %1 is a size as 1280x720, %2 its frame rates, as 30, 15; fps as your language writes frames per second.</extracomment>
         <translation>%1 (%2 fps)</translation>
+    </message>
+    <message>
+        <source>Offer the picture shown to other programs as a PipeWire camera from launch on, as P does in the window.</source>
+        <extracomment>P is the key in the window and stays.</extracomment>
+        <translation>Oferecer a imagem mostrada a outros programas como câmera do PipeWire desde o início, como P faz na janela.</translation>
     </message>
 </context>
 <context>
@@ -414,9 +421,9 @@ Teclas na janela:
         <translation>Uma mensagem do Quenvale; ela some depois de um tempo.</translation>
     </message>
     <message>
-        <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, Enter: full screen, Esc: quit.</source>
-        <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S and F1 are the keys themselves and stay.</extracomment>
-        <translation>Mostra a imagem da câmera do jeito que uma cobra a vê. Espaço: ligar ou desligar a câmera, V: visão, C: câmera frontal ou traseira, R: resolução, F1: sobre, S: salvar a imagem, Ctrl+R: gravar um vídeo, Enter: tela cheia, Esc: sair.</translation>
+        <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, P: virtual camera, Enter: full screen, Esc: quit.</source>
+        <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S, P and F1 are the keys themselves and stay.</extracomment>
+        <translation>Mostra a imagem da câmera do jeito que uma cobra a vê. Espaço: ligar ou desligar a câmera, V: visão, C: câmera frontal ou traseira, R: resolução, F1: sobre, S: salvar a imagem, Ctrl+R: gravar um vídeo, P: câmera virtual, Enter: tela cheia, Esc: sair.</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to save a picture.</source>
@@ -440,6 +447,51 @@ Teclas na janela:
         <source>Picture not saved: %1</source>
         <extracomment>%1 is the reason, as the system gives it.</extracomment>
         <translation>Imagem não salva: %1</translation>
+    </message>
+    <message>
+        <source>Press P to offer the picture to other programs as a camera.</source>
+        <extracomment>P is the key and stays; keep the line short, the panel has a fixed size.</extracomment>
+        <translation>Pressione P para oferecer a imagem a outros programas como câmera.</translation>
+    </message>
+    <message>
+        <source>The virtual camera stopped: PipeWire is no longer running</source>
+        <extracomment>Said in the callout when PipeWire, the desktop&apos;s media service, went away.</extracomment>
+        <translation>A câmera virtual parou: o PipeWire não está mais em execução</translation>
+    </message>
+    <message>
+        <source>The virtual camera needs PipeWire, which is not running</source>
+        <extracomment>Said in the callout after P; PipeWire is the desktop&apos;s media service.</extracomment>
+        <translation>A câmera virtual precisa do PipeWire, que não está em execução</translation>
+    </message>
+    <message>
+        <source>The virtual camera stopped: PipeWire dropped it</source>
+        <extracomment>Said in the callout when PipeWire ended the virtual camera while it ran.</extracomment>
+        <translation>A câmera virtual parou: o PipeWire a removeu</translation>
+    </message>
+    <message>
+        <source>PipeWire refused the virtual camera</source>
+        <extracomment>Said in the callout after P, when PipeWire runs but would not take the camera.</extracomment>
+        <translation>O PipeWire recusou a câmera virtual</translation>
+    </message>
+    <message>
+        <source>Virtual camera off</source>
+        <extracomment>Said in the callout when P stops the virtual camera.</extracomment>
+        <translation>Câmera virtual desligada</translation>
+    </message>
+    <message>
+        <source>Quenvale motion camera</source>
+        <extracomment>The virtual camera&apos;s name in other programs&apos; camera menus.</extracomment>
+        <translation>Câmera de movimento do Quenvale</translation>
+    </message>
+    <message>
+        <source>Virtual camera on: other programs can now choose “%1” as their camera</source>
+        <extracomment>%1 is the virtual camera&apos;s name as other programs list it, &quot;Quenvale motion camera&quot;.</extracomment>
+        <translation>Câmera virtual ligada: agora outros programas podem escolher “%1” como câmera</translation>
+    </message>
+    <message>
+        <source>The camera is off</source>
+        <extracomment>On the card that the virtual camera shows other programs while there is no picture.</extracomment>
+        <translation>A câmera está desligada</translation>
     </message>
 </context>
 <context>

@@ -80,11 +80,12 @@ Keys in the window:
   R        resolution panel
   S        save the picture shown (Pictures/Quenvale)
   Ctrl+R   start or stop recording a video of the picture shown (Videos/Quenvale)
+  P        virtual camera on or off: the picture shown as a PipeWire camera
   F1       about
   Enter    full screen on or off
   Esc      quit
 </source>
-        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S and F1 are the keys themselves and stay. Two spaces or more after each key: the program lines up the second column itself.</extracomment>
+        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S, P and F1 are the keys themselves and stay. Two spaces or more after each key: the program lines up the second column itself.</extracomment>
         <translation>
 窗口中的按键：
   空格     打开或关闭摄像头
@@ -93,6 +94,7 @@ Keys in the window:
   R        分辨率面板
   S        保存当前显示的画面（图片/Quenvale）
   Ctrl+R   开始或停止录制当前显示画面的视频（视频/Quenvale）
+  P        打开或关闭虚拟摄像头：以 PipeWire 摄像头提供显示的画面
   F1       关于
   回车     打开或关闭全屏
   Esc      退出
@@ -157,6 +159,11 @@ Keys in the window:
         <source>%1 (%2 fps)</source>
         <extracomment>In --list-cameras: %1 is a size as 1280x720, %2 its frame rates, as 30, 15; fps as your language writes frames per second.</extracomment>
         <translation>%1（%2 帧/秒）</translation>
+    </message>
+    <message>
+        <source>Offer the picture shown to other programs as a PipeWire camera from launch on, as P does in the window.</source>
+        <extracomment>P is the key in the window and stays.</extracomment>
+        <translation>从启动起就将显示的画面作为 PipeWire 摄像头提供给其他程序，与在窗口中按 P 相同。</translation>
     </message>
 </context>
 <context>
@@ -414,9 +421,9 @@ Keys in the window:
         <translation>来自 Quenvale 的消息；片刻后自动消失。</translation>
     </message>
     <message>
-        <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, Enter: full screen, Esc: quit.</source>
-        <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S and F1 are the keys themselves and stay.</extracomment>
-        <translation>像蛇一样显示摄像头画面。空格：打开或关闭摄像头，V：蛇眼或人眼视图，C：前置或后置摄像头，R：分辨率，F1：关于，S：保存图片，Ctrl+R：录制视频，回车：全屏，Esc：退出。</translation>
+        <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, P: virtual camera, Enter: full screen, Esc: quit.</source>
+        <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S, P and F1 are the keys themselves and stay.</extracomment>
+        <translation>像蛇一样显示摄像头画面。空格：打开或关闭摄像头，V：蛇眼或人眼视图，C：前置或后置摄像头，R：分辨率，F1：关于，S：保存图片，Ctrl+R：录制视频，P：虚拟摄像头，回车：全屏，Esc：退出。</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to save a picture.</source>
@@ -440,6 +447,51 @@ Keys in the window:
         <source>Picture not saved: %1</source>
         <extracomment>%1 is the reason, as the system gives it.</extracomment>
         <translation>图片未保存：%1</translation>
+    </message>
+    <message>
+        <source>Press P to offer the picture to other programs as a camera.</source>
+        <extracomment>P is the key and stays; keep the line short, the panel has a fixed size.</extracomment>
+        <translation>按 P 将画面作为摄像头提供给其他程序。</translation>
+    </message>
+    <message>
+        <source>The virtual camera stopped: PipeWire is no longer running</source>
+        <extracomment>Said in the callout when PipeWire, the desktop&apos;s media service, went away.</extracomment>
+        <translation>虚拟摄像头已停止：PipeWire 已不再运行</translation>
+    </message>
+    <message>
+        <source>The virtual camera needs PipeWire, which is not running</source>
+        <extracomment>Said in the callout after P; PipeWire is the desktop&apos;s media service.</extracomment>
+        <translation>虚拟摄像头需要 PipeWire，但它没有运行</translation>
+    </message>
+    <message>
+        <source>The virtual camera stopped: PipeWire dropped it</source>
+        <extracomment>Said in the callout when PipeWire ended the virtual camera while it ran.</extracomment>
+        <translation>虚拟摄像头已停止：PipeWire 移除了它</translation>
+    </message>
+    <message>
+        <source>PipeWire refused the virtual camera</source>
+        <extracomment>Said in the callout after P, when PipeWire runs but would not take the camera.</extracomment>
+        <translation>PipeWire 拒绝了虚拟摄像头</translation>
+    </message>
+    <message>
+        <source>Virtual camera off</source>
+        <extracomment>Said in the callout when P stops the virtual camera.</extracomment>
+        <translation>虚拟摄像头已关闭</translation>
+    </message>
+    <message>
+        <source>Quenvale motion camera</source>
+        <extracomment>The virtual camera&apos;s name in other programs&apos; camera menus.</extracomment>
+        <translation>Quenvale 运动摄像头</translation>
+    </message>
+    <message>
+        <source>Virtual camera on: other programs can now choose “%1” as their camera</source>
+        <extracomment>%1 is the virtual camera&apos;s name as other programs list it, &quot;Quenvale motion camera&quot;.</extracomment>
+        <translation>虚拟摄像头已打开：其他程序现在可以选择“%1”作为摄像头</translation>
+    </message>
+    <message>
+        <source>The camera is off</source>
+        <extracomment>On the card that the virtual camera shows other programs while there is no picture.</extracomment>
+        <translation>摄像头已关闭</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,10 @@ struct CameraFormatInfo {
 
 enum class CameraPosition { Unspecified, Front, Back };
 
+// The node property that marks this program's own virtual camera, which it never lists among its
+// cameras: reading its own picture back would be a loop.
+inline constexpr char kOwnVirtualCameraProperty[] = "quenvale.virtual-camera";
+
 // How far a size is from the requested one: the same aspect within 1 % first, then the area.
 struct SizeDistance {
   bool otherAspect = false;

@@ -95,7 +95,7 @@ class CameraMonitor {
     GList* list = gst_device_monitor_get_devices(monitor_);
     for (GList* l = list; l; l = l->next) {
       auto* device = static_cast<GstDevice*>(l->data);
-      if (Gone(device)) {
+      if (Gone(device) || OwnVirtualCamera(device)) {
         gst_object_unref(device);
         continue;
       }
@@ -157,6 +157,12 @@ class CameraMonitor {
     std::string result = serial ? serial : "";
     if (props) gst_structure_free(props);
     return result;
+  }
+  static bool OwnVirtualCamera(GstDevice* device) {
+    GstStructure* props = gst_device_get_properties(device);
+    const bool own = props && gst_structure_has_field(props, kOwnVirtualCameraProperty);
+    if (props) gst_structure_free(props);
+    return own;
   }
   // PipeWire's provider (1.4) removes a device that it has changed by its first object, so the
   // changed one stays listed after its node is gone; the node's serial keeps it out.

@@ -17,7 +17,8 @@ QString Tr(const char* text) {
 }
 
 const char* const kOptionNames =
-    "--help, --version, --list-cameras, --camera, --resolution, --human, --fullscreen, --start";
+    "--help, --version, --list-cameras, --camera, --resolution, --human, --fullscreen, --start, "
+    "--virtual-camera";
 
 QString ProgramName(const QStringList& arguments) {
   const QString name = arguments.isEmpty() ? QString() : QFileInfo(arguments.first()).fileName();
@@ -218,8 +219,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption start(
       QStringLiteral("start"),
       Tr(QT_TRANSLATE_NOOP("CommandLine", "Turn the camera on at launch.")));
-  const QList<QCommandLineOption> options{help,       version, list,       camera,
-                                          resolution, human,   fullscreen, start};
+  const QCommandLineOption virtualCamera(
+      QStringLiteral("virtual-camera"),
+      //: P is the key in the window and stays.
+      Tr(QT_TRANSLATE_NOOP("CommandLine",
+                           "Offer the picture shown to other programs as a PipeWire camera from "
+                           "launch on, as P does in the window.")));
+  const QList<QCommandLineOption> options{help,  version,    list,  camera,       resolution,
+                                          human, fullscreen, start, virtualCamera};
   parser.addOptions(options);
 
   if (!parser.parse(arguments)) {
@@ -233,8 +240,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                       .arg(dashed, QLatin1String(kOptionNames)));
     }
     // The only other complaint QCommandLineParser has: an option without its value.
-    if (parser.errorText().contains(QLatin1String("camera")))
-      return Fail(program, CameraNeedsValue());
+    // --camera itself, not --virtual-camera given a value.
+    static const QRegularExpression cameraOption(QStringLiteral("(?<![A-Za-z])-{1,2}camera\\b"));
+    if (parser.errorText().contains(cameraOption)) return Fail(program, CameraNeedsValue());
     if (parser.errorText().contains(QLatin1String("resolution")))
       //: WIDTHxHEIGHT stands for the value, as 1280x720.
       return Fail(program,
@@ -264,7 +272,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         QCoreApplication::translate("QCommandLineParser", kQtOptionsHeading) + QLatin1Char('\n') +
         FormatHelpRows(rows) +
         //: The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the
-        //: letters V, C, R, S and F1 are the keys themselves and stay. Two spaces or more after
+        //: letters V, C, R, S, P and F1 are the keys themselves and stay. Two spaces or more after
         //: each key: the program lines up the second column itself.
         AlignKeyRows(Tr(QT_TRANSLATE_NOOP(
             "CommandLine",
@@ -275,6 +283,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             "  R        resolution panel\n"
             "  S        save the picture shown (Pictures/Quenvale)\n"
             "  Ctrl+R   start or stop recording a video of the picture shown (Videos/Quenvale)\n"
+            "  P        virtual camera on or off: the picture shown as a PipeWire camera\n"
             "  F1       about\n"
             "  Enter    full screen on or off\n"
             "  Esc      quit\n")));
@@ -313,6 +322,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   o.human = parser.isSet(human);
   o.fullscreen = parser.isSet(fullscreen);
   o.start = parser.isSet(start);
+  o.virtualCamera = parser.isSet(virtualCamera);
   return r;
 }
 

@@ -18,6 +18,7 @@ struct StartOptions {
   bool human = false;
   bool fullscreen = false;
   bool start = false;
+  bool virtualCamera = false;  // publish the picture shown as a PipeWire camera at launch
 };
 
 // The outcome of reading the command line: either options to run with, or text to print and an

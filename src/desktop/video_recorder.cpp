@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "camera/gst_video.h"
+#include "framework/bitmap.h"
 
 namespace {
 
@@ -145,7 +146,6 @@ std::unique_ptr<VideoRecorder> VideoRecorder::Start(const VideoRecorderOptions& 
 
   std::unique_ptr<VideoRecorder> r(new VideoRecorder);
   r->path_ = opened.path;
-  r->inputSize_ = options.pictureSize;
   r->outputSize_ = RecordingSize(options.pictureSize);
   r->frameRate_ = options.frameRate > 0 ? options.frameRate : 30;
   r->finishTimeoutMs_ = options.finishTimeoutMs;
@@ -155,16 +155,15 @@ std::unique_ptr<VideoRecorder> VideoRecorder::Start(const VideoRecorderOptions& 
 
   const QString encoder =
       options.encoder.isEmpty() ? DefaultEncoder(r->outputSize_, r->frameRate_) : options.encoder;
+  // The pictures come at the file's size: only the colour conversion is left to GStreamer.
   // Clusters of a second at most: a program killed mid-recording leaves a file that plays up to
   // its last second.
   const QString description =
       QStringLiteral(
           "appsrc name=source format=time is-live=true block=false max-buffers=%1 ! videoconvert "
-          "! videoscale ! video/x-raw,format=I420,width=%2,height=%3,pixel-aspect-ratio=1/1 ! %4 "
+          "! video/x-raw,format=I420 ! %2 "
           "! webmmux max-cluster-duration=1000000000 ! filesink name=sink sync=false")
           .arg(r->pool_->capacity)
-          .arg(r->outputSize_.width())
-          .arg(r->outputSize_.height())
           .arg(encoder);
   GError* error = nullptr;
   r->pipeline_ = gst_parse_launch(description.toUtf8().constData(), &error);
@@ -180,7 +179,7 @@ std::unique_ptr<VideoRecorder> VideoRecorder::Start(const VideoRecorderOptions& 
   GstElement* sink = gst_bin_get_by_name(GST_BIN(r->pipeline_), "sink");
   g_object_set(sink, "location", QFile::encodeName(r->path_).constData(), nullptr);
   gst_object_unref(sink);
-  SetCaps(r->source_, r->inputSize_, r->frameRate_);
+  SetCaps(r->source_, r->outputSize_, r->frameRate_);
 
   if (gst_element_set_state(r->pipeline_, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
     //: Why a video was not recorded, after "Video not recorded:".
@@ -246,9 +245,25 @@ int VideoRecorder::Held() const {
   return pool_->held;
 }
 
+QSize VideoRecorder::PictureSize(QSize shown) const {
+  if (shown.isEmpty() || RecordingSize(shown) == outputSize_) return outputSize_;
+  const double scale = std::min(double(outputSize_.width()) / shown.width(),
+                                double(outputSize_.height()) / shown.height());
+  const auto even = [](double v, int most) { return std::clamp(int(v) / 2 * 2, 2, most); };
+  return {even(shown.width() * scale, outputSize_.width()),
+          even(shown.height() * scale, outputSize_.height())};
+}
+
+void VideoRecorder::TakePicture(const TBitmap& picture, std::int64_t timeNs) {
+  const QImage& image = picture.Image();
+  Push(image.constBits(), image.bytesPerLine(), image.size(), timeNs);
+}
+
 bool VideoRecorder::Push(const std::uint8_t* bits, std::ptrdiff_t stride, QSize size,
                          std::int64_t timeNs) {
-  if (stopping_ || ended_ || !bits || size.isEmpty()) return false;
+  if (stopping_ || ended_ || !bits || size.isEmpty() || size.width() > outputSize_.width() ||
+      size.height() > outputSize_.height())
+    return false;
   if (firstTimeNs_ < 0) firstTimeNs_ = lastTimeNs_ = timeNs;
   // A clock that went back belongs to another stream: its pictures would go out of order.
   else if (timeNs <= lastTimeNs_)
@@ -264,14 +279,20 @@ bool VideoRecorder::Push(const std::uint8_t* bits, std::ptrdiff_t stride, QSize 
   lastTimeNs_ = timeNs;
   lastPtsNs_ = pts;
 
+  const std::size_t out = std::size_t(outputSize_.width()) * 4;
+  const std::size_t bytes = out * std::size_t(outputSize_.height());
   const std::size_t row = std::size_t(size.width()) * 4;
-  buffer->resize(row * std::size_t(size.height()));
-  for (int y = 0; y < size.height(); ++y)
-    std::memcpy(buffer->data() + row * std::size_t(y), bits + stride * y, row);
-  if (size != inputSize_) {
-    inputSize_ = size;
-    SetCaps(source_, size, frameRate_);
+  if (size == outputSize_) {
+    buffer->resize(bytes);
+  } else {
+    // Letterboxed, as the bars of another shape are black on screen too.
+    buffer->assign(bytes, 0);
   }
+  const int left = (outputSize_.width() - size.width()) / 2;
+  const int top = (outputSize_.height() - size.height()) / 2;
+  std::uint8_t* to = buffer->data() + out * std::size_t(top) + std::size_t(left) * 4;
+  for (int y = 0; y < size.height(); ++y)
+    std::memcpy(to + out * std::size_t(y), bits + stride * y, row);
   auto* lent = new Lent{pool_, std::move(buffer)};
   GstBuffer* gb =
       gst_buffer_new_wrapped_full(GST_MEMORY_FLAG_READONLY, lent->buffer->data(),

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "desktop/snapshot_writer.h"
+#include "pipeline/picture_output.h"
 
 // What became of a recording: Saved with its path, or why it did not start or ended early (the
 // path is then set when a file was begun; what was written up to then stays playable).
@@ -28,18 +29,19 @@ QSize RecordingSize(QSize picture);
 struct VideoRecorderOptions {
   QString folder;
   QDateTime when;          // names the file
-  QSize pictureSize;       // of the first picture; later ones may differ
+  QSize pictureSize;       // shown when the recording starts; the file's size follows from it
   double frameRate = 30;   // the camera's
   int queuedPictures = 4;  // pictures waiting for the encoder at most; more are dropped
-  // The elements between the scaled picture (I420) and the muxer. Empty: VP8 for real time.
+  // The elements between the picture (I420) and the muxer. Empty: VP8 for real time.
   QString encoder;
   int finishTimeoutMs = 5000;  // for the end of the file to be written after the stop
 };
 
-// Records pictures into a new WebM file (VP8, no sound) in the background: the caller hands
-// pictures over, GStreamer converts, scales and encodes them on threads of its own. Widget-free;
-// Push, Stop and the destructor are for one thread, the caller's.
-class VideoRecorder {
+// Records pictures into a new WebM file (VP8, no sound) in the background: an output of the road
+// of a frame, which hands it each picture at the file's size; GStreamer converts and encodes them
+// on threads of its own. Widget-free; Push, Stop and the destructor are for one thread, the
+// caller's.
+class VideoRecorder : public PictureOutput {
  public:
   // Called once when the file is finished or the recording failed, on a thread of the recorder.
   using Finished = std::function<void(const RecordingResult&)>;
@@ -49,13 +51,19 @@ class VideoRecorder {
   static std::unique_ptr<VideoRecorder> Start(const VideoRecorderOptions& options,
                                               Finished finished, RecordingResult* failure);
   // Stops if still running and waits, bounded, for the file to be finished.
-  ~VideoRecorder();
+  ~VideoRecorder() override;
   VideoRecorder(const VideoRecorder&) = delete;
   VideoRecorder& operator=(const VideoRecorder&) = delete;
 
-  // Copies one picture (32-bit xRGB rows) stamped `timeNs` on the camera's clock into the queue.
-  // False, copying nothing, when the queue is full, the picture is not later than the one before
-  // or the recording has ended: the picture is then left out of the file.
+  // OutputSize() for the picture the recording started with; for a picture of another shape, the
+  // largest of its shape within OutputSize(), which Push letterboxes: the file keeps one size.
+  QSize PictureSize(QSize shown) const override;
+  void TakePicture(const TBitmap& picture, std::int64_t timeNs) override;
+
+  // Copies one picture (32-bit xRGB rows, at most OutputSize(), centred in black when smaller)
+  // stamped `timeNs` on the camera's clock into the queue. False, copying nothing, when the queue
+  // is full, the picture is not later than the one before, too large, or the recording has ended:
+  // the picture is then left out of the file.
   bool Push(const std::uint8_t* bits, std::ptrdiff_t stride, QSize size, std::int64_t timeNs);
   // Ends the file; returns at once. `finished` follows when the file is complete.
   void Stop();
@@ -75,7 +83,6 @@ class VideoRecorder {
 
   QString path_;
   QSize outputSize_;
-  QSize inputSize_;
   double frameRate_ = 30;
   int finishTimeoutMs_ = 5000;
   Finished finished_;

@@ -19,6 +19,6 @@ void TQuenvaleMainForm::ProcessCameraFrame(std::int64_t time) {
   if (!Capture.CaptureSettings.isEmpty() && AdoptFrameSize(size)) Pipeline.ClearOutput();
 
   Pipeline.Paint(OutputBitmap(), Viewport.SourceRect, OutputDestRect());
-  RecordFrame(time);
-  Pipeline.FinishFrame();
+  // The outputs (a recording) take the picture as the frame is finished.
+  Pipeline.FinishFrame(time);
 }

@@ -191,6 +191,7 @@ void TQuenvaleMainForm::ShowCameraFault(TCameraFault fault) {
 void TQuenvaleMainForm::ApplyCameraLook() {
   const bool on = CameraComponent->Active() && !Lifecycle.ExitCameraTimer->isActive();
   LoadIconImage(ui_->CameraIconRectangle, OverlayIcon(kCamera).Image(on));
+  ShowVirtualCameraCard();
   if (!std::exchange(CameraState.FaultToAnnounce, false)) return;
   KeepCameraIconInSight();
   // A frozen last frame would pass for a still scene.

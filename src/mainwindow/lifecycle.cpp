@@ -43,6 +43,7 @@ TQuenvaleMainForm::TQuenvaleMainForm(QWidget* owner, TQuenvaleMainFormServices s
 
   SetUpAccessibility();
   SetUpRecording(services);
+  SetUpVirtualCamera(services);
 }
 
 TQuenvaleMainForm::~TQuenvaleMainForm() {
@@ -54,6 +55,7 @@ TQuenvaleMainForm::~TQuenvaleMainForm() {
   CameraComponent->SetActive(false);
   // The recording's file is finished when Recording goes, after the camera has stopped.
   StopRecording();
+  StopVirtualCamera({});
   CameraComponent->OnSampleBufferReady = nullptr;
 }
 
@@ -114,6 +116,8 @@ void TQuenvaleMainForm::ApplyTextSizes() {
 
 void TQuenvaleMainForm::FormCloseQuery(QObject*, bool& canClose) {
   StopRecording();
+  // Other programs lose the camera with the window, not after the camera has stopped.
+  StopVirtualCamera({});
   if (CameraComponent->Active()) {
     Lifecycle.ExitTicks = 0;
     Lifecycle.ExitCameraTimer->start();

@@ -33,6 +33,9 @@ const char* const kAboutLines[] = {
     QT_TRANSLATE_NOOP("TQuenvaleMainForm", "Press Enter for full screen mode."),
     QT_TRANSLATE_NOOP("TQuenvaleMainForm",
                       "Press Ctrl+R to record a video of what you see, and again to stop."),
+    //: P is the key and stays; keep the line short, the panel has a fixed size.
+    QT_TRANSLATE_NOOP("TQuenvaleMainForm",
+                      "Press P to offer the picture to other programs as a camera."),
     QT_TRANSLATE_NOOP("TQuenvaleMainForm", "Press Esc to exit program."),
     "",
     //: This line and the next three are one sentence, one short part a line: "Made by / the

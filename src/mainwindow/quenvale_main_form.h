@@ -35,10 +35,12 @@ struct TQuenvaleMainFormServices {
   QString snapshotFolder;                 // empty: SnapshotFolder()
   QString videoFolder;                    // empty: VideoFolder()
   QString videoEncoder;                   // empty: VideoRecorder's own
+  QString virtualCameraNode;              // empty: VirtualCamera's own node.name
 };
 
 struct SnapshotResult;
 class VideoRecorder;
+class VirtualCamera;
 
 // The one window of the program. Each role has a source file and a struct of state of its own:
 //   lifecycle.cpp        Lifecycle    construction, closing, full screen, keys
@@ -50,6 +52,7 @@ class VideoRecorder;
 //   camera_state.cpp     CameraState  faults, the frame watchdog and the camera's look
 //   snapshot.cpp         Snapshots    S saves the picture shown
 //   recording.cpp        Recording    Ctrl+R records what is shown
+//   virtual_camera_output.cpp VirtualCamera  P publishes what is shown as a PipeWire camera
 //   shortcuts.cpp, start_options.cpp  keys and command-line options, through the roles above
 // A role's functions keep to its struct and its widgets, and read the others' state. The output's
 // clearing, the icons' hold time and the callout are asked of their owner (Pipeline.ClearOutput,
@@ -95,8 +98,8 @@ class TQuenvaleMainForm : public TForm {
   void CameraComponentCaptureFault(::CameraComponent* sender, TCameraFault fault);
   void CameraComponentDevicesChanged(::CameraComponent* sender);
 
-  // --human, --fullscreen, --start and the resolution to start with. Run once the window is
-  // shown, or instead of showing it for --fullscreen, which shows it full screen.
+  // --human, --fullscreen, --start, --virtual-camera and the resolution to start with. Run once the
+  // window is shown, or instead of showing it for --fullscreen, which shows it full screen.
   void ApplyStartOptions(const StartOptions& options);
 
   // The output bitmap: the fill of OutputRectangle.
@@ -130,11 +133,22 @@ class TQuenvaleMainForm : public TForm {
   void StartRecording();
   // Ends the file of the running recording, if any, in the background.
   void StopRecording();
-  // The picture just shown into the running recording.
-  // Hands the picture shown to a running recording, stamped with the camera's `time`.
-  void RecordFrame(std::int64_t time);
   void RecordingTimerTimer();
   void RecordingFinished(const SnapshotResult& result);
+
+  // ---- Virtual camera ----
+  void SetUpVirtualCamera(const TQuenvaleMainFormServices& services);
+  void ToggleVirtualCamera();
+  // Publishes the node at the size of the picture shown now and subscribes it to the road; says
+  // in the callout and on the terminal that it runs, or why it cannot.
+  void StartVirtualCamera();
+  // Unsubscribes and removes the node; `said` is what the callout says then, if anything.
+  void StopVirtualCamera(const QString& said);
+  // A node that PipeWire dropped goes, saying why.
+  void VirtualCameraTimerTimer();
+  // The card the node shows while no picture comes: the camera is off, or why it stopped.
+  QString VirtualCameraCardText() const;
+  void ShowVirtualCameraCard();
 
   // ---- Viewport ----
   void SetUpViewport();
@@ -340,13 +354,20 @@ class TQuenvaleMainForm : public TForm {
     std::vector<std::unique_ptr<VideoRecorder>> Finishing;
     QTimer* Timer = nullptr;  // counts the seconds in the callout
     Stopwatch Watch;
-    QString Callout;               // what the callout said last for the recording
-    std::int64_t FrameTimeNs = 0;  // the camera's time stamp of the frame being processed
-    QString Folder;                // empty: VideoFolder()
+    QString Callout;  // what the callout said last for the recording
+    QString Folder;   // empty: VideoFolder()
     QString Encoder;
     TRecording();
     ~TRecording();
   } Recording;
+
+  struct TVirtualCameraOutput {
+    std::unique_ptr<::VirtualCamera> Node;  // the published node while it runs; null when off
+    QTimer* Timer = nullptr;                // looks for a node that PipeWire dropped
+    QString NodeName;                       // empty: VirtualCamera's own
+    TVirtualCameraOutput();
+    ~TVirtualCameraOutput();
+  } VirtualCamera;
 };
 
 // Lets a long path wrap in the callout after each folder.
@@ -354,3 +375,7 @@ QString BreakablePath(const QString& path);
 
 // What the window says when the camera stops delivering.
 QString CameraFaultText(TCameraFault fault);
+
+enum class VirtualCameraFailure;
+// What the window says when the virtual camera cannot start, or stops after it ran.
+QString VirtualCameraFailureText(VirtualCameraFailure failure, bool wasRunning);

@@ -90,8 +90,8 @@ void TQuenvaleMainForm::StartRecording() {
   Recording.Watch.Reset();
   Recording.Watch.Start();
   Recording.Callout.clear();
-  // The picture on screen now: a stop before the next frame still has one.
-  RecordFrame(Recording.FrameTimeNs);
+  // Fed by the road of a frame from now on, starting with the picture on screen.
+  Pipeline.AddOutput(Recording.Recorder.get());
   Recording.Timer->start();
   RecordingTimerTimer();
 }
@@ -99,18 +99,9 @@ void TQuenvaleMainForm::StartRecording() {
 void TQuenvaleMainForm::StopRecording() {
   if (!Recording.Recorder) return;
   Recording.Timer->stop();
+  Pipeline.RemoveOutput(Recording.Recorder.get());
   Recording.Recorder->Stop();
   Recording.Finishing.push_back(std::move(Recording.Recorder));
-}
-
-void TQuenvaleMainForm::RecordFrame(std::int64_t time) {
-  Recording.FrameTimeNs = time;
-  if (!Recording.Recorder) return;
-  const TBitmap* shown = Pipeline.LastShownPicture();
-  if (!shown || shown->IsEmpty()) return;
-  const QImage& picture = shown->Image();
-  Recording.Recorder->Push(picture.constBits(), picture.bytesPerLine(), picture.size(),
-                           Recording.FrameTimeNs);
 }
 
 void TQuenvaleMainForm::RecordingTimerTimer() {
@@ -139,6 +130,7 @@ void TQuenvaleMainForm::RecordingFinished(const RecordingResult& result) {
   };
   if (matches(Recording.Recorder)) {
     Recording.Timer->stop();
+    Pipeline.RemoveOutput(Recording.Recorder.get());
     Recording.Recorder.reset();
   }
   std::erase_if(Recording.Finishing, matches);

@@ -29,7 +29,7 @@ bool TQuenvaleMainForm::HandleShortcut(quint16 key, Qt::KeyboardModifiers shift)
                                  [key](const TOverlayIcon& i) { return i.Key == key; });
   // Enter and Space answer the open settings panel, as its OK button would.
   const bool applies = settings && (key == vkReturn || key == vkSpace);
-  if (!applies && key != 'S' && icon == Icons.OverlayIcons.end()) return false;
+  if (!applies && key != 'S' && key != 'P' && icon == Icons.OverlayIcons.end()) return false;
   // A held key repeats: one picture, one toggle, whatever the keyboard's repeat rate.
   if (KeyAutoRepeat()) return true;
   if (applies) {
@@ -38,6 +38,10 @@ bool TQuenvaleMainForm::HandleShortcut(quint16 key, Qt::KeyboardModifiers shift)
   }
   if (key == 'S') {
     TakeSnapshot();
+    return true;
+  }
+  if (key == 'P') {
+    ToggleVirtualCamera();
     return true;
   }
   // The icons are out of reach while a panel is open or one of them is held, so are their keys.
@@ -86,9 +90,9 @@ void TQuenvaleMainForm::SetUpAccessibility() {
   }
   setAccessibleName(QStringLiteral("Quenvale"));
   //: Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters
-  //: V, C, R, S and F1 are the keys themselves and stay.
+  //: V, C, R, S, P and F1 are the keys themselves and stay.
   setAccessibleDescription(
       tr("Shows the camera picture the way a snake sees it. Space: camera on or off, "
          "V: view, C: front or back camera, R: resolution, F1: about, S: save the "
-         "picture, Ctrl+R: record a video, Enter: full screen, Esc: quit."));
+         "picture, Ctrl+R: record a video, P: virtual camera, Enter: full screen, Esc: quit."));
 }

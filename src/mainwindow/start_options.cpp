@@ -19,5 +19,7 @@ void TQuenvaleMainForm::ApplyStartOptions(const StartOptions& options) {
     CameraComponent->SetActive(true);
     if (CameraComponent->Active()) UpdateViewportRects();
   }
+  // At the size of the picture the camera was just started with, if it was.
+  if (options.virtualCamera) StartVirtualCamera();
   if (options.fullscreen && WindowState() != TWindowState::wsMaximized) ToggleFullScreen();
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "pipeline/motion_kernel.h"
+#include "pipeline/picture_scale.h"
 
 namespace {
 
@@ -26,9 +27,12 @@ FramePipeline::Target FramePipeline::TargetFor(TBitmap* output, const TRectF& so
                                                const TRectF& dest, QSize frame) {
   if (!SnakeVision) return Target::None;
   if (output == nullptr) return Target::MotionBitmap;
-  if (const int factor = MotionShrink::FactorFor(source, dest); factor != 0)
-    return shrink_.Begin(frame.width(), frame.height(), factor, shrunk_) ? Target::Shrunk
-                                                                         : Target::MotionBitmap;
+  // Outputs take their pictures from the whole motion image: it is written, and the shrunk one
+  // summed from its rows.
+  if (const int factor = MotionShrink::FactorFor(source, dest); factor != 0) {
+    if (!shrink_.Begin(frame.width(), frame.height(), factor, shrunk_)) return Target::MotionBitmap;
+    return outputs_.empty() ? Target::Shrunk : Target::MotionAndShrunk;
+  }
   // Shown at its own size at whole pixels: the output's rows are the motion image's. Not when the
   // output is cleared first.
   const QRectF d = dest.toQRectF();
@@ -97,7 +101,7 @@ bool FramePipeline::TakeFrame(CameraComponent& camera, TBitmap* output, const TR
   if (rowsDone == 0) motionBitmapWritten_ = false;
   // The rows no band brought.
   MotionRows(target_, rowsDone, size.height());
-  motionBitmapWritten_ = target_ == Target::MotionBitmap;
+  motionBitmapWritten_ = target_ == Target::MotionBitmap || target_ == Target::MotionAndShrunk;
   return true;
 }
 
@@ -116,9 +120,9 @@ void FramePipeline::MotionRows(Target target, int first, int end) {
     // Seeding gave both the frame's size; the bounds guard against anything else anyway.
     const int w = std::min(current.Width, previous.Width);
     end = std::min({end, current.Height, previous.Height});
-    TBitmap* dest = target == Target::Output         ? output_
-                    : target == Target::MotionBitmap ? MotionBitmap.get()
-                                                     : nullptr;
+    TBitmap* dest = target == Target::Output   ? output_
+                    : target == Target::Shrunk ? nullptr
+                                               : MotionBitmap.get();
     const QPoint at = target == Target::Output ? outputRect_.topLeft() : QPoint(0, 0);
     if (dest == nullptr || dest->Map(TMapAccess::ReadWrite, out)) {
       for (int y = first; y < end; ++y) {
@@ -129,9 +133,13 @@ void FramePipeline::MotionRows(Target target, int first, int end) {
           if (sums == nullptr) break;
           MotionLevelSum(cr, pr, sums, w, shrink_.StartsBlockRow(y));
           shrink_.EndRow(y);
+          ++motionRows_;
         } else if (at.y() + y < out.Height && at.x() + w <= out.Width) {
-          MotionKernel(cr, pr,
-                       reinterpret_cast<std::uint32_t*>(out.GetScanline(at.y() + y)) + at.x(), w);
+          auto* row = reinterpret_cast<std::uint32_t*>(out.GetScanline(at.y() + y)) + at.x();
+          MotionKernel(cr, pr, row, w);
+          // Summed while the row is in cache.
+          if (target == Target::MotionAndShrunk) shrink_.AddMotionRow(y, row, w);
+          ++motionRows_;
         }
       }
       if (dest) dest->Unmap(out);
@@ -166,8 +174,8 @@ void FramePipeline::Paint(TBitmap& output, const TRectF& source, const TRectF& d
              QRectF(outputRect_) == dest.toQRectF()) {
     canvas.MarkWritten(dest);  // written there as the frame was taken
   } else if (const int factor = MotionShrink::FactorFor(source, dest);
-             factor != 0 && target_ == Target::Shrunk && ShrunkMotion() != nullptr &&
-             shrink_.Factor() == factor) {
+             factor != 0 && (target_ == Target::Shrunk || target_ == Target::MotionAndShrunk) &&
+             ShrunkMotion() != nullptr && shrink_.Factor() == factor) {
     const float k = float(factor);
     canvas.DrawBitmap(shrunk_,
                       TRectF{source.Left / k, source.Top / k, source.Right / k, source.Bottom / k},
@@ -179,17 +187,94 @@ void FramePipeline::Paint(TBitmap& output, const TRectF& source, const TRectF& d
   shown_ = SnakeVision ? MotionBitmap.get() : CameraBitmap.get();
 }
 
-void FramePipeline::FinishFrame() {
+void FramePipeline::FinishFrame(std::int64_t timeNs) {
+  lastTimeNs_ = timeNs;
+  if (!outputs_.empty()) {
+    const TBitmap* bitmap = nullptr;
+    const QImage full = ShownImage(&bitmap);
+    if (!full.isNull()) Serve(full, bitmap, timeNs, 0, outputs_.size());
+  }
   PreviousBitmap->Swap(*CameraBitmap);
   if (shown_ == CameraBitmap.get()) shown_ = PreviousBitmap.get();
 }
 
 bool FramePipeline::ProcessFrame(CameraComponent& camera, TBitmap& output, const TRectF& source,
-                                 const TRectF& dest) {
+                                 const TRectF& dest, std::int64_t timeNs) {
   if (!TakeFrame(camera, &output, source, dest)) return false;
   Paint(output, source, dest);
-  FinishFrame();
+  FinishFrame(timeNs);
   return true;
+}
+
+QImage FramePipeline::ShownImage(const TBitmap** bitmap) {
+  *bitmap = nullptr;
+  if (shown_ == nullptr || shown_->IsEmpty()) return {};
+  if (shown_ == MotionBitmap.get() && !motionBitmapWritten_ && target_ == Target::Output &&
+      output_ != nullptr && output_->Image().rect().contains(outputRect_)) {
+    // Written into the output as the frame was taken: read there, in place.
+    const QImage& o = output_->Image();
+    return QImage(o.constScanLine(outputRect_.y()) + 4 * outputRect_.x(), outputRect_.width(),
+                  outputRect_.height(), o.bytesPerLine(), o.format());
+  }
+  // Motion() writes nothing when the frame's road wrote MotionBitmap already; it computes only
+  // for a frame taken before the first output came.
+  *bitmap = shown_ == MotionBitmap.get() ? &Motion() : shown_;
+  return (*bitmap)->Image();
+}
+
+void FramePipeline::Serve(const QImage& full, const TBitmap* fullBitmap, std::int64_t timeNs,
+                          std::size_t first, std::size_t end) {
+  serving_ = true;
+  ++servings_;
+  // Outputs added meanwhile wait for the next frame; removed ones are skipped.
+  for (std::size_t i = first; i < end && i < outputs_.size(); ++i) {
+    PictureOutput* output = outputs_[i];
+    if (output == nullptr) continue;
+    if (const TBitmap* picture = PictureAt(output->PictureSize(full.size()), full, fullBitmap))
+      output->TakePicture(*picture, timeNs);
+  }
+  serving_ = false;
+  std::erase(outputs_, nullptr);
+  // A size no output asked for lately lets its buffer go.
+  std::erase_if(sized_, [this](const Sized& s) { return servings_ - s.serving > 8; });
+}
+
+const TBitmap* FramePipeline::PictureAt(QSize size, const QImage& full, const TBitmap* fullBitmap) {
+  if (size.isEmpty()) return nullptr;
+  if (fullBitmap != nullptr && size == full.size()) return fullBitmap;
+  const auto sameSize = [size](const Sized& s) {
+    return s.bitmap->Width() == size.width() && s.bitmap->Height() == size.height();
+  };
+  auto slot = std::find_if(sized_.begin(), sized_.end(), sameSize);
+  if (slot != sized_.end() && slot->serving == servings_) return slot->bitmap.get();
+  if (slot == sized_.end()) {
+    sized_.push_back({std::make_unique<TBitmap>(), 0});
+    slot = sized_.end() - 1;
+  }
+  slot->bitmap->Reshape(size.width(), size.height(), TPixelFormat::RGB32);
+  ScalePicture(full, *slot->bitmap);
+  slot->serving = servings_;
+  return slot->bitmap.get();
+}
+
+void FramePipeline::AddOutput(PictureOutput* output) {
+  if (output == nullptr || std::find(outputs_.begin(), outputs_.end(), output) != outputs_.end())
+    return;
+  outputs_.push_back(output);
+  if (serving_) return;
+  // The picture on screen now: an output stopped before the next frame still has one.
+  const TBitmap* shown = LastShownPicture();
+  if (shown != nullptr && !shown->IsEmpty())
+    Serve(shown->Image(), shown, lastTimeNs_, outputs_.size() - 1, outputs_.size());
+}
+
+void FramePipeline::RemoveOutput(PictureOutput* output) {
+  const auto it = std::find(outputs_.begin(), outputs_.end(), output);
+  if (it == outputs_.end()) return;
+  if (serving_)
+    *it = nullptr;
+  else
+    outputs_.erase(it);
 }
 
 const TBitmap* FramePipeline::LastShownPicture() {

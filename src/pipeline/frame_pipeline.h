@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "camera/camera.h"
 #include "framework/bitmap.h"
 #include "framework/types.h"
 #include "pipeline/motion_shrink.h"
+#include "pipeline/picture_output.h"
 
 // The road of one camera frame, without widgets: take, paint, finish.
 //
@@ -13,10 +16,14 @@
 // and in snake view writes each band's motion against PreviousBitmap while the band is still in
 // cache, straight where it is shown: into the output at its own size, or into the shrunk picture
 // when the frame is shown shrunk by a whole factor, else into MotionBitmap. Paint then only
-// reports what was written, or draws it. Finish makes the frame the previous one.
+// reports what was written, or draws it. Finish hands the picture shown to the outputs, then makes
+// the frame the previous one.
 //
-// MotionBitmap is written from the two frames when something asks for it (Motion(),
-// LastShownPicture()), until the next frame is taken.
+// With outputs in snake view, the whole motion image is written once as the frame is taken (into
+// the output when shown there at its own size, else into MotionBitmap, the shrunk picture summed
+// from its rows), and every output's picture is taken from it. Without outputs, MotionBitmap is
+// written from the two frames when something asks for it (Motion(), LastShownPicture()), until
+// the next frame is taken.
 class FramePipeline {
  public:
   FramePipeline();
@@ -52,12 +59,22 @@ class FramePipeline {
   // Clears the output if a flag asks for it, then shows the picture of the current view from
   // `source` in `dest`: what TakeFrame wrote there already, or drawn.
   void Paint(TBitmap& output, const TRectF& source, const TRectF& dest);
-  // The frame just shown becomes the previous one; its old buffer takes the next frame.
-  void FinishFrame();
+  // The picture just shown goes to every output, stamped `timeNs` on the camera's clock; then the
+  // frame becomes the previous one and its old buffer takes the next frame.
+  void FinishFrame(std::int64_t timeNs = 0);
 
   // TakeFrame, Paint and FinishFrame in a row.
   bool ProcessFrame(CameraComponent& camera, TBitmap& output, const TRectF& source,
-                    const TRectF& dest);
+                    const TRectF& dest, std::int64_t timeNs = 0);
+
+  // From the next frame on, `output` takes each picture shown at the size it asks for; at once it
+  // takes the picture shown last, if there is one. Not owned; remove it before it goes. Adding
+  // or removing from inside TakePicture is allowed.
+  void AddOutput(PictureOutput* output);
+  void RemoveOutput(PictureOutput* output);
+
+  // Rows of motion computed so far, by every pass: a frame with outputs costs its height once.
+  std::int64_t MotionRowsComputed() const { return motionRows_; }
 
   // The picture painted last (the motion image or the camera picture, mirrored as shown), or null
   // before the first paint. Valid until the next frame is taken.
@@ -69,13 +86,22 @@ class FramePipeline {
 
  private:
   // Where the frame's motion rows go.
-  enum class Target { None, Output, Shrunk, MotionBitmap };
+  // MotionAndShrunk: into MotionBitmap, each row summed into the shrunk picture as it is written.
+  enum class Target { None, Output, Shrunk, MotionAndShrunk, MotionBitmap };
   // The target for drawing `source` of a frame of size `frame` into `dest` of `output`; starts the
   // shrunk picture when it is that.
   Target TargetFor(TBitmap* output, const TRectF& source, const TRectF& dest, QSize frame);
   // Rows [first, end) of the motion image of CameraBitmap and PreviousBitmap into `target`.
   void MotionRows(Target target, int first, int end);
   void Seed();
+  // The picture shown at its own size, as written: a view into the output, or the image of the
+  // bitmap that holds it (`bitmap`); null if there is none.
+  QImage ShownImage(const TBitmap** bitmap);
+  // Outputs [first, end) get `full` (held by `fullBitmap`, if not null) at their sizes.
+  void Serve(const QImage& full, const TBitmap* fullBitmap, std::int64_t timeNs, std::size_t first,
+             std::size_t end);
+  // `full` at `size`, made at most once per serving; null for an empty size.
+  const TBitmap* PictureAt(QSize size, const QImage& full, const TBitmap* fullBitmap);
 
   Target target_ = Target::None;
   // MotionBitmap holds the motion of CameraBitmap and PreviousBitmap.
@@ -86,4 +112,16 @@ class FramePipeline {
   const TBitmap* shown_ = nullptr;
   MotionShrink shrink_;
   TBitmap shrunk_;
+
+  std::vector<PictureOutput*> outputs_;  // a removed one is null until the serving ends
+  bool serving_ = false;
+  // The pictures made for the outputs, one per size, kept from frame to frame.
+  struct Sized {
+    std::unique_ptr<TBitmap> bitmap;
+    std::uint64_t serving = 0;  // the serving that made it
+  };
+  std::vector<Sized> sized_;
+  std::uint64_t servings_ = 0;
+  std::int64_t lastTimeNs_ = 0;
+  std::int64_t motionRows_ = 0;
 };

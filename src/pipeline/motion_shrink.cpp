@@ -118,6 +118,17 @@ void MotionShrink::EndRow(int y) {
   if (next_ % factor_ == 0 || next_ == height_) EmitRow(y / factor_, (y % factor_) + 1);
 }
 
+void MotionShrink::AddMotionRow(int y, const std::uint32_t* motion, int n) {
+  std::uint32_t* sums = RowSums(y);
+  if (sums == nullptr) return;
+  n = std::min(n, width_);
+  if (StartsBlockRow(y))
+    for (int x = 0; x < n; ++x) sums[x] = motion[x] & 0xFFu;
+  else
+    for (int x = 0; x < n; ++x) sums[x] += motion[x] & 0xFFu;
+  EndRow(y);
+}
+
 void MotionShrink::Cancel() {
   out_ = nullptr;
   next_ = 0;

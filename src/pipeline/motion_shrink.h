@@ -29,6 +29,8 @@ class MotionShrink {
   bool StartsBlockRow(int y) const { return factor_ != 0 && y % factor_ == 0; }
   // Row y's levels have been added.
   void EndRow(int y);
+  // Row y of a motion image already written (its grey levels): RowSums, the sums and EndRow.
+  void AddMotionRow(int y, const std::uint32_t* motion, int n);
   // Every row has been added, and `out` holds the shrunk picture.
   bool Complete() const { return out_ != nullptr && next_ == height_; }
   int Factor() const { return factor_; }

@@ -48,8 +48,9 @@ expected_files() {
 }
 
 # The options and keys people are told about, as the man page must spell them.
-options=(--help --version --list-cameras --camera --resolution --human --fullscreen --start)
-keys=(Esc Enter Space V C R F1 S)
+options=(--help --version --list-cameras --camera --resolution --human --fullscreen --start
+  --virtual-camera)
+keys=(Esc Enter Space V C R F1 S P)
 
 desktop_value() { sed -n "s/^$2=//p" "$1"; }
 languages() { grep -v '^#' "$source/po/LINGUAS"; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/virtual_camera.h"
 #include "mainwindow/quenvale_main_form.h"
 #include "ui_quenvale_main_form.h"
 
@@ -94,5 +95,9 @@ struct TQuenvaleMainFormAccess {
   }
   static void LoadIconImage(TQuenvaleMainForm& f, TRectangle* icon, const QString& name) {
     f.LoadIconImage(icon, name);
+  }
+  // The published virtual camera; null while it is off.
+  static ::VirtualCamera* VirtualCameraNode(TQuenvaleMainForm& f) {
+    return f.VirtualCamera.Node.get();
   }
 };
