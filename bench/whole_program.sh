@@ -337,7 +337,9 @@ video/x-raw,width=640,height=$((640 * height / width)) ! videoconvert ! ximagesi
 
 done
 echo "CPU: $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo)," \
-  "$(awk -F': ' '/cache size/ { print $2; exit }' /proc/cpuinfo) cache per core as /proc/cpuinfo says"
+  "$(awk -F': ' '/cache size/ { print $2; exit }' /proc/cpuinfo) cache per core as /proc/cpuinfo says," \
+  "$(grep -qw avx512bw /proc/cpuinfo && echo with || echo without) AVX-512" \
+  "${QUENVALE_SIMD:+(program held to $QUENVALE_SIMD by QUENVALE_SIMD)}"
 echo "CPU in cores (CPU seconds per second); ratio = (program - camera) / (gst - camera);"
 echo "fps: frames the program showed per second (- without perf and root)"
 echo "dec-r = (program - decode) / (gst - decode), MJPEG only: beyond what jpegdec costs both"
