@@ -30,6 +30,9 @@
 # ratio, as the machine's other load moves single figures.
 # Run as root with perf installed, it also counts the frames the program shows per second (an
 # uprobe on FramePipeline::FinishFrame), to see that it keeps the camera's 30 fps.
+# PROFILE=<folder> (with perf, as root) also records the program's profile over each input's last
+# measuring window (`perf record -g`) into <folder>/<input>.perf.data, and writes where its time
+# went, function by function, to <folder>/<input>.txt.
 # MEMORY_LOAD=1 runs `stress-ng --stream 1` on the last core for the whole run: a memory-bandwidth
 # load like a browser's on a laptop, under which a frame's passes over memory cost what they do
 # there rather than what a large idle cache makes them cost.
@@ -162,6 +165,21 @@ start_floor() {  # caps; sets started, or leaves it empty when no window came
   started=$pid
 }
 
+profile_dir=${PROFILE:-}
+if [ -n "$profile_dir" ]; then
+  mkdir -p "$profile_dir"
+  profile_dir=$(cd "$profile_dir" && pwd)
+fi
+# Records the program over the measuring window, in the background; sets profiler.
+profiler=""
+profile() {
+  profiler=""
+  [ -n "$profile_dir" ] || return 0
+  (sleep "$warmup" && perf record -q -g -e cpu-clock -p "$1" -o "$profile_dir/$size.perf.data" \
+    -- sleep "$seconds" >/dev/null 2>&1) &
+  profiler=$!
+}
+
 # Counts the program's frames over the measuring window, in the background; sets counter.
 counter=""
 count_frames() {
@@ -187,8 +205,10 @@ run_program() {  # prints its CPU when run alone, 0 without a window
   [ -n "$started" ] || { echo 0; return; }
   pid=$started
   count_frames "$pid"
+  profile "$pid"
   measure "$pid"
   [ -n "$counter" ] && wait "$counter" 2>/dev/null
+  [ -n "$profiler" ] && wait "$profiler" 2>/dev/null
   stop "$pid"
 }
 
@@ -216,6 +236,7 @@ run_together() {
   fi
   xdotool windowraise "$(xdotool search --onlyvisible --name '^Quenvale$' | tail -1)" 2>/dev/null || true
   count_frames "$program_pid"
+  profile "$program_pid"
   local cpu
   # shellcheck disable=SC2086
   cpu=$(measure "$camera_pid" "$gst_pid" "$program_pid" $floor_pid $decode_pid)
@@ -223,6 +244,7 @@ run_together() {
   if [ -n "$floor_pid" ]; then sed -n 4p <<<"$cpu"; else echo 0; fi
   if [ -n "$decode_pid" ]; then tail -1 <<<"$cpu"; else echo 0; fi
   [ -n "$counter" ] && wait "$counter" 2>/dev/null
+  [ -n "$profiler" ] && wait "$profiler" 2>/dev/null
   # shellcheck disable=SC2086
   stop "$program_pid" "$camera_pid" "$gst_pid" $floor_pid $decode_pid
 }
@@ -334,6 +356,11 @@ video/x-raw,width=640,height=$((640 * height / width)) ! videoconvert ! ximagesi
   [ ${#ratios[@]} -gt 0 ] && median ratio "${ratios[@]}"
   [ ${#floor_ratios[@]} -gt 0 ] && median "floor ratio" "${floor_ratios[@]}"
   [ ${#decode_ratios[@]} -gt 0 ] && median "ratio beyond decoding" "${decode_ratios[@]}"
+  if [ -s "$profile_dir/$size.perf.data" ]; then
+    perf report -i "$profile_dir/$size.perf.data" --no-children -g none --sort dso,symbol \
+      --percent-limit 0.5 --stdio 2>/dev/null | grep -v '^#' | grep . >"$profile_dir/$size.txt"
+    echo "$size: profile in $profile_dir/$size.txt"
+  fi
 
 done
 echo "CPU: $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo)," \
