@@ -357,8 +357,12 @@ video/x-raw,width=640,height=$((640 * height / width)) ! videoconvert ! ximagesi
   [ ${#floor_ratios[@]} -gt 0 ] && median "floor ratio" "${floor_ratios[@]}"
   [ ${#decode_ratios[@]} -gt 0 ] && median "ratio beyond decoding" "${decode_ratios[@]}"
   if [ -s "$profile_dir/$size.perf.data" ]; then
-    perf report -i "$profile_dir/$size.perf.data" --no-children -g none --sort dso,symbol \
-      --percent-limit 0.5 --stdio 2>/dev/null | grep -v '^#' | grep . >"$profile_dir/$size.txt"
+    # By library first: one without symbols (libjpeg's, say) splits into many addresses.
+    for sort in dso dso,symbol; do
+      perf report -i "$profile_dir/$size.perf.data" --no-children -g none --sort "$sort" \
+        --percent-limit 0.5 --stdio 2>/dev/null | grep -v '^#' | grep . | sed -E 's/ +$//'
+      echo
+    done >"$profile_dir/$size.txt"
     echo "$size: profile in $profile_dir/$size.txt"
   fi
 
