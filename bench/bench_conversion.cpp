@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <gst/app/gstappsink.h>
+#include <gst/app/gstappsrc.h>
 #include <gst/video/video.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "camera/frame_conversion.h"
+#include "camera/gst_video.h"
 
 namespace {
 
@@ -182,6 +185,85 @@ void BM_Yuv422PlanarPlanes(benchmark::State& state, bool mirror) {
   bitmap.Unmap(out);
 }
 
+// A 1080p JPEG as a webcam sends it (4:2:2), of GStreamer's test picture with a moving ball.
+std::vector<std::uint8_t> WebcamJpeg() {
+  if (!gst_is_initialized()) gst_init(nullptr, nullptr);
+  GstElement* pipeline = gst_parse_launch(
+      "videotestsrc num-buffers=1 pattern=ball background-color=0xff4060a0 ! "
+      "video/x-raw,format=Y42B,width=1920,height=1080 ! jpegenc quality=85 ! appsink name=sink",
+      nullptr);
+  std::vector<std::uint8_t> bytes;
+  if (!pipeline) return bytes;
+  GstElement* sink = gst_bin_get_by_name(GST_BIN(pipeline), "sink");
+  gst_element_set_state(pipeline, GST_STATE_PLAYING);
+  if (GstSample* sample = gst_app_sink_try_pull_sample(GST_APP_SINK(sink), 10 * GST_SECOND)) {
+    GstBuffer* buffer = gst_sample_get_buffer(sample);
+    bytes.resize(gst_buffer_get_size(buffer));
+    gst_buffer_extract(buffer, 0, bytes.data(), bytes.size());
+    gst_sample_unref(sample);
+  }
+  gst_element_set_state(pipeline, GST_STATE_NULL);
+  gst_object_unref(sink);
+  gst_object_unref(pipeline);
+  return bytes;
+}
+
+CameraFrame JpegFrame(const std::vector<std::uint8_t>& bytes) {
+  GstBuffer* buffer = gst_buffer_new_memdup(bytes.data(), bytes.size());
+  GstCaps* caps = gst_caps_new_empty_simple("image/jpeg");
+  GstSample* sample = gst_sample_new(buffer, caps, nullptr, nullptr);
+  CameraFrame frame = CameraFrameOfSample(sample);
+  gst_sample_unref(sample);
+  gst_caps_unref(caps);
+  gst_buffer_unref(buffer);
+  return frame;
+}
+
+// MJPEG to the bitmap: decoded band by band by the conversion (Direct), or as before, jpegdec to
+// I420 and then the conversion (Jpegdec), both single-threaded on the same frame.
+void BM_Jpeg(benchmark::State& state, bool direct, bool mirror) {
+  const std::vector<std::uint8_t> jpeg = WebcamJpeg();
+  if (jpeg.empty()) {
+    state.SkipWithError("jpegenc gave nothing");
+    return;
+  }
+  const TMirroring mirroring = mirror ? TMirroring::LeftRight : TMirroring::None;
+  Planes planes;
+  planes.bytes.push_back(jpeg);
+  TBitmap bitmap;
+  if (direct) {
+    const CameraFrame frame = JpegFrame(jpeg);
+    RunBesideCopy(state, planes, [&] {
+      benchmark::DoNotOptimize(
+          ConvertFrameToBitmap(frame, bitmap, TSizing::TakePictureSize, mirroring));
+    });
+    return;
+  }
+  GstElement* pipeline = gst_parse_launch(
+      "appsrc name=src caps=image/jpeg,width=1920,height=1080,framerate=30/1 format=time ! "
+      "jpegdec ! appsink name=sink sync=false",
+      nullptr);
+  GstElement* src = gst_bin_get_by_name(GST_BIN(pipeline), "src");
+  GstElement* sink = gst_bin_get_by_name(GST_BIN(pipeline), "sink");
+  gst_element_set_state(pipeline, GST_STATE_PLAYING);
+  GstBuffer* compressed = gst_buffer_new_memdup(jpeg.data(), jpeg.size());
+  bool ok = true;
+  RunBesideCopy(state, planes, [&] {
+    gst_app_src_push_buffer(GST_APP_SRC(src), gst_buffer_ref(compressed));
+    GstSample* sample = gst_app_sink_try_pull_sample(GST_APP_SINK(sink), 5 * GST_SECOND);
+    ok = ok && sample &&
+         ConvertFrameToBitmap(CameraFrameOfSample(sample), bitmap, TSizing::TakePictureSize,
+                              mirroring);
+    if (sample) gst_sample_unref(sample);
+  });
+  if (!ok) state.SkipWithError("jpegdec gave nothing");
+  gst_buffer_unref(compressed);
+  gst_element_set_state(pipeline, GST_STATE_NULL);
+  gst_object_unref(src);
+  gst_object_unref(sink);
+  gst_object_unref(pipeline);
+}
+
 void Register() {
   const struct {
     const char* name;
@@ -214,6 +296,15 @@ void Register() {
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
       }
+    }
+  }
+  for (bool direct : {true, false}) {
+    for (bool mirror : {false, true}) {
+      const std::string name =
+          std::string("Mjpeg422/") + (direct ? "Direct" : "Jpegdec") + (mirror ? "/mirror" : "");
+      benchmark::RegisterBenchmark(name.c_str(), BM_Jpeg, direct, mirror)
+          ->UseManualTime()
+          ->Unit(benchmark::kMicrosecond);
     }
   }
   for (const auto& f : formats) {

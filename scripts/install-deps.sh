@@ -16,7 +16,7 @@ packages=(
   # Translations: Qt's lupdate and lrelease with their CMake functions, and gettext's msgfmt for
   # the desktop entry and the metainfo (with AppStream's ITS rules, from appstream below)
   qt6-tools-dev qt6-l10n-tools gettext
-  libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
+  libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev libjpeg62-turbo-dev
   # The virtual camera's PipeWire stream
   libpipewire-0.3-dev
   # Run: Qt's window system plugins and the GStreamer plugins the camera streams through, PipeWire's
@@ -27,7 +27,7 @@ packages=(
   qt6-translations-l10n
   # Tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  gstreamer1.0-tools libjpeg62-turbo-dev
+  gstreamer1.0-tools
   xvfb xdotool x11-utils openbox fonts-dejavu-core
   # The tests' private PipeWire session
   pipewire wireplumber dbus-daemon

@@ -388,7 +388,7 @@ TEST_P(CommandLineIn, HelpColumnsLineUpByDisplayWidth) {
     EXPECT_EQ(DisplayWidth(r.captured(1)), column);
     ++rowsPerTable.last();
   }
-  EXPECT_EQ(rowsPerTable, (QVector<int>{8, 9})) << "the options and the keys";
+  EXPECT_EQ(rowsPerTable, (QVector<int>{9, 10})) << "the options and the keys";
 }
 
 // The cameras in a command-line error and the frame rates of --list-cameras read as the

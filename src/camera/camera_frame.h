@@ -29,7 +29,7 @@ enum class FrameFormat : std::uint8_t {
   ABGR,
   RGB24,
   BGR24,
-  Jpeg,  // MJPEG from a camera, decoded to one of the above before conversion
+  Jpeg,  // MJPEG from a camera: data[0] holds the compressed bytes, stride[0] their count
 };
 
 // GStreamer's name of a format ("YUY2", "I420", "BGRx" ...), and back; unknown names give Invalid.

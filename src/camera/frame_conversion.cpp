@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "camera/jpeg_frame.h"
 #include "camera/yuv_rows.h"
 
 namespace {
@@ -202,7 +203,8 @@ bool ConvertPlanes(const FramePlanes& src, std::uint8_t* dst, std::ptrdiff_t dst
 
 bool ConvertFrameToBitmap(const CameraFrame& frame, TBitmap& bitmap, TSizing sizing,
                           TMirroring mirroring, const TRowsWritten& rows) {
-  if (!frame.IsValid() || !PlanesFit(frame.Planes())) return false;
+  const bool jpeg = frame.Format() == FrameFormat::Jpeg;
+  if (!frame.IsValid() || (!jpeg && !PlanesFit(frame.Planes()))) return false;
   if (sizing == TSizing::KeepBitmapSize &&
       (bitmap.Width() != frame.Width() || bitmap.Height() != frame.Height()))
     return false;
@@ -212,7 +214,10 @@ bool ConvertFrameToBitmap(const CameraFrame& frame, TBitmap& bitmap, TSizing siz
   bitmap.Reshape(planes.width, planes.height, TPixelFormat::RGB32);
   TBitmapData out;
   if (!bitmap.Map(TMapAccess::Write, out)) return false;
-  const bool ok = ConvertPlanes(planes, out.Data, out.Pitch, mirror, SimdLevel::Avx512, rows);
+  const bool ok =
+      jpeg ? ConvertJpeg(planes.data[0], std::size_t(planes.stride[0]), planes.width, planes.height,
+                         out.Data, out.Pitch, mirror, SimdLevel::Avx512, rows)
+           : ConvertPlanes(planes, out.Data, out.Pitch, mirror, SimdLevel::Avx512, rows);
   bitmap.Unmap(out);
   return ok;
 }

@@ -25,6 +25,7 @@ void FlipPlanesVertically(FramePlanes& planes);
 
 // Copies the frame into bitmap as TPixelFormat::RGB32 (a frame that is flagged mirrored is flipped
 // once more). Returns false, leaving the bitmap unchanged, when the frame is invalid, cannot be
-// converted or `sizing` refuses its size.
+// converted or `sizing` refuses its size. A JPEG frame is decoded as it is converted
+// (jpeg_frame.h): one that turns out broken midway leaves the rows it had written.
 bool ConvertFrameToBitmap(const CameraFrame& frame, TBitmap& bitmap, TSizing sizing,
                           TMirroring mirroring, const TRowsWritten& rows = {});

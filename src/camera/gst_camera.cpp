@@ -254,7 +254,8 @@ TCameraFault FaultOfError(const GError* error, const char* debug) {
   return TCameraFault::FailedToStart;
 }
 
-// The formats the conversion reads directly; anything else is converted by videoconvert first.
+// The formats the conversion reads directly, MJPEG among them; anything else is converted by
+// videoconvert first.
 GstCaps* ConvertibleCaps() {
   GValue list = G_VALUE_INIT;
   gst_value_list_init(&list, 20);
@@ -267,6 +268,7 @@ GstCaps* ConvertibleCaps() {
   GstCaps* caps = gst_caps_new_empty_simple("video/x-raw");
   gst_caps_set_value(caps, "format", &list);
   g_value_unset(&list);
+  gst_caps_append(caps, gst_caps_new_empty_simple("image/jpeg"));
   return caps;
 }
 
@@ -461,14 +463,13 @@ bool GstCamera::StartCapture() {
     } else {
       GstElement* source = gst_device_create_element(devices_[device_], nullptr);
       GstElement* filter = gst_element_factory_make("capsfilter", nullptr);
-      const bool jpeg = format && format->pixelFormat == FrameFormat::Jpeg;
-      const bool convert = format && (jpeg || format->pixelFormat == FrameFormat::Invalid);
-      GstElement* decoder = jpeg ? gst_element_factory_make("jpegdec", nullptr) : nullptr;
+      // MJPEG goes to the conversion as it comes, which decodes it band by band.
+      const bool convert = format && format->pixelFormat == FrameFormat::Invalid;
       GstElement* converter = convert ? gst_element_factory_make("videoconvert", nullptr) : nullptr;
       GstElement* sink = gst_element_factory_make("appsink", nullptr);
       capture->pipeline = gst_pipeline_new("quenvale-camera");
-      GstElement* chain[] = {source, filter, decoder, converter, sink};
-      bool ok = source && filter && sink && (!jpeg || decoder) && (!convert || converter);
+      GstElement* chain[] = {source, filter, converter, sink};
+      bool ok = source && filter && sink && (!convert || converter);
       for (GstElement* e : chain)
         if (e) gst_bin_add(GST_BIN(capture->pipeline), e);
       GstElement* previous = nullptr;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "camera/jpeg_frame.h"
+
 namespace {
 
 struct Rate {
@@ -109,6 +111,34 @@ struct MappedFrame {
   }
 };
 
+// Keeps a buffer mapped (and referenced) for as long as a JPEG frame points into it.
+struct MappedBuffer {
+  GstBuffer* buffer = nullptr;
+  GstMapInfo map{};
+  ~MappedBuffer() {
+    if (!buffer) return;
+    gst_buffer_unmap(buffer, &map);
+    gst_buffer_unref(buffer);
+  }
+};
+
+CameraFrame JpegFrameOfBuffer(GstBuffer* buffer) {
+  if (!buffer) return {};
+  auto mapped = std::make_shared<MappedBuffer>();
+  if (!gst_buffer_map(buffer, &mapped->map, GST_MAP_READ)) return {};
+  mapped->buffer = gst_buffer_ref(buffer);
+  const QSize size = JpegPictureSize(mapped->map.data, mapped->map.size);
+  if (size.isEmpty()) return {};
+  FramePlanes planes;
+  planes.format = FrameFormat::Jpeg;
+  planes.width = size.width();
+  planes.height = size.height();
+  planes.data[0] = mapped->map.data;
+  planes.stride[0] = std::ptrdiff_t(mapped->map.size);
+  planes.rows[0] = 1;
+  return CameraFrame(planes, std::move(mapped));
+}
+
 }  // namespace
 
 QVector<CameraFormatInfo> CameraFormatsOfCaps(const GstCaps* caps) {
@@ -190,6 +220,9 @@ CameraFrame CameraFrameOfBuffer(const GstVideoInfo& info, GstBuffer* buffer) {
 CameraFrame CameraFrameOfSample(GstSample* sample) {
   GstVideoInfo info;
   GstCaps* caps = sample ? gst_sample_get_caps(sample) : nullptr;
+  if (caps && gst_caps_get_size(caps) > 0 &&
+      gst_structure_has_name(gst_caps_get_structure(caps, 0), "image/jpeg"))
+    return JpegFrameOfBuffer(gst_sample_get_buffer(sample));
   if (!caps || !gst_video_info_from_caps(&info, caps)) return {};
   return CameraFrameOfBuffer(info, gst_sample_get_buffer(sample));
 }

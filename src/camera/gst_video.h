@@ -35,5 +35,6 @@ void ReadBusError(GstMessage* message, Use use) {
 // its format has no converter; a plane too small for the picture is left for the conversion to
 // refuse.
 CameraFrame CameraFrameOfBuffer(const GstVideoInfo& info, GstBuffer* buffer);
-// The same for a sample of raw video, with the layout from its caps.
+// The same for a sample of raw video, with the layout from its caps, or of MJPEG, whose size is
+// read from the JPEG's header (invalid without one).
 CameraFrame CameraFrameOfSample(GstSample* sample);

@@ -148,7 +148,7 @@ struct NodeFormat {
   const char* media;
   int width, height, fps;
   FrameFormat listed;     // as the camera lists the format
-  FrameFormat delivered;  // as frames reach the conversion (MJPEG decoded)
+  FrameFormat delivered;  // as frames reach the conversion
 };
 
 void PrintTo(const NodeFormat& f, std::ostream* os) {
@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(PipeWire, PipeWireNodeFormat,
                                            NodeFormat{"NV12", "NV12", 320, 240, 15,
                                                       FrameFormat::NV12, FrameFormat::NV12},
                                            NodeFormat{"MJPEG", "jpeg", 1280, 720, 30,
-                                                      FrameFormat::Jpeg, FrameFormat::YUV420P}),
+                                                      FrameFormat::Jpeg, FrameFormat::Jpeg}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Nodes that come and go ----

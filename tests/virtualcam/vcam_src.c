@@ -4,6 +4,7 @@
 #include <gst/video/video.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <jpeglib.h>  // after stdio.h, which it needs
 
@@ -14,6 +15,8 @@ enum { PROP_0, PROP_CAMERA };
 
 // Time the square takes to cross the frame and come back.
 #define SWEEP_PERIOD (4 * GST_SECOND)
+// Positions of the square that MJPEG frames show, evenly over a sweep: a new one every 100 ms.
+#define JPEG_STEPS 40
 
 struct _QuenvaleVcamSrc {
   GstPushSrc parent;
@@ -26,7 +29,10 @@ struct _QuenvaleVcamSrc {
   GstBufferPool* pool;
   guint64 frames;
   GstClockTime first_pts;
-  gboolean jpeg;        // the frames go out JPEG-compressed; info is their 4:4:4 drawing
+  gboolean jpeg;  // the frames go out JPEG-compressed; info is their 4:4:4 drawing
+  // The JPEG frames, one per step of the square's sweep, compressed once when the format is set:
+  // compressing every frame would make the camera cost more than a webcam's hardware encoder.
+  GstBuffer* jpeg_frames[JPEG_STEPS];
   gboolean unlocking;   // a stalled create() gives up
   gint64 control_read;  // monotonic time the control file was last read
   VcamControl control;
@@ -70,19 +76,31 @@ static gboolean webcam_profile(void) {
 }
 
 // QUENVALE_VCAM_SIZES: the sizes offered instead of the usual ones, as "WxH,WxH", each as YUY2 at
-// 30 fps and NV12 at 15; sizes up to 3840 x 2160 with even sides, the rest is ignored. Used by the
+// 30 fps and NV12 at 15; "WxH:FORMAT" offers that size in FORMAT alone (YUY2, NV12, I420 or MJPEG)
+// at 30 fps. Sizes up to 3840 x 2160 with even sides; the rest is ignored. Used by the
 // whole-program benchmark.
 static gsize modes_from_environment(VcamMode* modes, gsize capacity) {
+  static const gchar* const kFormats[] = {"YUY2", "NV12", "I420"};
   const gchar* text = g_getenv("QUENVALE_VCAM_SIZES");
   if (!text) return 0;
   gchar** items = g_strsplit(text, ",", -1);
   gsize count = 0;
   for (gchar** item = items; *item && count + 2 <= capacity; ++item) {
     gint width = 0, height = 0;
-    if (sscanf(*item, "%dx%d", &width, &height) == 2 && width > 0 && height > 0 && width <= 3840 &&
-        height <= 2160 && width % 2 == 0 && height % 2 == 0) {
+    gchar format[8] = "";
+    const int fields = sscanf(*item, "%dx%d:%7s", &width, &height, format);
+    if (fields < 2 || width <= 0 || height <= 0 || width > 3840 || height > 2160 ||
+        width % 2 != 0 || height % 2 != 0)
+      continue;
+    if (fields == 2) {
       modes[count++] = (VcamMode){"YUY2", width, height, 30};
       modes[count++] = (VcamMode){"NV12", width, height, 15};
+    } else if (g_strcmp0(format, "MJPEG") == 0) {
+      modes[count++] = (VcamMode){NULL, width, height, 30};
+    } else {
+      for (gsize f = 0; f < G_N_ELEMENTS(kFormats); ++f)
+        if (g_strcmp0(format, kFormats[f]) == 0)
+          modes[count++] = (VcamMode){kFormats[f], width, height, 30};
     }
   }
   g_strfreev(items);
@@ -170,6 +188,11 @@ static void put_pixel(GstVideoFrame* frame, gint x, gint y, guint8 luma, guint8 
     pair[x % 2 == 0 ? 0 : 2] = luma;
     pair[1] = u;
     pair[3] = v;
+  } else if (GST_VIDEO_FRAME_FORMAT(frame) == GST_VIDEO_FORMAT_I420) {
+    plane0[(gsize)y * stride0 + x] = luma;
+    const gsize c = (gsize)(y / 2) * GST_VIDEO_FRAME_PLANE_STRIDE(frame, 1) + x / 2;
+    ((guint8*)GST_VIDEO_FRAME_PLANE_DATA(frame, 1))[c] = u;
+    ((guint8*)GST_VIDEO_FRAME_PLANE_DATA(frame, 2))[c] = v;
   } else {
     plane0[(gsize)y * stride0 + x] = luma;
     guint8* uv = (guint8*)GST_VIDEO_FRAME_PLANE_DATA(frame, 1) +
@@ -220,6 +243,59 @@ static void draw_square(GstVideoFrame* frame, GstClockTime time) {
   }
 }
 
+// Compresses a packed 4:4:4 Y'CbCr frame to a JPEG buffer, like a webcam's MJPEG stream.
+static GstBuffer* compress_jpeg(const GstVideoInfo* info, const guint8* pixels) {
+  struct jpeg_compress_struct cinfo;
+  struct jpeg_error_mgr jerr;
+  cinfo.err = jpeg_std_error(&jerr);
+  jpeg_create_compress(&cinfo);
+  unsigned char* out = NULL;
+  unsigned long size = 0;
+  jpeg_mem_dest(&cinfo, &out, &size);
+  cinfo.image_width = (JDIMENSION)GST_VIDEO_INFO_WIDTH(info);
+  cinfo.image_height = (JDIMENSION)GST_VIDEO_INFO_HEIGHT(info);
+  cinfo.input_components = 3;
+  cinfo.in_color_space = JCS_YCbCr;
+  jpeg_set_defaults(&cinfo);
+  jpeg_set_quality(&cinfo, 80, TRUE);
+  cinfo.dct_method = JDCT_IFAST;
+  jpeg_start_compress(&cinfo, TRUE);
+  const gint stride = GST_VIDEO_INFO_PLANE_STRIDE(info, 0);
+  while (cinfo.next_scanline < cinfo.image_height) {
+    JSAMPROW row = (JSAMPROW)(pixels + (gsize)cinfo.next_scanline * stride);
+    jpeg_write_scanlines(&cinfo, &row, 1);
+  }
+  jpeg_finish_compress(&cinfo);
+  jpeg_destroy_compress(&cinfo);
+  return gst_buffer_new_wrapped_full(0, out, size, 0, size, out, free);
+}
+
+static void release_jpeg_frames(GstBuffer** frames) {
+  for (gint k = 0; k < JPEG_STEPS; ++k) gst_clear_buffer(&frames[k]);
+}
+
+// The JPEG frames of every step of the sweep over the drawn background; FALSE if one fails.
+static gboolean compress_jpeg_frames(const GstVideoInfo* info, const guint8* background,
+                                     GstBuffer** frames) {
+  const gsize size = GST_VIDEO_INFO_SIZE(info);
+  guint8* pixels = g_malloc(size);
+  GstBuffer* wrapper = gst_buffer_new_wrapped_full(0, pixels, size, 0, size, NULL, NULL);
+  gboolean ok = TRUE;
+  for (gint k = 0; k < JPEG_STEPS && ok; ++k) {
+    memcpy(pixels, background, size);
+    GstVideoFrame frame;
+    ok = gst_video_frame_map(&frame, info, wrapper, GST_MAP_WRITE);
+    if (!ok) break;
+    draw_square(&frame, gst_util_uint64_scale(k, SWEEP_PERIOD, JPEG_STEPS));
+    gst_video_frame_unmap(&frame);
+    frames[k] = compress_jpeg(info, pixels);
+  }
+  gst_buffer_unref(wrapper);
+  g_free(pixels);
+  if (!ok) release_jpeg_frames(frames);
+  return ok;
+}
+
 static void release_pool(QuenvaleVcamSrc* self) {
   if (!self->pool) return;
   gst_buffer_pool_set_active(self->pool, FALSE);  // buffers still out are freed on return
@@ -246,7 +322,9 @@ static gboolean quenvale_vcam_src_set_caps(GstBaseSrc* base, GstCaps* caps) {
   } else {
     if (!gst_video_info_from_caps(&info, caps)) return FALSE;
     const GstVideoFormat format = GST_VIDEO_INFO_FORMAT(&info);
-    if (format != GST_VIDEO_FORMAT_YUY2 && format != GST_VIDEO_FORMAT_NV12) return FALSE;
+    if (format != GST_VIDEO_FORMAT_YUY2 && format != GST_VIDEO_FORMAT_NV12 &&
+        format != GST_VIDEO_FORMAT_I420)
+      return FALSE;
   }
   if (GST_VIDEO_INFO_FPS_N(&info) <= 0) return FALSE;
 
@@ -271,18 +349,29 @@ static gboolean quenvale_vcam_src_set_caps(GstBaseSrc* base, GstCaps* caps) {
                               GST_VIDEO_INFO_FPS_N(&self->info));
     self->frames = 0;
   }
-  GstBufferPool* pool = gst_buffer_pool_new();
-  GstStructure* config = gst_buffer_pool_get_config(pool);
-  GstCaps* pool_caps = gst_video_info_to_caps(&info);
-  gst_buffer_pool_config_set_params(config, pool_caps, (guint)GST_VIDEO_INFO_SIZE(&info), 2, 0);
-  gst_caps_unref(pool_caps);
-  if (!gst_buffer_pool_set_config(pool, config) || !gst_buffer_pool_set_active(pool, TRUE)) {
-    gst_object_unref(pool);
-    g_free(background);
-    return FALSE;
+  GstBuffer* jpeg_frames[JPEG_STEPS] = {NULL};
+  GstBufferPool* pool = NULL;
+  if (jpeg) {
+    if (!compress_jpeg_frames(&info, background, jpeg_frames)) {
+      g_free(background);
+      return FALSE;
+    }
+  } else {
+    pool = gst_buffer_pool_new();
+    GstStructure* config = gst_buffer_pool_get_config(pool);
+    GstCaps* pool_caps = gst_video_info_to_caps(&info);
+    gst_buffer_pool_config_set_params(config, pool_caps, (guint)GST_VIDEO_INFO_SIZE(&info), 2, 0);
+    gst_caps_unref(pool_caps);
+    if (!gst_buffer_pool_set_config(pool, config) || !gst_buffer_pool_set_active(pool, TRUE)) {
+      gst_object_unref(pool);
+      g_free(background);
+      return FALSE;
+    }
   }
   release_pool(self);
   self->pool = pool;
+  release_jpeg_frames(self->jpeg_frames);
+  memcpy(self->jpeg_frames, jpeg_frames, sizeof jpeg_frames);
   g_free(self->background);
   self->background = background;
   self->info = info;
@@ -352,33 +441,6 @@ static gboolean is_unlocking(QuenvaleVcamSrc* self) {
   return unlocking;
 }
 
-// Compresses a packed 4:4:4 Y'CbCr frame to a JPEG buffer, like a webcam's MJPEG stream.
-static GstBuffer* compress_jpeg(const GstVideoInfo* info, const guint8* pixels) {
-  struct jpeg_compress_struct cinfo;
-  struct jpeg_error_mgr jerr;
-  cinfo.err = jpeg_std_error(&jerr);
-  jpeg_create_compress(&cinfo);
-  unsigned char* out = NULL;
-  unsigned long size = 0;
-  jpeg_mem_dest(&cinfo, &out, &size);
-  cinfo.image_width = (JDIMENSION)GST_VIDEO_INFO_WIDTH(info);
-  cinfo.image_height = (JDIMENSION)GST_VIDEO_INFO_HEIGHT(info);
-  cinfo.input_components = 3;
-  cinfo.in_color_space = JCS_YCbCr;
-  jpeg_set_defaults(&cinfo);
-  jpeg_set_quality(&cinfo, 80, TRUE);
-  cinfo.dct_method = JDCT_IFAST;
-  jpeg_start_compress(&cinfo, TRUE);
-  const gint stride = GST_VIDEO_INFO_PLANE_STRIDE(info, 0);
-  while (cinfo.next_scanline < cinfo.image_height) {
-    JSAMPROW row = (JSAMPROW)(pixels + (gsize)cinfo.next_scanline * stride);
-    jpeg_write_scanlines(&cinfo, &row, 1);
-  }
-  jpeg_finish_compress(&cinfo);
-  jpeg_destroy_compress(&cinfo);
-  return gst_buffer_new_wrapped_full(0, out, size, 0, size, out, free);
-}
-
 // QUENVALE_VCAM_STATS: what is streamed and how fast, for tests to read.
 static void write_stats(QuenvaleVcamSrc* self) {
   const gchar* path = g_getenv("QUENVALE_VCAM_STATS");
@@ -401,6 +463,7 @@ static void write_stats(QuenvaleVcamSrc* self) {
 static gboolean quenvale_vcam_src_stop(GstBaseSrc* base) {
   QuenvaleVcamSrc* self = QUENVALE_VCAM_SRC(base);
   release_pool(self);
+  release_jpeg_frames(self->jpeg_frames);
   g_clear_pointer(&self->background, g_free);
   gst_video_info_init(&self->info);
   return TRUE;
@@ -419,7 +482,7 @@ static GstClockTime running_time_now(GstElement* element) {
 
 static GstFlowReturn quenvale_vcam_src_create(GstPushSrc* push, GstBuffer** out) {
   QuenvaleVcamSrc* self = QUENVALE_VCAM_SRC(push);
-  if (!self->background || !self->pool) return GST_FLOW_NOT_NEGOTIATED;
+  if (!self->background || (!self->pool && !self->jpeg)) return GST_FLOW_NOT_NEGOTIATED;
 
   // Unplugged: the device is gone, as a real one fails its next read.
   GST_OBJECT_LOCK(self);
@@ -439,12 +502,6 @@ static GstFlowReturn quenvale_vcam_src_create(GstPushSrc* push, GstBuffer** out)
     self->frames = 0;
   }
 
-  const gsize size = GST_VIDEO_INFO_SIZE(&self->info);
-  GstBuffer* buffer = NULL;
-  const GstFlowReturn acquired = gst_buffer_pool_acquire_buffer(self->pool, &buffer, NULL);
-  if (acquired != GST_FLOW_OK) return acquired;
-  gst_buffer_fill(buffer, 0, self->background, size);
-
   if (!GST_CLOCK_TIME_IS_VALID(self->first_pts))
     self->first_pts = running_time_now(GST_ELEMENT(self));
   const gint fps_n = GST_VIDEO_INFO_FPS_N(&self->info);
@@ -452,23 +509,23 @@ static GstFlowReturn quenvale_vcam_src_create(GstPushSrc* push, GstBuffer** out)
   const GstClockTime offset = gst_util_uint64_scale(self->frames, fps_d * GST_SECOND, fps_n);
   const GstClockTime next = gst_util_uint64_scale(self->frames + 1, fps_d * GST_SECOND, fps_n);
 
-  GstVideoFrame frame;
-  if (!gst_video_frame_map(&frame, &self->info, buffer, GST_MAP_WRITE)) {
-    gst_buffer_unref(buffer);
-    return GST_FLOW_ERROR;
-  }
-  draw_square(&frame, self->first_pts + offset);
-  gst_video_frame_unmap(&frame);
+  GstBuffer* buffer = NULL;
   if (self->jpeg) {
-    GstMapInfo map;
-    if (!gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+    // The step the square has reached; the copy shares the compressed bytes.
+    const guint64 step =
+        gst_util_uint64_scale((self->first_pts + offset) % SWEEP_PERIOD, JPEG_STEPS, SWEEP_PERIOD);
+    buffer = gst_buffer_copy(self->jpeg_frames[step]);
+  } else {
+    const GstFlowReturn acquired = gst_buffer_pool_acquire_buffer(self->pool, &buffer, NULL);
+    if (acquired != GST_FLOW_OK) return acquired;
+    gst_buffer_fill(buffer, 0, self->background, GST_VIDEO_INFO_SIZE(&self->info));
+    GstVideoFrame frame;
+    if (!gst_video_frame_map(&frame, &self->info, buffer, GST_MAP_WRITE)) {
       gst_buffer_unref(buffer);
       return GST_FLOW_ERROR;
     }
-    GstBuffer* compressed = compress_jpeg(&self->info, map.data);
-    gst_buffer_unmap(buffer, &map);
-    gst_buffer_unref(buffer);
-    buffer = compressed;
+    draw_square(&frame, self->first_pts + offset);
+    gst_video_frame_unmap(&frame);
   }
 
   GST_BUFFER_PTS(buffer) = self->first_pts + offset;
@@ -531,6 +588,7 @@ static void quenvale_vcam_src_get_property(GObject* object, guint id, GValue* va
 static void quenvale_vcam_src_finalize(GObject* object) {
   QuenvaleVcamSrc* self = QUENVALE_VCAM_SRC(object);
   release_pool(self);
+  release_jpeg_frames(self->jpeg_frames);
   g_free(self->background);
   G_OBJECT_CLASS(quenvale_vcam_src_parent_class)->finalize(object);
 }
