@@ -314,7 +314,8 @@ TEST_F(VirtualCameraPipeWire, IsListedOnceAsACameraWithOneFixedYuy2FormatUnderAS
       GstCaps* expected =
           gst_caps_from_string("video/x-raw,format=YUY2,width=1280,height=720,framerate=30/1");
       EXPECT_TRUE(gst_caps_is_fixed(caps));
-      EXPECT_TRUE(gst_caps_is_equal(caps, expected)) << gst_caps_to_string(caps);
+      // PipeWire 1.4's provider adds interlace-mode=progressive, which is the same format.
+      EXPECT_TRUE(gst_caps_is_subset(caps, expected)) << gst_caps_to_string(caps);
       gst_caps_unref(expected);
       gst_caps_unref(caps);
     }
