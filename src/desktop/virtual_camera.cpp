@@ -27,9 +27,9 @@
 #include "desktop/yuy2_conversion.h"
 #include "framework/bitmap.h"
 
-Q_LOGGING_CATEGORY(lcVirtualCamera, "quenvale.virtualcamera")
-
 namespace {
+
+Q_LOGGING_CATEGORY(lcVirtualCamera, "quenvale.virtualcamera")
 
 constexpr QSize kLargest(1280, 720);
 constexpr const char* kDefaultNodeName = "quenvale-motion-camera";
