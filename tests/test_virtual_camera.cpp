@@ -91,6 +91,29 @@ TEST(VirtualCameraConversion, SharesEachPairsChromaAndKeepsEachPixelsLuma) {
   EXPECT_NEAR(yuy2[3], (red[2] + blue[2]) / 2, 1.0);
 }
 
+// Wide enough that most of each row goes eight pixels at a time, with a few pairs after them.
+TEST(VirtualCameraConversion, GivesEveryPixelOfAWideRowWithinRounding) {
+  const QSize size(70, 3);
+  QImage picture(size, QImage::Format_RGB32);
+  std::uint32_t seed = 12345;
+  for (int y = 0; y < size.height(); ++y)
+    for (int x = 0; x < size.width(); ++x) {
+      seed = seed * 1664525u + 1013904223u;
+      picture.setPixel(x, y, 0xff000000u | (seed >> 8));
+    }
+  const std::vector<std::uint8_t> yuy2 = Convert(picture, size);
+  for (int y = 0; y < size.height(); ++y)
+    for (int x = 0; x < size.width(); x += 2) {
+      SCOPED_TRACE(QStringLiteral("%1,%2").arg(x).arg(y).toStdString());
+      const std::uint8_t* pair = &yuy2[std::size_t(y) * size.width() * 2 + x * 2];
+      const auto left = Bt601(picture.pixel(x, y)), right = Bt601(picture.pixel(x + 1, y));
+      EXPECT_NEAR(pair[0], left[0], 1.0);
+      EXPECT_NEAR(pair[2], right[0], 1.0);
+      EXPECT_NEAR(pair[1], (left[1] + right[1]) / 2, 1.0);
+      EXPECT_NEAR(pair[3], (left[2] + right[2]) / 2, 1.0);
+    }
+}
+
 // Y of each pixel of a YUY2 frame, one character a pixel: '#' for white, '.' for black.
 std::vector<std::string> LumaMap(const std::vector<std::uint8_t>& yuy2, QSize frame) {
   std::vector<std::string> rows;
