@@ -202,6 +202,27 @@ class CameraMonitor {
   std::set<std::string> gone_;  // serials of PipeWire nodes that have gone
 };
 
+// A PipeWire stream that names no node links to the session's default camera, which may be any
+// node, our own virtual camera among them; and it would follow the default when that changes.
+// GStreamer's provider names the node by its serial; a device that comes without one gets it here.
+void NameTheNode(GstElement* source, GstDevice* device) {
+  GObjectClass* type = G_OBJECT_GET_CLASS(source);
+  if (!g_object_class_find_property(type, "target-object")) return;
+  for (const char* key : {"target-object", "path"}) {
+    if (!g_object_class_find_property(type, key)) continue;
+    gchar* target = nullptr;
+    g_object_get(source, key, &target, nullptr);
+    const bool named = target && *target;
+    g_free(target);
+    if (named) return;
+  }
+  GstStructure* props = gst_device_get_properties(device);
+  const char* serial = props ? gst_structure_get_string(props, "object.serial") : nullptr;
+  const char* name = props ? gst_structure_get_string(props, "node.name") : nullptr;
+  if (serial || name) g_object_set(source, "target-object", serial ? serial : name, nullptr);
+  if (props) gst_structure_free(props);
+}
+
 bool DebugSays(const char* debug, const char* words) {
   return debug && std::strstr(debug, words);
 }
@@ -462,6 +483,7 @@ bool GstCamera::StartCapture() {
       fault = TCameraFault::PermissionDenied;
     } else {
       GstElement* source = gst_device_create_element(devices_[device_], nullptr);
+      if (source) NameTheNode(source, devices_[device_]);
       GstElement* filter = gst_element_factory_make("capsfilter", nullptr);
       // MJPEG goes to the conversion as it comes, which decodes it band by band.
       const bool convert = format && format->pixelFormat == FrameFormat::Invalid;

@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -26,14 +27,14 @@
 #include "desktop/yuy2_conversion.h"
 #include "framework/bitmap.h"
 
-Q_LOGGING_CATEGORY(lcVirtualCamera, "quenvale.virtualcamera")
-
 namespace {
+
+Q_LOGGING_CATEGORY(lcVirtualCamera, "quenvale.virtualcamera")
 
 constexpr QSize kLargest(1280, 720);
 constexpr const char* kDefaultNodeName = "quenvale-motion-camera";
 // How long PipeWire may take to make the node before Start gives up.
-constexpr std::int64_t kStartTimeoutNs = 5 * SPA_NSEC_PER_SEC;
+constexpr std::int64_t kStartTimeoutNs = 3 * SPA_NSEC_PER_SEC;
 
 void InitPipeWire() {
   static std::once_flag once;
@@ -316,7 +317,10 @@ bool VirtualCamera::Impl::Connect(const VirtualCameraOptions& options, VirtualCa
   std::uint8_t buffer[512];
   spa_pod_builder builder = SPA_POD_BUILDER_INIT(buffer, sizeof(buffer));
   const spa_rectangle rectangle = SPA_RECTANGLE(uint32_t(size.width()), uint32_t(size.height()));
-  const spa_fraction rate = SPA_FRACTION(uint32_t(std::lround(frameRate * 1000)), 1000);
+  // 30/1 as cameras state it, or 30000/1001 for the NTSC rates.
+  const bool whole = std::abs(frameRate - std::round(frameRate)) < 1e-6;
+  const spa_fraction rate = whole ? SPA_FRACTION(uint32_t(std::lround(frameRate)), 1)
+                                  : SPA_FRACTION(uint32_t(std::lround(frameRate * 1001)), 1001);
   const spa_pod* params[1];
   params[0] = static_cast<const spa_pod*>(spa_pod_builder_add_object(
       &builder, SPA_TYPE_OBJECT_Format, SPA_PARAM_EnumFormat, SPA_FORMAT_mediaType,

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Y, U, V of black in limited range.
@@ -24,7 +28,7 @@ int Luma(int r, int g, int b) {
 }
 
 // One row of `pairs` pixel pairs; the chroma of each pair from the sum of its two pixels.
-void ConvertRow(const std::uint32_t* src, std::uint8_t* dst, int pairs) {
+void ConvertRowScalar(const std::uint32_t* src, std::uint8_t* dst, int pairs) {
   for (int i = 0; i < pairs; ++i, src += 2, dst += 4) {
     const std::uint32_t p0 = src[0];
     const std::uint32_t p1 = src[1];
@@ -37,6 +41,52 @@ void ConvertRow(const std::uint32_t* src, std::uint8_t* dst, int pairs) {
     dst[3] = std::uint8_t(((112 * r - 94 * g - 18 * b + 256) >> 9) + 128);
   }
 }
+
+#if defined(__SSE2__)
+// The same sums eight pixels at a time, to the same bytes. Luma fits 16 unsigned bits before its
+// shift; each pair's chroma is summed by madd in 32 bits.
+void ConvertRow(const std::uint32_t* src, std::uint8_t* dst, int pairs) {
+  const __m128i mask = _mm_set1_epi32(0xff);
+  const auto channels = [&](const std::uint32_t* p, __m128i& r, __m128i& g, __m128i& b) {
+    const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4));
+    r = _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(lo, 16), mask),
+                        _mm_and_si128(_mm_srli_epi32(hi, 16), mask));
+    g = _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(lo, 8), mask),
+                        _mm_and_si128(_mm_srli_epi32(hi, 8), mask));
+    b = _mm_packs_epi32(_mm_and_si128(lo, mask), _mm_and_si128(hi, mask));
+  };
+  const auto chroma = [](__m128i r, __m128i g, __m128i b, int cr, int cg, int cb) {
+    const __m128i sum = _mm_add_epi32(
+        _mm_add_epi32(_mm_madd_epi16(r, _mm_set1_epi16(std::int16_t(cr))),
+                      _mm_madd_epi16(g, _mm_set1_epi16(std::int16_t(cg)))),
+        _mm_add_epi32(_mm_madd_epi16(b, _mm_set1_epi16(std::int16_t(cb))), _mm_set1_epi32(256)));
+    return _mm_add_epi32(_mm_srai_epi32(sum, 9), _mm_set1_epi32(128));
+  };
+  int i = 0;
+  for (; i + 4 <= pairs; i += 4, src += 8, dst += 16) {
+    __m128i r, g, b;
+    channels(src, r, g, b);
+    const __m128i y = _mm_add_epi16(
+        _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(r, _mm_set1_epi16(66)),
+                                                   _mm_mullo_epi16(g, _mm_set1_epi16(129))),
+                                     _mm_add_epi16(_mm_mullo_epi16(b, _mm_set1_epi16(25)),
+                                                   _mm_set1_epi16(128))),
+                       8),
+        _mm_set1_epi16(16));
+    const __m128i u = chroma(r, g, b, -38, -74, 112);
+    const __m128i v = chroma(r, g, b, 112, -94, -18);
+    // 16-bit lanes u0 v0 u1 v1 ..., then each beside its luma: Y0 U0 Y1 V0 ...
+    const __m128i uv = _mm_or_si128(u, _mm_slli_epi32(v, 16));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_or_si128(y, _mm_slli_epi16(uv, 8)));
+  }
+  ConvertRowScalar(src, dst, pairs - i);
+}
+#else
+void ConvertRow(const std::uint32_t* src, std::uint8_t* dst, int pairs) {
+  ConvertRowScalar(src, dst, pairs);
+}
+#endif
 
 }  // namespace
 

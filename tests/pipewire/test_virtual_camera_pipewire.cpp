@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -313,7 +314,8 @@ TEST_F(VirtualCameraPipeWire, IsListedOnceAsACameraWithOneFixedYuy2FormatUnderAS
       GstCaps* expected =
           gst_caps_from_string("video/x-raw,format=YUY2,width=1280,height=720,framerate=30/1");
       EXPECT_TRUE(gst_caps_is_fixed(caps));
-      EXPECT_TRUE(gst_caps_is_equal(caps, expected)) << gst_caps_to_string(caps);
+      // PipeWire 1.4's provider adds interlace-mode=progressive, which is the same format.
+      EXPECT_TRUE(gst_caps_is_subset(caps, expected)) << gst_caps_to_string(caps);
       gst_caps_unref(expected);
       gst_caps_unref(caps);
     }
@@ -464,6 +466,26 @@ TEST_F(VirtualCameraPipeWire, IsNotAmongTheProgramsCamerasWhichStayOnTheirOwnNod
     EXPECT_NE(info.id.toStdString(), camera_->NodeName().toStdString());
   }
 
+  // Our node the session's default camera: a stream that named no node would link to it.
+  const auto pwMetadata = [&](const QStringList& arguments) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(Session().ClientEnvironment());
+    p.setProcessEnvironment(env);
+    p.start("pw-metadata", arguments);
+    p.waitForFinished(kWaitMs);
+    return QString::fromUtf8(p.readAllStandardOutput());
+  };
+  const QString value = "{ \"name\": \"" + camera_->NodeName() + "\" }";
+  pwMetadata({"0", "default.configured.video.source", value, "Spa:String:JSON"});
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        return pwMetadata({"0"}).contains("'default.video.source' value:'{\"name\":\"" +
+                                          camera_->NodeName() + "\"}'");
+      },
+      kWaitMs))
+      << pwMetadata({"0"}).toStdString();
+
   GstCamera camera;
   std::atomic<int> frames{0};
   camera.OnSampleBufferReady = [&](CameraComponent*, std::int64_t) { ++frames; };
@@ -474,6 +496,7 @@ TEST_F(VirtualCameraPipeWire, IsNotAmongTheProgramsCamerasWhichStayOnTheirOwnNod
   ASSERT_TRUE(camera.SampleBufferToBitmap(frame, TSizing::TakePictureSize));
   EXPECT_LT(RedOf(frame.Pixel(frame.Width() / 2, frame.Height() / 2)), 60)
       << "the camera reads the virtual camera's red, not its own node's black";
+  EXPECT_FALSE(camera_->Linked()) << "the program's camera links to its own virtual camera";
   camera.SetActive(false);
   Session().Unpublish(node.name);
 }
