@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 #include <atomic>
@@ -479,31 +480,54 @@ BENCHMARK(BM_ProcessCameraFrameWithOutput)
     ->MeasureProcessCPUTime()  // Qt scales large images on worker threads
     ->Unit(benchmark::kMillisecond);
 
-// An output's picture scaled from the full one (Qt's smooth painter), beside QImage::scaled's
-// smooth scaling of the same picture in the same run.
+// The smooth painter that ScalePicture replaced: Qt's own scaling, into the bitmap's rows.
+void QtSmoothScale(const QImage& from, TBitmap& to) {
+  TBitmapData out;
+  if (!to.Map(TMapAccess::Write, out)) return;
+  QImage target(out.Data, out.Width, out.Height, out.Pitch, QImage::Format_RGB32);
+  QPainter painter(&target);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(target.rect(), from);
+  painter.end();
+  to.Unmap(out);
+}
+
+// An output's picture scaled from the full one: ScalePicture at its widest vectors (0), at SSE2
+// (1), and Qt's smooth painter (2), beside one copy of the full picture in the same run. Process
+// CPU time: Qt scales large images on worker threads.
 void BM_ScalePicture(benchmark::State& state) {
   const QSize from(int(state.range(0)), int(state.range(1)));
   const QSize to(int(state.range(2)), int(state.range(3)));
+  const int way = int(state.range(4));
   QImage picture(from, QImage::Format_RGB32);
   SyntheticCamera::DrawDefaultFrame(picture, 5);
   TBitmap out(to.width(), to.height(), TPixelFormat::RGB32);
-  const double scaled = MedianSeconds([&] {
-    const QImage s = picture.scaled(to, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    benchmark::DoNotOptimize(s.constBits());
+  const std::size_t bytes = std::size_t(picture.sizeInBytes());
+  std::vector<std::uint8_t> copy(bytes);
+  const double copyOnce = MedianSeconds([&] {
+    std::memcpy(copy.data(), picture.constBits(), bytes);
+    benchmark::DoNotOptimize(copy.data());
   });
   for (auto _ : state) {
-    ScalePicture(picture, out);
+    if (way == 2)
+      QtSmoothScale(picture, out);
+    else
+      ScalePicture(picture, out, way == 0 ? SimdLevel::Avx512 : SimdLevel::Sse2);
     benchmark::DoNotOptimize(out.Image().constBits());
   }
-  state.counters["qimage_scaled_ms"] = scaled * 1e3;
+  state.counters["baseline_copy_ms"] = copyOnce * 1e3;
+  const char* ways[] = {"ScalePicture widest", "ScalePicture SSE2", "Qt smooth painter"};
   state.SetLabel(std::to_string(from.width()) + "x" + std::to_string(from.height()) + " to " +
-                 std::to_string(to.width()) + "x" + std::to_string(to.height()));
+                 std::to_string(to.width()) + "x" + std::to_string(to.height()) + ", " + ways[way]);
 }
 BENCHMARK(BM_ScalePicture)
-    ->Args({1920, 1080, 1280, 720})
-    ->Args({1280, 720, 1280, 720})
-    ->Args({1600, 1200, 960, 720})
-    ->Args({640, 480, 960, 720})
+    ->ArgsProduct({{1920}, {1080}, {1280}, {720}, {0, 1, 2}})
+    ->ArgsProduct({{1280}, {720}, {1280}, {720}, {0, 1, 2}})
+    ->ArgsProduct({{2560}, {1440}, {1280}, {720}, {0, 1, 2}})
+    ->ArgsProduct({{1600}, {1200}, {960}, {720}, {0, 1, 2}})
+    ->ArgsProduct({{640}, {480}, {960}, {720}, {0, 1, 2}})
+    ->ArgsProduct({{1920}, {1080}, {1366}, {768}, {0, 1, 2}})
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
