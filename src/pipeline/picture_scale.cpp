@@ -170,42 +170,76 @@ Division MakeDivision(std::uint32_t total) {
 
 constexpr Division kFractionEnd = {256, 128, 256, 0};
 
-// Fraction rows: each byte as level * 256, times its weight out of 65536.
+// Fraction rows: each byte as level * 256, times its weight out of 65536. Written out, as the
+// compiler's own vectors for this took twice the time.
+template <typename Vector>
 __attribute__((always_inline)) inline void SumFractionRows(const QImage& from, const Axis& ay,
-                                                           int y, std::uint16_t* sums) {
+                                                           int y, std::uint16_t* sums,
+                                                           Vector&& vector) {
   const int n = from.width() * 4;
   const std::uint32_t* w = &ay.weights[std::size_t(y) * ay.taps];
   bool first = true;
   for (int t = 0; t < ay.taps; ++t) {
     if (w[t] == 0) continue;
     const std::uint8_t* row = from.constScanLine(ay.first[y] + t);
-    const std::uint32_t weight = w[t];
-    if (first) {
-      for (int k = 0; k < n; ++k)
-        sums[k] = std::uint16_t(((std::uint32_t(row[k]) << 8) * weight) >> 16);
-    } else {
-      for (int k = 0; k < n; ++k)
-        sums[k] = std::uint16_t(sums[k] + (((std::uint32_t(row[k]) << 8) * weight) >> 16));
-    }
+    const int k = vector(row, std::uint16_t(w[t]), first, sums, n);
+    for (int i = k; i < n; ++i)
+      sums[i] =
+          std::uint16_t((first ? 0 : sums[i]) + (((std::uint32_t(row[i]) << 8) * w[t]) >> 16));
     first = false;
   }
 }
 
 template <Lanes L>
 void SumRowsSse2(const QImage& from, const Axis& ay, int y, std::uint16_t* sums) {
-  if constexpr (L == Lanes::Exact)
+  if constexpr (L == Lanes::Exact) {
     SumRows(from, ay, y, sums);
-  else
-    SumFractionRows(from, ay, y, sums);
+  } else {
+    SumFractionRows(
+        from, ay, y, sums,
+        [](const std::uint8_t* row, std::uint16_t weight, bool first, std::uint16_t* out, int n) {
+          const __m128i w = _mm_set1_epi16(short(weight)), zero = _mm_setzero_si128();
+          int k = 0;
+          for (; k + 16 <= n; k += 16) {
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + k));
+            __m128i lo = _mm_mulhi_epu16(_mm_unpacklo_epi8(zero, b), w);
+            __m128i hi = _mm_mulhi_epu16(_mm_unpackhi_epi8(zero, b), w);
+            auto* o = reinterpret_cast<__m128i*>(out + k);
+            if (!first) {
+              lo = _mm_add_epi16(lo, _mm_loadu_si128(o));
+              hi = _mm_add_epi16(hi, _mm_loadu_si128(o + 1));
+            }
+            _mm_storeu_si128(o, lo);
+            _mm_storeu_si128(o + 1, hi);
+          }
+          return k;
+        });
+  }
 }
 
 template <Lanes L>
 __attribute__((target("avx2"))) void SumRowsAvx2(const QImage& from, const Axis& ay, int y,
                                                  std::uint16_t* sums) {
-  if constexpr (L == Lanes::Exact)
+  if constexpr (L == Lanes::Exact) {
     SumRows(from, ay, y, sums);
-  else
-    SumFractionRows(from, ay, y, sums);
+  } else {
+    SumFractionRows(
+        from, ay, y, sums,
+        [](const std::uint8_t* row, std::uint16_t weight, bool first, std::uint16_t* out, int n)
+            __attribute__((target("avx2"))) {
+              const __m256i w = _mm256_set1_epi16(short(weight));
+              int k = 0;
+              for (; k + 16 <= n; k += 16) {
+                const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + k));
+                __m256i v = _mm256_mulhi_epu16(_mm256_slli_epi16(_mm256_cvtepu8_epi16(b), 8), w);
+                auto* o = reinterpret_cast<__m256i*>(out + k);
+                if (!first) v = _mm256_add_epi16(v, _mm256_loadu_si256(o));
+                _mm256_storeu_si256(o, v);
+              }
+              _mm256_zeroupper();
+              return k;
+            });
+  }
 }
 
 // The last pixels of a fraction row, one at a time.
