@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 #include <atomic>
@@ -15,6 +16,7 @@
 #include "pipeline/frame_pipeline.h"
 #include "pipeline/motion_kernel.h"
 #include "pipeline/motion_shrink.h"
+#include "pipeline/picture_scale.h"
 
 extern "C" void* __libc_malloc(size_t);
 extern "C" void* __libc_calloc(size_t, size_t);
@@ -420,6 +422,114 @@ void BM_ColdFrame(benchmark::State& state) {
   state.SetLabel(c.name);
 }
 BENCHMARK(BM_ColdFrame)->DenseRange(0, 3)->Iterations(41)->Unit(benchmark::kMillisecond);
+
+// An output that takes the picture and does nothing with it: what the road itself adds.
+class NullOutput : public PictureOutput {
+ public:
+  explicit NullOutput(QSize size) : size_(size) {}
+  QSize PictureSize(QSize) const override { return size_; }
+  void TakePicture(const TBitmap& picture, std::int64_t) override {
+    benchmark::DoNotOptimize(picture.Image().constBits());
+  }
+
+ private:
+  QSize size_;
+};
+
+// The road with one output at the recording's size (capped at 1280 x 720), beside the same road
+// without it in the same run.
+void BM_ProcessCameraFrameWithOutput(benchmark::State& state) {
+  const Resolution r = state.range(0) < 3 ? kResolutions[state.range(0)] : kSmallWindow;
+  const bool snake = state.range(1) != 0;
+  SyntheticCamera camera(FedCamera(r.w, r.h));
+  camera.SetActive(true);
+  const TRectF source{0, 0, float(r.w), float(r.h)};
+  const CameraFrame frames[2] = {I420Frame(r.w, r.h, 10), I420Frame(r.w, r.h, 20)};
+  const double scale = std::min({1.0, 1280.0 / r.w, 720.0 / r.h});
+  NullOutput sink(QSize(int(r.w * scale) / 2 * 2, int(r.h * scale) / 2 * 2));
+  const auto road = [&](bool withOutput) {
+    auto pipeline = std::make_unique<FramePipeline>();
+    pipeline->SnakeVision = snake;
+    if (withOutput) pipeline->AddOutput(&sink);
+    return pipeline;
+  };
+  TBitmap output(r.outW, r.outH);
+  long frameCount = 0;
+  const auto frame = [&](FramePipeline& pipeline) {
+    camera.DeliverFrame(frames[frameCount++ % 2]);
+    pipeline.ProcessFrame(camera, output, source, r.dest, frameCount);
+  };
+  auto without = road(false);
+  for (int i = 0; i < 4; ++i) frame(*without);
+  const double plain = MedianSeconds([&] { frame(*without); }, 31);
+  auto with = road(true);
+  for (int i = 0; i < 4; ++i) frame(*with);
+  const auto start = Clock::now();
+  for (auto _ : state) frame(*with);
+  const double per =
+      std::chrono::duration<double>(Clock::now() - start).count() / double(state.iterations());
+  Report(state, per, plain, "x_without_output");
+  state.counters["without_output_ms"] = plain * 1e3;
+  state.SetLabel(std::to_string(r.w) + "x" + std::to_string(r.h) + (snake ? " snake" : " human") +
+                 " into " + std::to_string(r.outW) + "x" + std::to_string(r.outH) + ", output " +
+                 std::to_string(sink.PictureSize({}).width()) + "x" +
+                 std::to_string(sink.PictureSize({}).height()));
+}
+BENCHMARK(BM_ProcessCameraFrameWithOutput)
+    ->ArgsProduct({{0, 1, 2, 3}, {1, 0}})
+    ->MeasureProcessCPUTime()  // Qt scales large images on worker threads
+    ->Unit(benchmark::kMillisecond);
+
+// The smooth painter that ScalePicture replaced: Qt's own scaling, into the bitmap's rows.
+void QtSmoothScale(const QImage& from, TBitmap& to) {
+  TBitmapData out;
+  if (!to.Map(TMapAccess::Write, out)) return;
+  QImage target(out.Data, out.Width, out.Height, out.Pitch, QImage::Format_RGB32);
+  QPainter painter(&target);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(target.rect(), from);
+  painter.end();
+  to.Unmap(out);
+}
+
+// An output's picture scaled from the full one: ScalePicture at its widest vectors (0), at SSE2
+// (1), and Qt's smooth painter (2), beside one copy of the full picture in the same run. Process
+// CPU time: Qt scales large images on worker threads.
+void BM_ScalePicture(benchmark::State& state) {
+  const QSize from(int(state.range(0)), int(state.range(1)));
+  const QSize to(int(state.range(2)), int(state.range(3)));
+  const int way = int(state.range(4));
+  QImage picture(from, QImage::Format_RGB32);
+  SyntheticCamera::DrawDefaultFrame(picture, 5);
+  TBitmap out(to.width(), to.height(), TPixelFormat::RGB32);
+  const std::size_t bytes = std::size_t(picture.sizeInBytes());
+  std::vector<std::uint8_t> copy(bytes);
+  const double copyOnce = MedianSeconds([&] {
+    std::memcpy(copy.data(), picture.constBits(), bytes);
+    benchmark::DoNotOptimize(copy.data());
+  });
+  for (auto _ : state) {
+    if (way == 2)
+      QtSmoothScale(picture, out);
+    else
+      ScalePicture(picture, out, way == 0 ? SimdLevel::Avx512 : SimdLevel::Sse2);
+    benchmark::DoNotOptimize(out.Image().constBits());
+  }
+  state.counters["baseline_copy_ms"] = copyOnce * 1e3;
+  const char* ways[] = {"ScalePicture widest", "ScalePicture SSE2", "Qt smooth painter"};
+  state.SetLabel(std::to_string(from.width()) + "x" + std::to_string(from.height()) + " to " +
+                 std::to_string(to.width()) + "x" + std::to_string(to.height()) + ", " + ways[way]);
+}
+BENCHMARK(BM_ScalePicture)
+    ->ArgsProduct({{1920}, {1080}, {1280}, {720}, {0, 1, 2}})
+    ->ArgsProduct({{1280}, {720}, {1280}, {720}, {0, 1, 2}})
+    ->ArgsProduct({{2560}, {1440}, {1280}, {720}, {0, 1, 2}})
+    ->ArgsProduct({{1600}, {1200}, {960}, {720}, {0, 1, 2}})
+    ->ArgsProduct({{640}, {480}, {960}, {720}, {0, 1, 2}})
+    ->ArgsProduct({{1920}, {1080}, {1366}, {768}, {0, 1, 2}})
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_BaselineFrameCopy(benchmark::State& state) {
   const Resolution r = kResolutions[state.range(0)];

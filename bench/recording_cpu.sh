@@ -11,6 +11,9 @@
 # counts the frames the window shows per second (an uprobe on FramePipeline::FinishFrame). The
 # videos go to a scratch folder; the frames in each file are counted against the time it covers.
 # HUMAN=1 measures the human view instead.
+# Beside the program, for the whole run, the camera alone streams the same format into fakesink
+# (as bench/whole_program.sh's "camera"), measured over the same windows: the view's own cost is
+# "off" less "camera", and what the recording adds is "recording" less "off".
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUENVALE_BUILD:-$root/build}
@@ -24,7 +27,8 @@ program=$build/src/quenvale
 
 scratch=$(mktemp -d)
 pid=""
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+camera_pid=""
+trap 'kill "$pid" $camera_pid 2>/dev/null || true; rm -rf "$scratch"' EXIT
 export GST_PLUGIN_PATH="$build/tests/virtualcam/gst-plugins"
 export GST_REGISTRY="$scratch/registry.bin"
 export QUENVALE_VCAM_COUNT=1 QUENVALE_VCAM_SIZES=$size
@@ -36,8 +40,14 @@ hz=$(getconf CLK_TCK)
 # shellcheck source=frames_probe.sh
 . "$root/bench/frames_probe.sh"
 frames_event=$(add_frames_probe "$program" quenvale_rec_frame)
-[ -n "$frames_event" ] && trap 'kill "$pid" 2>/dev/null || true
+[ -n "$frames_event" ] && trap 'kill "$pid" $camera_pid 2>/dev/null || true
   perf probe -q -d "$frames_event" >/dev/null 2>&1; rm -rf "$scratch"' EXIT
+
+width=${size%x*} height=${size#*x}
+gst-launch-1.0 -q quenvalevcamsrc camera=0 ! \
+  "video/x-raw,format=YUY2,width=$width,height=$height,framerate=30/1" ! fakesink sync=true \
+  >"$scratch/camera.log" 2>&1 &
+camera_pid=$!
 
 QT_QPA_PLATFORM=xcb "$program" --start --resolution "$size" >"$scratch/program.log" 2>&1 &
 pid=$!
@@ -52,33 +62,36 @@ sleep 1  # the press guard after start
 [ "${HUMAN:-0}" = 1 ] && xdotool key --window "$window" v
 sleep 3  # camera up, first frames
 
-# Prints "<cpu seconds per second> <frames shown per second or ->" over one window.
+# Prints "<cpu seconds per second> <the camera alone's> <frames shown per second or ->" over one
+# window.
 measure() {
-  local a b
+  local a b ca cb
   rm -f "$scratch/frames"
   [ -n "$frames_event" ] &&
     perf stat -x, -e "$frames_event" -p "$pid" -o "$scratch/frames" -- sleep "$seconds" \
       >/dev/null 2>&1 &
   a=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+  ca=$(awk '{ print $14 + $15 }' "/proc/$camera_pid/stat")
   sleep "$seconds"
   b=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+  cb=$(awk '{ print $14 + $15 }' "/proc/$camera_pid/stat")
   wait 2>/dev/null || true
   fps=-
   [ -s "$scratch/frames" ] &&
     fps=$(awk -F, -v s="$seconds" '$3 ~ /quenvale_rec_frame/ { printf "%.1f", $1 / s }' \
       "$scratch/frames")
-  awk -v a="$a" -v b="$b" -v hz="$hz" -v s="$seconds" -v f="$fps" \
-    'BEGIN { printf "%.3f %s\n", (b - a) / hz / s, f }'
+  awk -v a="$a" -v b="$b" -v ca="$ca" -v cb="$cb" -v hz="$hz" -v s="$seconds" -v f="$fps" \
+    'BEGIN { printf "%.3f %.3f %s\n", (b - a) / hz / s, (cb - ca) / hz / s, f }'
 }
 
-printf '%-6s %-10s %8s %6s\n' round state cpu fps
+printf '%-6s %-10s %8s %8s %6s\n' round state cpu camera fps
 for round in $(seq "$rounds"); do
-  read -r cpu fps < <(measure)
-  printf '%-6s %-10s %8s %6s\n' "$round" off "$cpu" "$fps"
+  read -r cpu camera fps < <(measure)
+  printf '%-6s %-10s %8s %8s %6s\n' "$round" off "$cpu" "$camera" "$fps"
   xdotool key --window "$window" ctrl+r
   sleep 2
-  read -r cpu fps < <(measure)
-  printf '%-6s %-10s %8s %6s\n' "$round" recording "$cpu" "$fps"
+  read -r cpu camera fps < <(measure)
+  printf '%-6s %-10s %8s %8s %6s\n' "$round" recording "$cpu" "$camera" "$fps"
   xdotool key --window "$window" ctrl+r
   sleep 3
 done

@@ -119,7 +119,7 @@ TEST_F(Recorder, APictureOfAnotherShapeIsLetterboxedIntoTheFilesOneSize) {
   const QSize wide = r->PictureSize({1280, 720});
   ASSERT_EQ(wide, QSize(640, 360));
   QImage picture(wide, QImage::Format_RGB32);
-  picture.fill(qRgb(220, 220, 220));
+  picture.fill(qRgb(220, 40, 40));  // its colours come through the recorder's conversion
   for (int i = 0; i < 10; ++i) {
     ASSERT_TRUE(WaitFor([&] { return r->Held() < 4; }, 10000));
     EXPECT_TRUE(Push(*r, picture, (i + 1) * kFrameNs));
@@ -130,7 +130,10 @@ TEST_F(Recorder, APictureOfAnotherShapeIsLetterboxedIntoTheFilesOneSize) {
   ASSERT_TRUE(v.ok) << v.error.toStdString();
   ASSERT_EQ(v.middle.size(), QSize(640, 480));
   EXPECT_LT(qGray(v.middle.pixel(320, 20)), 30) << "the bar above";
-  EXPECT_GT(qGray(v.middle.pixel(320, 240)), 180);
+  const QRgb inside = v.middle.pixel(320, 240);
+  EXPECT_NEAR(qRed(inside), 220, 12);
+  EXPECT_NEAR(qGreen(inside), 40, 12);
+  EXPECT_NEAR(qBlue(inside), 40, 12);
   EXPECT_LT(qGray(v.middle.pixel(320, 460)), 30) << "the bar below";
 }
 

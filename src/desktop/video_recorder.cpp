@@ -2,6 +2,7 @@
 
 #include <gst/app/gstappsrc.h>
 #include <gst/gst.h>
+#include <gst/video/video-info.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,7 +29,7 @@ QString CapsOf(QSize size, double frameRate) {
   int num = 30, den = 1;
   if (frameRate > 0) gst_util_double_to_fraction(frameRate, &num, &den);
   return QStringLiteral(
-             "video/x-raw,format=BGRx,width=%1,height=%2,framerate=%3/%4,"
+             "video/x-raw,format=I420,width=%1,height=%2,framerate=%3/%4,"
              "pixel-aspect-ratio=1/1")
       .arg(size.width())
       .arg(size.height())
@@ -62,6 +63,42 @@ RecordingResult FromError(const GError& error, RecordingResult r) {
                  : RecordingResult::Status::Failed;
   r.error = QString::fromUtf8(error.message);
   return r;
+}
+
+// BGRx rows into I420 planes (BT.601, limited range, each chroma sample the mean of its 2 x 2
+// pixels), for an even width and height. Done here as the picture is copied anyway: it costs
+// about the copy, where GStreamer's videoconvert took more than the encoder at 720p.
+void BgrxToI420(const std::uint8_t* bits, std::ptrdiff_t stride, const GstVideoInfo& info,
+                std::uint8_t* out) {
+  const int w = int(GST_VIDEO_INFO_WIDTH(&info)), h = int(GST_VIDEO_INFO_HEIGHT(&info));
+  // Loops of whole 32-bit pixels, so that the compiler vectorises them.
+  const auto lumaRow = [w](const std::uint32_t* row, std::uint8_t* y) {
+    for (int x = 0; x < w; ++x) {
+      const std::uint32_t p = row[x];
+      const std::uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+      y[x] = std::uint8_t(((66 * r + 129 * g + 25 * b + 128) >> 8) + 16);
+    }
+  };
+  for (int y = 0; y + 1 < h; y += 2) {
+    const auto* a = reinterpret_cast<const std::uint32_t*>(bits + stride * y);
+    const auto* b = reinterpret_cast<const std::uint32_t*>(bits + stride * (y + 1));
+    std::uint8_t* ya = out + info.offset[0] + std::ptrdiff_t(info.stride[0]) * y;
+    lumaRow(a, ya);
+    lumaRow(b, ya + info.stride[0]);
+    std::uint8_t* u = out + info.offset[1] + std::ptrdiff_t(info.stride[1]) * (y / 2);
+    std::uint8_t* v = out + info.offset[2] + std::ptrdiff_t(info.stride[2]) * (y / 2);
+    for (int x = 0; x < w / 2; ++x) {
+      const std::uint32_t p0 = a[2 * x], p1 = a[2 * x + 1], p2 = b[2 * x], p3 = b[2 * x + 1];
+      // Red and blue summed side by side in 16-bit halves, green alone: no sum passes 1020.
+      const std::uint32_t rb =
+          (p0 & 0xFF00FFu) + (p1 & 0xFF00FFu) + (p2 & 0xFF00FFu) + (p3 & 0xFF00FFu) + 0x20002u;
+      const std::uint32_t gs =
+          ((p0 >> 8) & 0xFFu) + ((p1 >> 8) & 0xFFu) + ((p2 >> 8) & 0xFFu) + ((p3 >> 8) & 0xFFu) + 2;
+      const int r = int(rb >> 18), g = int(gs >> 2), bl = int((rb & 0xFFFFu) >> 2);
+      u[x] = std::uint8_t(((-38 * r - 74 * g + 112 * bl + 128) >> 8) + 128);
+      v[x] = std::uint8_t(((112 * r - 94 * g - 18 * bl + 128) >> 8) + 128);
+    }
+  }
 }
 
 // The result an error message on the encoder's bus makes of `r`.
@@ -155,13 +192,11 @@ std::unique_ptr<VideoRecorder> VideoRecorder::Start(const VideoRecorderOptions& 
 
   const QString encoder =
       options.encoder.isEmpty() ? DefaultEncoder(r->outputSize_, r->frameRate_) : options.encoder;
-  // The pictures come at the file's size: only the colour conversion is left to GStreamer.
-  // Clusters of a second at most: a program killed mid-recording leaves a file that plays up to
-  // its last second.
+  // The pictures come at the file's size, in the encoder's format. Clusters of a second at most:
+  // a program killed mid-recording leaves a file that plays up to its last second.
   const QString description =
       QStringLiteral(
-          "appsrc name=source format=time is-live=true block=false max-buffers=%1 ! videoconvert "
-          "! video/x-raw,format=I420 ! %2 "
+          "appsrc name=source format=time is-live=true block=false max-buffers=%1 ! %2 "
           "! webmmux max-cluster-duration=1000000000 ! filesink name=sink sync=false")
           .arg(r->pool_->capacity)
           .arg(encoder);
@@ -279,20 +314,24 @@ bool VideoRecorder::Push(const std::uint8_t* bits, std::ptrdiff_t stride, QSize 
   lastTimeNs_ = timeNs;
   lastPtsNs_ = pts;
 
-  const std::size_t out = std::size_t(outputSize_.width()) * 4;
-  const std::size_t bytes = out * std::size_t(outputSize_.height());
-  const std::size_t row = std::size_t(size.width()) * 4;
-  if (size == outputSize_) {
-    buffer->resize(bytes);
-  } else {
+  GstVideoInfo info;
+  gst_video_info_set_format(&info, GST_VIDEO_FORMAT_I420, guint(outputSize_.width()),
+                            guint(outputSize_.height()));
+  if (size != outputSize_) {
     // Letterboxed, as the bars of another shape are black on screen too.
-    buffer->assign(bytes, 0);
+    const std::size_t out = std::size_t(outputSize_.width()) * 4;
+    const std::size_t row = std::size_t(size.width()) * 4;
+    letterbox_.assign(out * std::size_t(outputSize_.height()), 0);
+    std::uint8_t* to = letterbox_.data() +
+                       out * std::size_t((outputSize_.height() - size.height()) / 2) +
+                       std::size_t((outputSize_.width() - size.width()) / 2) * 4;
+    for (int y = 0; y < size.height(); ++y)
+      std::memcpy(to + out * std::size_t(y), bits + stride * y, row);
+    bits = letterbox_.data();
+    stride = std::ptrdiff_t(out);
   }
-  const int left = (outputSize_.width() - size.width()) / 2;
-  const int top = (outputSize_.height() - size.height()) / 2;
-  std::uint8_t* to = buffer->data() + out * std::size_t(top) + std::size_t(left) * 4;
-  for (int y = 0; y < size.height(); ++y)
-    std::memcpy(to + out * std::size_t(y), bits + stride * y, row);
+  buffer->resize(GST_VIDEO_INFO_SIZE(&info));
+  BgrxToI420(bits, stride, info, buffer->data());
   auto* lent = new Lent{pool_, std::move(buffer)};
   GstBuffer* gb =
       gst_buffer_new_wrapped_full(GST_MEMORY_FLAG_READONLY, lent->buffer->data(),

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "desktop/snapshot_writer.h"
 #include "pipeline/picture_output.h"
@@ -38,9 +39,9 @@ struct VideoRecorderOptions {
 };
 
 // Records pictures into a new WebM file (VP8, no sound) in the background: an output of the road
-// of a frame, which hands it each picture at the file's size; GStreamer converts and encodes them
-// on threads of its own. Widget-free; Push, Stop and the destructor are for one thread, the
-// caller's.
+// of a frame, which hands it each picture at the file's size; it converts them to I420, and
+// GStreamer encodes them on threads of its own. Widget-free; Push, Stop and the destructor are for
+// one thread, the caller's.
 class VideoRecorder : public PictureOutput {
  public:
   // Called once when the file is finished or the recording failed, on a thread of the recorder.
@@ -89,6 +90,7 @@ class VideoRecorder : public PictureOutput {
   struct _GstElement* pipeline_ = nullptr;
   struct _GstElement* source_ = nullptr;
   std::shared_ptr<PictureBuffers> pool_;
+  std::vector<std::uint8_t> letterbox_;  // a picture of another shape, in the file's size
   std::thread busThread_;
   std::atomic<bool> stopping_{false};
   std::atomic<bool> ended_{false};
