@@ -15,6 +15,7 @@
 
 #include "camera/gst_camera.h"
 #include "framework/synchronize.h"
+#include "support/pipewire_environment.h"
 #include "support/pipewire_session.h"
 #include "support/wait.h"
 
@@ -22,35 +23,29 @@ namespace {
 
 constexpr int kWaitMs = 20000;
 
-// The session, and the virtual cameras' control file: both must be in place before the first
-// device monitor starts.
-class PipeWireEnvironment : public ::testing::Environment {
+// The virtual cameras' control file, which must be in place before the first device monitor
+// starts, as the session must.
+class GstPipeWireEnvironment : public PipeWireEnvironment {
  public:
-  void SetUp() override {
-    control_ = std::make_unique<QTemporaryDir>();
-    ASSERT_TRUE(control_->isValid());
-    SetVirtualCameras(0);
-    qputenv("QUENVALE_VCAM_CONTROL", control_->filePath(QStringLiteral("control")).toLocal8Bit());
-    session_ = std::make_unique<PipeWireSession>();
-    QString why;
-    ASSERT_TRUE(session_->Start(&why)) << why.toStdString();
-    session_->EnterSession();
-  }
-  void TearDown() override { session_.reset(); }
-
-  static PipeWireSession* Session() { return session_.get(); }
   static void SetVirtualCameras(int count) {
     QFile file(control_->filePath(QStringLiteral("control")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("count=" + QByteArray::number(count) + "\n");
   }
 
+ protected:
+  void BeforeSession() override {
+    control_ = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(control_->isValid());
+    SetVirtualCameras(0);
+    qputenv("QUENVALE_VCAM_CONTROL", control_->filePath(QStringLiteral("control")).toLocal8Bit());
+  }
+
  private:
-  static inline std::unique_ptr<PipeWireSession> session_;
   static inline std::unique_ptr<QTemporaryDir> control_;
 };
 
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new PipeWireEnvironment);
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new GstPipeWireEnvironment);
 
 PipeWireCameraNode Node(const QString& name, const QString& media = QStringLiteral("YUY2"),
                         int width = 640, int height = 480, int fps = 30) {
@@ -69,7 +64,7 @@ class GstCameraPipeWire : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(PipeWireEnvironment::Session() && Session().Running())
         << "the private PipeWire session did not start";
-    PipeWireEnvironment::SetVirtualCameras(0);
+    GstPipeWireEnvironment::SetVirtualCameras(0);
     // Each test starts without cameras; the monitor hears the last test's nodes go.
     ASSERT_TRUE(WaitFor([] { return GstCamera::ListCameras().isEmpty(); }, kWaitMs))
         << "cameras left over";
@@ -339,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(PipeWire, PipeWireTwoNodes,
 TEST_F(GstCameraPipeWire, ADeviceBothListIsListedOnceThroughItsOwnProvider) {
   // The virtual camera stands for a webcam that V4L2 lists; PipeWire lists its node too, under
   // its own name and with fewer formats, as PipeWire's V4L2 monitor does.
-  PipeWireEnvironment::SetVirtualCameras(1);
+  GstPipeWireEnvironment::SetVirtualCameras(1);
   const QString own = QStringLiteral("Quenvale Virtual Camera (front)");
   ASSERT_TRUE(WaitForListed(own));
   PipeWireCameraNode node = Node("webcam");
@@ -363,7 +358,7 @@ TEST_F(GstCameraPipeWire, ADeviceBothListIsListedOnceThroughItsOwnProvider) {
   EXPECT_EQ(webcam->formats.size(), 10) << "the device's own formats";
 
   // Without the device's own entry, PipeWire's stands in for it.
-  PipeWireEnvironment::SetVirtualCameras(0);
+  GstPipeWireEnvironment::SetVirtualCameras(0);
   ASSERT_TRUE(WaitFor(
       [&] {
         cameras = GstCamera::ListCameras();

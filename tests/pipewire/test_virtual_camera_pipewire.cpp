@@ -22,27 +22,13 @@
 #include "camera/gst_camera.h"
 #include "desktop/virtual_camera.h"
 #include "framework/bitmap.h"
+#include "support/pipewire_environment.h"
 #include "support/pipewire_session.h"
 #include "support/wait.h"
 
 namespace {
 
 constexpr int kWaitMs = 20000;
-
-class PipeWireEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    session_ = std::make_unique<PipeWireSession>();
-    QString why;
-    ASSERT_TRUE(session_->Start(&why)) << why.toStdString();
-    session_->EnterSession();
-  }
-  void TearDown() override { session_.reset(); }
-  static PipeWireSession* Session() { return session_.get(); }
-
- private:
-  static inline std::unique_ptr<PipeWireSession> session_;
-};
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new PipeWireEnvironment);
 
