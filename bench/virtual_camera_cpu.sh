@@ -123,7 +123,7 @@ for size in "$@"; do
   summary+=("$(awk -v s="$size" -v c="$camera" -v v="$view" -v x="$vcam" 'BEGIN {
     net = v - c; add = x - v
     printf "| %s | %.3f | %.3f | %.3f | %.3f | %.3f | %s |", s, c, v, x, net, add,
-      net > 0 ? sprintf("%.2f", add / net) : "-" }')")
+      (net > 0 ? sprintf("%.2f", add / net) : "-") }')")
 done
 
 echo
