@@ -12,7 +12,7 @@
 #include "desktop/virtual_camera.h"
 #include "support/main_form_fixture.h"
 #include "support/pipewire_consumer.h"
-#include "support/pipewire_session.h"
+#include "support/pipewire_environment.h"
 #include "support/wait.h"
 
 namespace {
@@ -20,23 +20,13 @@ namespace {
 constexpr int kWaitMs = 20000;
 const QString kNodeName = QStringLiteral("quenvale-motion-camera");
 
-class PipeWireEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    gst_init(nullptr, nullptr);
-    session_ = std::make_unique<PipeWireSession>();
-    QString why;
-    ASSERT_TRUE(session_->Start(&why)) << why.toStdString();
-    session_->EnterSession();
-  }
-  void TearDown() override { session_.reset(); }
-  static PipeWireSession* Session() { return session_.get(); }
-
- private:
-  static inline std::unique_ptr<PipeWireSession> session_;
+// GStreamer before the session: the consumer's pipewiresrc connects in it.
+class WindowPipeWireEnvironment : public PipeWireEnvironment {
+ protected:
+  void BeforeSession() override { gst_init(nullptr, nullptr); }
 };
 
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new PipeWireEnvironment);
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new WindowPipeWireEnvironment);
 
 // Polls the consumer, running the window's events, until a frame passes `test`.
 bool WaitForFrame(PipeWireConsumer& consumer, const std::function<bool(const QImage&)>& test,
