@@ -388,10 +388,8 @@ std::unique_ptr<VirtualCamera> VirtualCamera::Start(const VirtualCameraOptions& 
   ConvertXrgbToYuy2Letterboxed(nullptr, 0, QSize(), impl.frame.data(), impl.size.width() * 2,
                                impl.size);
   camera->ShowCard(options.card);
-  if (!impl.Connect(options, failure, detail)) {
-    qCWarning(lcVirtualCamera, "Virtual camera: %s", qUtf8Printable(*detail));
-    return nullptr;
-  }
+  // The caller says it, with `detail`, in one message.
+  if (!impl.Connect(options, failure, detail)) return nullptr;
   return camera;
 }
 
