@@ -101,7 +101,7 @@ for size in "$@"; do
     printf '  %-6s %-16s %8s\n' "$round" view "$cpu"
     xdotool key --window "$window" p
     for _ in $(seq 100); do pw-cli ls Node 2>/dev/null | grep -q 'quenvale-motion-camera' && break; sleep 0.1; done
-    gst-launch-1.0 -q pipewiresrc target-object=quenvale-motion-camera ! fakesink sync=false \
+    gst-launch-1.0 -q pipewiresrc target-object=quenvale-motion-camera ! video/x-raw ! fakesink sync=false \
       >"$scratch/consumer.log" 2>&1 &
     consumer=$!
     sleep 2
