@@ -47,14 +47,14 @@ TEST_F(IconButtonsTest, PressSoonAfterAnotherIsIgnoredAndJudgedByTheEarlierOne) 
   eye->OnMouseUp(eye, Qt::LeftButton, {}, 1, 1);
   eye->OnClick(eye);
   EXPECT_TRUE(A::SnakeVision(form()));
-  EXPECT_EQ(A::PressedIcon(form()), kEye);
+  EXPECT_EQ(A::Icons(form()).PressedIcon(), kEye);
 }
 
 TEST_F(IconButtonsTest, PressRightAfterConstructionIsIgnored) {
   MakeForm();
   TRectangle* camera = ui().CameraIconRectangle;
   camera->OnMouseDown(camera, Qt::LeftButton, {}, 1, 1);
-  EXPECT_EQ(A::PressedIcon(form()), kNoIcon);
+  EXPECT_EQ(A::Icons(form()).PressedIcon(), kNoIcon);
   EXPECT_EQ(camera->ScaleX(), 1.0f);
 }
 
@@ -70,7 +70,7 @@ TEST_F(IconButtonsTest, EachIconLeavesItsOwnPressCode) {
   for (const auto& i : icons) {
     PassDebounce();
     i.icon->OnMouseDown(i.icon, Qt::LeftButton, {}, 1, 1);
-    EXPECT_EQ(A::PressedIcon(form()), i.code) << i.icon->objectName().toStdString();
+    EXPECT_EQ(A::Icons(form()).PressedIcon(), i.code) << i.icon->objectName().toStdString();
     // Only the pressed icon's own release lets it go.
     for (const auto& other : icons)
       if (other.icon != i.icon) other.icon->OnMouseLeave(other.icon);
@@ -115,7 +115,7 @@ TEST_F(IconButtonsTest, CameraClickWithoutSettingsDoesNothingButRestartTheHold) 
   A::IconTicks(form()) = 50;
   Click(ui().CameraIconRectangle);
   EXPECT_FALSE(camera_->Active());
-  EXPECT_EQ(A::IconTicks(form()), 0);
+  EXPECT_EQ(A::Icons(form()).IconTicks(), 0);
   EXPECT_TRUE(A::ButtonsVisibleTimer(form())->isActive());
   EXPECT_EQ(ui().CameraIconRectangle->FillBitmap().ToImage(), before);
 }
@@ -137,7 +137,7 @@ TEST_F(IconButtonsTest, FrontBackIconSwitchesCameraAndReturnsToDefaultMode) {
 
 TEST_F(IconButtonsTest, TapShowsTheRowWhichFadesFromTick201AndHidesOnTick209) {
   form().OutputRectangleClick(nullptr);
-  EXPECT_TRUE(A::IconsShown(form()));
+  EXPECT_TRUE(A::Icons(form()).IconsShown());
   EXPECT_TRUE(ui().EyeIconRectangle->isVisible());
   Tick(200);
   EXPECT_EQ(ui().SettingsIconRectangle->Opacity(), 1.0f);
@@ -149,7 +149,7 @@ TEST_F(IconButtonsTest, TapShowsTheRowWhichFadesFromTick201AndHidesOnTick209) {
   EXPECT_FALSE(ui().SettingsIconRectangle->isVisible());
   EXPECT_FALSE(ui().CameraIconRectangle->isVisible());
   EXPECT_FALSE(A::ButtonsVisibleTimer(form())->isActive());
-  EXPECT_FALSE(A::IconsShown(form()));
+  EXPECT_FALSE(A::Icons(form()).IconsShown());
   // A tap brings the row back at full opacity.
   form().OutputRectangleClick(nullptr);
   EXPECT_TRUE(ui().CameraIconRectangle->isVisible());
@@ -241,7 +241,7 @@ TEST_F(IconInputTest, TapOnThePictureShowsTheRowAndIconsTakeTheirClicks) {
   QTest::mouseClick(window(), Qt::LeftButton, {}, CentreOf(ui().EyeIconRectangle));
   EXPECT_FALSE(A::SnakeVision(form()));
   // A click on the eye icon is not a tap on the picture: the hold time was reset by the click.
-  EXPECT_EQ(A::IconTicks(form()), 0);
+  EXPECT_EQ(A::Icons(form()).IconTicks(), 0);
 }
 
 TEST_F(IconInputTest, ReleaseOutsideTheIconIsNoClick) {

@@ -39,8 +39,9 @@ TEST_F(LifecycleTest, StartsAsDescribed) {
            ui().SwitchFrontAndBackCameraIconRectangle, ui().CameraResolutionsLabel, ui().OKButton,
            ui().AboutMemo, ui().WarningCalloutRectangle})
     EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
-  for (QTimer* t : {A::ButtonsVisibleTimer(form()), A::ExitCameraTimer(form()),
-                    A::WarningTimer(form()), A::PermissionsChangedTimer(form())})
+  for (const QTimer* t : std::initializer_list<const QTimer*>{
+           A::ButtonsVisibleTimer(form()), A::ExitCameraTimer(form()), A::WarningTimer(form()),
+           A::PermissionsChangedTimer(form())})
     EXPECT_FALSE(t->isActive());
   EXPECT_EQ(A::ButtonsVisibleTimer(form())->interval(), 20);
   EXPECT_EQ(A::ExitCameraTimer(form())->interval(), 100);

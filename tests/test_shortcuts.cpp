@@ -77,9 +77,9 @@ TEST_F(ShortcutsTest, ModifiedLettersAreNotShortcuts) {
 
 TEST_F(ShortcutsTest, AnEarlierLongPressDoesNotRefuseAKey) {
   // A press held for 800 ms on the eye icon: its click is refused.
-  A::PressWatch(form()).Start();
+  A::Icons(form()).IconMouseDown(kEye);
   clock_.AdvanceMs(800);
-  A::PressWatch(form()).Stop();
+  A::Icons(form()).IconMouseUp(kEye);
   form().EyeIconRectangleClick(nullptr);
   EXPECT_TRUE(A::SnakeVision(form()));
   Key(Qt::Key_V);
@@ -87,7 +87,7 @@ TEST_F(ShortcutsTest, AnEarlierLongPressDoesNotRefuseAKey) {
 }
 
 TEST_F(ShortcutsTest, KeysOfTheIconsWaitWhileAnIconIsHeld) {
-  A::PressWatch(form()).Start();
+  A::Icons(form()).IconMouseDown(kEye);
   Key(Qt::Key_V);
   EXPECT_TRUE(A::SnakeVision(form()));
 }

@@ -190,7 +190,7 @@ void TQuenvaleMainForm::ShowCameraFault(TCameraFault fault) {
 
 void TQuenvaleMainForm::ApplyCameraLook() {
   const bool on = CameraComponent->Active() && !Lifecycle.ExitCameraTimer->isActive();
-  LoadIconImage(ui_->CameraIconRectangle, OverlayIcon(kCamera).Image(on));
+  Icons->SetIconOn(kCamera, on);
   ShowVirtualCameraCard();
   if (!std::exchange(CameraState.FaultToAnnounce, false)) return;
   KeepCameraIconInSight();
@@ -206,8 +206,7 @@ void TQuenvaleMainForm::ApplyCameraLook() {
 
 void TQuenvaleMainForm::KeepCameraIconInSight() {
   if (CameraState.CameraFault == TCameraFault::None || Panels.OpenPanel != TPanel::None) return;
-  ui_->CameraIconRectangle->SetVisible(true);
-  ui_->CameraIconRectangle->SetOpacity(1);
+  Icons->KeepInSight(kCamera);
 }
 
 void TQuenvaleMainForm::FitWarningCallout() {
@@ -223,8 +222,7 @@ void TQuenvaleMainForm::FitWarningCallout() {
   ui_->WarningCalloutRectangle->SetSize(float(w), float(h) + pointer);
   ui_->WarningText->setGeometry(0, 0, w, h);
   // Its pointer rests on the camera icon, which shows the camera's state.
-  const double iconTop = height() * OverlayIcon(kCamera).CentreY -
-                         std::max(width(), height()) * Icons.IconSizeRatio * 0.5;
+  const double iconTop = Icons->RestingTop(kCamera, width(), height());
   const double y = std::max(4.0, iconTop - h - pointer - 2);
   ui_->WarningCalloutRectangle->SetPosition(float((width() - w) / 2), float(y));
 }

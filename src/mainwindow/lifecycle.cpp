@@ -12,7 +12,6 @@ TQuenvaleMainForm::TQuenvaleMainForm(QWidget* owner, TQuenvaleMainFormServices s
       ui_(std::make_unique<Ui::TQuenvaleMainForm>()),
       clock_(services.clock ? services.clock : &Clock::System()),
       choices_(services.choices),
-      Icons(*clock_),
       CameraState(*clock_),
       Snapshots{services.snapshotFolder} {
   if (!CameraComponent) qFatal("TQuenvaleMainForm needs a camera component");
@@ -34,7 +33,8 @@ TQuenvaleMainForm::TQuenvaleMainForm(QWidget* owner, TQuenvaleMainFormServices s
   CameraComponent->SetKind(TCameraKind::FrontCamera);
   CameraComponent->SetCaptureSettingPriority(TVideoCaptureSettingPriority::Resolution);
   LoadCaptureSettings();
-  SetUpIcons();
+  Pipeline.SetSnakeVision(true);  // the eye icon's first picture shows the snake view
+  Icons->SetUp();
   SetUpViewport();
   SetUpPanels();
   ApplyTextSizes();
@@ -67,7 +67,16 @@ void TQuenvaleMainForm::BindDescription() {
   QPalette dark = palette();
   dark.setColor(QPalette::Window, Qt::black);
   setPalette(dark);
-  BindOverlayIcons();
+  Icons = new IconRow(this,
+                      {.Camera = ui_->CameraIconRectangle,
+                       .Switch = ui_->SwitchFrontAndBackCameraIconRectangle,
+                       .Eye = ui_->EyeIconRectangle,
+                       .Settings = ui_->SettingsIconRectangle,
+                       .About = ui_->AboutIconRectangle},
+                      *ImageBook, *clock_);
+  connect(Icons, &IconRow::Clicked, this, &TQuenvaleMainForm::RunIconClick);
+  connect(Icons, &IconRow::ButtonsVisibleTimerTicked, this,
+          &TQuenvaleMainForm::ButtonsVisibleTimerTimer);
   for (TRectangle* r : findChildren<TRectangle*>()) r->AdoptWidgetGeometry();
 
   const auto makeTimer = [this](int intervalMs, void (TQuenvaleMainForm::*handler)()) {
@@ -77,7 +86,6 @@ void TQuenvaleMainForm::BindDescription() {
     connect(timer, &QTimer::timeout, this, handler);
     return timer;
   };
-  Icons.ButtonsVisibleTimer = makeTimer(20, &TQuenvaleMainForm::ButtonsVisibleTimerTimer);
   Panels.WarningTimer = makeTimer(100, &TQuenvaleMainForm::WarningTimerTimer);
   Lifecycle.ExitCameraTimer = makeTimer(100, &TQuenvaleMainForm::ExitCameraTimerTimer);
   Panels.PermissionsChangedTimer = makeTimer(100, &TQuenvaleMainForm::PermissionsChangedTimerTimer);

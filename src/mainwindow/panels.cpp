@@ -55,10 +55,6 @@ void TQuenvaleMainForm::SetUpPanels() {
   ui_->AboutMemo->moveCursor(QTextCursor::Start);
 
   ApplyPanelState();
-  // At start the camera icon stands alone.
-  for (const TOverlayIcon& icon : Icons.OverlayIcons)
-    icon.Rectangle->SetVisible(icon.VisibleAtStart || Icons.IconsShown);
-
   ui_->WarningCalloutRectangle->SetVisible(false);
 }
 
@@ -83,8 +79,8 @@ void TQuenvaleMainForm::ApplyPanelState() {
     ui_->AboutMemo->raise();
   }
   // An open panel covers the icons; closing it leaves them hidden until the next tap.
-  if (Panels.OpenPanel != TPanel::None) HideIconRow();
-  StopIconFade();
+  if (Panels.OpenPanel != TPanel::None) Icons->HideIconRow();
+  Icons->StopIconFade();
 }
 
 void TQuenvaleMainForm::LayoutSettingsPanel() {
@@ -106,7 +102,7 @@ void TQuenvaleMainForm::LayoutSettingsPanel() {
 }
 
 void TQuenvaleMainForm::SettingsIconRectangleClick(QObject*) {
-  if (!ClickAccepted()) return;
+  if (!Icons->ClickAccepted()) return;
   if (!Capture.CaptureSettings.isEmpty()) {
     ui_->CameraResolutionsTrackBar->setEnabled(true);
     Panels.SettingBeforeSettings = CameraComponent->CaptureSetting();
@@ -133,7 +129,7 @@ void TQuenvaleMainForm::CameraResolutionsTrackBarChange(QObject* sender) {
 }
 
 void TQuenvaleMainForm::OKButtonClick(QObject*) {
-  RestartIconHold();
+  Icons->RestartIconHold();
   if (Panels.OpenPanel == TPanel::Settings) {
     Panels.OpenPanel = TPanel::None;
     ApplyPanelState();
@@ -171,8 +167,8 @@ void TQuenvaleMainForm::CancelPanels() {
 }
 
 void TQuenvaleMainForm::AboutIconRectangleClick(QObject*) {
-  if (!ClickAccepted()) return;
-  ForgetIconRow();
+  if (!Icons->ClickAccepted()) return;
+  Icons->ForgetIconRow();
   Panels.OpenPanel = TPanel::About;
   ApplyPanelState();
 }

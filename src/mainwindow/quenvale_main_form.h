@@ -18,6 +18,7 @@
 #include "framework/stopwatch.h"
 #include "mainwindow/camera_state.h"
 #include "mainwindow/icon_layout.h"
+#include "mainwindow/icon_row.h"
 #include "mainwindow/overlay.h"
 #include "pipeline/frame_pipeline.h"
 
@@ -47,7 +48,8 @@ class VirtualCamera;
 //   viewport.cpp         Viewport     the view's size and the picture's rectangles
 //   camera_frames.cpp    Pipeline     each camera frame, from the capture thread to the paint
 //   capture_settings.cpp Capture      the resolution catalogue and the choice of camera
-//   icon_buttons.cpp     Icons        the round icons, their table, presses and auto-hide
+//   icon_row.cpp         Icons        the round icons (IconRow: their widgets, timer, presses)
+//   icon_buttons.cpp                  what a click on each icon does
 //   panels.cpp           Panels       the resolution chooser, the About text, the callout
 //   camera_state.cpp     CameraState  faults, the frame watchdog and the camera's look
 //   snapshot.cpp         Snapshots    S saves the picture shown
@@ -56,8 +58,8 @@ class VirtualCamera;
 //   shortcuts.cpp, start_options.cpp  keys and command-line options, through the roles above
 // A role's functions keep to its struct and its widgets, and read the others' state. The output's
 // clearing, the icons' hold time and the callout are asked of their owner (Pipeline.ClearOutput,
-// RestartIconHold, HideWarning). The camera owns on/off, front/back and the setting in force: the
-// window asks it, and the camera's look follows its started, stopped and failed events.
+// Icons->RestartIconHold, HideWarning). The camera owns on/off, front/back and the setting in
+// force: the window asks it, and the camera's look follows its started, stopped and failed events.
 class TQuenvaleMainForm : public TForm {
   Q_OBJECT
  public:
@@ -178,42 +180,8 @@ class TQuenvaleMainForm : public TForm {
   int TrackIndex() const;
 
   // ---- Icon buttons ----
-  // One row of OverlayIcons. Set-up, layout, show/hide, fade and the press rules go through the
-  // table, so a new icon is a row there plus its component and its click handler.
-  struct TOverlayIcon {
-    TRectangle* Rectangle = nullptr;
-    IconPlacement* Placement = nullptr;
-    PressCode Code = kNoIcon;
-    double CentreX = 0, CentreY = 0;  // fractions of the view
-    bool VisibleAtStart = false;
-    QString FirstImage;
-    // The pictures the click switches between: while what the icon shows is on, and while it is
-    // off. Empty for icons that keep their first picture.
-    QString OnImage{}, OffImage{};
-    void (TQuenvaleMainForm::*Click)(QObject* sender) = nullptr;
-    // The key that runs Click, and what assistive tools and the tooltip say.
-    quint16 Key = 0;
-    QString AccessibleName{}, Description{}, ToolTip{};
-
-    const QString& Image(bool on) const { return on ? OnImage : OffImage; }
-  };
-  void BindOverlayIcons();
-  const TOverlayIcon& OverlayIcon(PressCode code) const;
-  void SetUpIcons();
-  void LoadIconImage(TRectangle* icon, const QString& name);
-  void SetIconsHitTest(TRectangle* keep, bool hitTest);
-  void LayoutIcons();
-  void IconMouseDown(const TOverlayIcon& icon);
-  void IconMouseUp(const TOverlayIcon& icon);
-  bool ClickAccepted() const;
-  // All icons shown at full opacity, or all hidden.
-  void ShowIconRow();
-  void HideIconRow();
-  // A panel takes the icon row's place: it does not come back when the panel closes.
-  void ForgetIconRow();
-  // The row's hold time starts again; StopIconFade also stops its auto-hide.
-  void RestartIconHold();
-  void StopIconFade();
+  // Runs the click handler of the icon, as its click or its key.
+  void RunIconClick(PressCode icon, QObject* sender);
 
   // ---- Panels ----
   void SetUpPanels();
@@ -292,31 +260,8 @@ class TQuenvaleMainForm : public TForm {
     bool UseDefaultSetting = true;
   } Capture;
 
-  struct TIconButtons {
-    static constexpr double IconSizeRatio = 0.08;  // of the view's long side
-    static constexpr double PressScale = 1.3;
-    static constexpr int DebounceMs = 500;
-    static constexpr int IconHoldTicks = 200;  // of ButtonsVisibleTimer before the row fades
-
-    explicit TIconButtons(const Clock& clock)
-        : PressWatch(clock), MouseDownWatch(clock), CameraToggleWatch(clock) {}
-
-    QTimer* ButtonsVisibleTimer = nullptr;
-    Stopwatch PressWatch;
-    Stopwatch MouseDownWatch;
-    Stopwatch CameraToggleWatch;
-    bool CameraToggled = false;
-    PressCode PressedIcon = kNoIcon;
-    int IconTicks = 0;
-    bool IconsShown = false;
-    IconPlacement CameraIconPlacement;
-    IconPlacement SwitchIconPlacement;
-    IconPlacement EyeIconPlacement;
-    IconPlacement SettingsIconPlacement;
-    IconPlacement AboutIconPlacement;
-    std::vector<TOverlayIcon> OverlayIcons;
-    QHash<const TRectangle*, QString> IconImageNames;  // the image each icon shows
-  } Icons;
+  // The round icons over the picture; a child of the window, made with its widgets.
+  IconRow* Icons = nullptr;
 
   struct TPanels {
     static constexpr int AboutWidth = 400;       // of the About text, in a window wide enough

@@ -1,6 +1,4 @@
 // Keys for the icons, the snapshot and recording keys, and what assistive tools and tooltips say.
-#include <algorithm>
-
 #include "framework/accessible_rectangle.h"
 #include "mainwindow/quenvale_main_form.h"
 #include "ui_quenvale_main_form.h"
@@ -25,11 +23,10 @@ bool TQuenvaleMainForm::HandleShortcut(quint16 key, Qt::KeyboardModifiers shift)
                                                         : QAbstractSlider::SliderSingleStepSub);
     return true;
   }
-  const auto icon = std::find_if(Icons.OverlayIcons.begin(), Icons.OverlayIcons.end(),
-                                 [key](const TOverlayIcon& i) { return i.Key == key; });
+  const PressCode icon = Icons->IconForKey(key);
   // Enter and Space answer the open settings panel, as its OK button would.
   const bool applies = settings && (key == vkReturn || key == vkSpace);
-  if (!applies && key != 'S' && key != 'P' && icon == Icons.OverlayIcons.end()) return false;
+  if (!applies && key != 'S' && key != 'P' && icon == kNoIcon) return false;
   // A held key repeats: one picture, one toggle, whatever the keyboard's repeat rate.
   if (KeyAutoRepeat()) return true;
   if (applies) {
@@ -45,10 +42,9 @@ bool TQuenvaleMainForm::HandleShortcut(quint16 key, Qt::KeyboardModifiers shift)
     return true;
   }
   // The icons are out of reach while a panel is open or one of them is held, so are their keys.
-  if (Panels.OpenPanel != TPanel::None || Icons.PressWatch.IsRunning()) return true;
-  // A key is a press of no length: an earlier long press on an icon must not refuse it.
-  Icons.PressWatch.Reset();
-  (this->*icon->Click)(this);
+  if (Panels.OpenPanel != TPanel::None || Icons->IconHeld()) return true;
+  Icons->ForgetLastPress();
+  RunIconClick(icon, this);
   return true;
 }
 
@@ -78,12 +74,7 @@ void TQuenvaleMainForm::SetUpAccessibility() {
        QT_TR_NOOP("A message from Quenvale; it fades after a while.")},
   };
   InstallAccessibleRectangles();
-  for (const TOverlayIcon& icon : Icons.OverlayIcons) {
-    icon.Rectangle->setProperty("accessibleButton", true);
-    icon.Rectangle->setAccessibleName(icon.AccessibleName);
-    icon.Rectangle->setAccessibleDescription(icon.Description);
-    icon.Rectangle->setToolTip(icon.ToolTip);
-  }
+  Icons->SetUpAccessibility();
   for (const Description& d : descriptions) {
     d.widget->setAccessibleName(tr(d.name));
     d.widget->setAccessibleDescription(tr(d.description));

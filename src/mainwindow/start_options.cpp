@@ -13,7 +13,7 @@ void TQuenvaleMainForm::ApplyStartOptions(const StartOptions& options) {
   }
   if (options.human) {
     Pipeline.SetSnakeVision(false);
-    LoadIconImage(ui_->EyeIconRectangle, OverlayIcon(kEye).Image(Pipeline.SnakeVision));
+    Icons->SetIconOn(kEye, Pipeline.SnakeVision);
   }
   if (options.start && !Capture.CaptureSettings.isEmpty()) {
     CameraComponent->SetActive(true);

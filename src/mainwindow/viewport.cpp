@@ -8,6 +8,12 @@ TBitmap& TQuenvaleMainForm::OutputBitmap() {
 }
 
 void TQuenvaleMainForm::SetUpViewport() {
+  ui_->OutputRectangle->SetFillColor(0);
+  ui_->OutputRectangle->SetStrokeColor(0);
+  ui_->OutputRectangle->SetFillKind(TBrushKind::Bitmap);
+  ui_->OutputRectangle->SetStrokeKind(TBrushKind::None);
+  ui_->OutputRectangle->SetFillWrapMode(TWrapMode::TileStretch);
+  ui_->OutputRectangle->SetHitTest(true);
   // Opaque, so that the widget showing it paints every pixel and Qt nothing under it.
   OutputBitmap().Reshape(300, 300, TPixelFormat::RGB32);
   OutputBitmap().SetSize(300, 300);
@@ -91,7 +97,7 @@ void TQuenvaleMainForm::FormResize(QObject*) {
   UpdateViewportRects();
   LayoutSettingsPanel();
   if (Panels.OpenPanel == TPanel::About) FitAboutPanel();
-  LayoutIcons();
+  Icons->LayoutIcons(Viewport.ViewWidth, Viewport.ViewHeight, Viewport.ViewLongSide);
 }
 
 TRectF TQuenvaleMainForm::OutputDestRect() const {

@@ -41,15 +41,6 @@ struct TQuenvaleMainFormAccess {
   QUENVALE_FIELD(Capture, PreferredSetting)
   QUENVALE_FIELD(Capture, ChosenSetting)
   QUENVALE_FIELD(Capture, UseDefaultSetting)
-  QUENVALE_FIELD(Icons, ButtonsVisibleTimer)
-  QUENVALE_FIELD(Icons, PressWatch)
-  QUENVALE_FIELD(Icons, MouseDownWatch)
-  QUENVALE_FIELD(Icons, CameraToggleWatch)
-  QUENVALE_FIELD(Icons, CameraToggled)
-  QUENVALE_FIELD(Icons, PressedIcon)
-  QUENVALE_FIELD(Icons, IconTicks)
-  QUENVALE_FIELD(Icons, IconsShown)
-  QUENVALE_FIELD(Icons, CameraIconPlacement)
   QUENVALE_FIELD(Panels, WarningTimer)
   QUENVALE_FIELD(Panels, PermissionsChangedTimer)
   QUENVALE_FIELD(Panels, SettingBeforeSettings)
@@ -58,6 +49,18 @@ struct TQuenvaleMainFormAccess {
   QUENVALE_FIELD(Panels, OpenPanel)
   QUENVALE_FIELD(Panels, WarningTicks)
 #undef QUENVALE_FIELD
+
+  // The icon row, which the tests drive through its own methods.
+  static IconRow& Icons(TQuenvaleMainForm& f) {
+    return *f.Icons;
+  }
+  static const QTimer* ButtonsVisibleTimer(TQuenvaleMainForm& f) {
+    return &f.Icons->ButtonsVisibleTimer();
+  }
+  // Sets up a hold part-way through without the ticks that would also fade a faded row.
+  static int& IconTicks(TQuenvaleMainForm& f) {
+    return f.Icons->IconTicks_;
+  }
 
   // The widgets of the window description.
   static Ui::TQuenvaleMainForm& Ui(TQuenvaleMainForm& f) {
@@ -92,9 +95,6 @@ struct TQuenvaleMainFormAccess {
   }
   static void ShowWarning(TQuenvaleMainForm& f, const QString& text) {
     f.ShowWarning(text);
-  }
-  static void LoadIconImage(TQuenvaleMainForm& f, TRectangle* icon, const QString& name) {
-    f.LoadIconImage(icon, name);
   }
   // The published virtual camera; null while it is off.
   static ::VirtualCamera* VirtualCameraNode(TQuenvaleMainForm& f) {
