@@ -1,11 +1,67 @@
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QTest>
 
+#include <array>
+
+#include "framework/imagebook.h"
 #include "mainwindow/icon_layout.h"
+#include "mainwindow/icon_row.h"
 #include "support/main_form_fixture.h"
+#include "support/wait.h"
 
 namespace {
+
+// ---- The row on its own, on plain rectangles ----
+
+class IconRowTest : public ::testing::Test {
+ protected:
+  static IconRow::Widgets MakeIcons(QWidget& window, std::array<TRectangle*, 5>& rects) {
+    for (TRectangle*& r : rects) r = new TRectangle(&window);
+    return {rects[0], rects[1], rects[2], rects[3], rects[4]};
+  }
+  IconRowTest() { row_.SetUp(); }
+  TRectangle* Camera() { return rects_[0]; }
+
+  QWidget window_;
+  std::array<TRectangle*, 5> rects_{};  // camera, switch, eye, settings, about
+  ImageBook images_;
+  ManualClock clock_;
+  IconRow row_{&window_, MakeIcons(window_, rects_), images_, clock_};
+};
+
+TEST_F(IconRowTest, EachIconSaysItsClickAndAnswersItsKey) {
+  const struct {
+    int rect;
+    PressCode code;
+    quint16 key;
+  } icons[] = {{0, kCamera, TForm::vkSpace},
+               {1, kSwitch, 'C'},
+               {2, kEye, 'V'},
+               {3, kSettings, 'R'},
+               {4, kAbout, TForm::vkF1}};
+  QSignalSpy clicked(&row_, &IconRow::Clicked);
+  for (const auto& i : icons) {
+    TRectangle* r = rects_[i.rect];
+    r->OnClick(r);
+    ASSERT_EQ(clicked.count(), 1);
+    const QList<QVariant> args = clicked.takeFirst();
+    EXPECT_EQ(args.at(0).value<PressCode>(), i.code);
+    EXPECT_EQ(args.at(1).value<QObject*>(), r);
+    EXPECT_EQ(row_.IconForKey(i.key), i.code);
+  }
+  EXPECT_EQ(row_.IconForKey('X'), kNoIcon);
+  EXPECT_EQ(row_.IconForKey(TForm::vkReturn), kNoIcon);
+}
+
+TEST_F(IconRowTest, TheCalloutsRestingTopIsWhereTheLayoutPutsTheCameraIcon) {
+  for (const QSize view : {QSize(640, 480), QSize(480, 900)}) {
+    const double w = view.width(), h = view.height();
+    row_.LayoutIcons(w, h, std::max(w, h));
+    EXPECT_NEAR(row_.RestingTop(kCamera, w, h), Camera()->Y(), 1e-3) << view.width();
+  }
+}
 
 class IconButtonsTest : public MainFormTest {
  protected:
@@ -112,7 +168,7 @@ TEST_F(IconButtonsTest, CameraClickWithoutSettingsDoesNothingButRestartTheHold) 
   MakeForm(SyntheticCamera::Options{});
   PassDebounce();
   const QImage before = ui().CameraIconRectangle->FillBitmap().ToImage();
-  A::IconTicks(form()) = 50;
+  Tick(50);
   Click(ui().CameraIconRectangle);
   EXPECT_FALSE(camera_->Active());
   EXPECT_EQ(A::Icons(form()).IconTicks(), 0);
@@ -154,6 +210,11 @@ TEST_F(IconButtonsTest, TapShowsTheRowWhichFadesFromTick201AndHidesOnTick209) {
   form().OutputRectangleClick(nullptr);
   EXPECT_TRUE(ui().CameraIconRectangle->isVisible());
   EXPECT_EQ(ui().CameraIconRectangle->Opacity(), 1.0f);
+}
+
+TEST_F(IconButtonsTest, TheRowsOwnTimerRunsTheTick) {
+  form().OutputRectangleClick(nullptr);
+  EXPECT_TRUE(WaitFor([this] { return A::Icons(form()).IconTicks() > 0; }, 2000));
 }
 
 TEST_F(IconButtonsTest, ClickDuringTheFadeHoldsTheRowAtItsOpacity) {
