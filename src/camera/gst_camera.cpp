@@ -303,7 +303,7 @@ struct GstCamera::Capture {
 
   std::mutex mutex;  // guards the rest; taken on the streaming thread and the bus's
   bool stopping = false;
-  QThread* streaming = nullptr;  // the thread inside OnSampleBufferReady now, if any
+  QThread* streaming = nullptr;  // the thread inside sampleBufferReady now, if any
   TCameraFault fault = TCameraFault::None;
   // Threads whose synchronous calls were refused while this pipeline stopped. GStreamer reuses
   // its threads, so the refusal is lifted once the pipeline is gone (GUI thread only).
@@ -353,7 +353,7 @@ GstFlowReturn GstCamera::Capture::OnNewSample(GstAppSink* sink, gpointer data) {
     std::lock_guard lock(camera->frameMutex_);
     camera->latest_ = frame;
   }
-  if (camera->OnSampleBufferReady) camera->OnSampleBufferReady(camera, timeNs);
+  emit camera->sampleBufferReady(camera, timeNs);
   std::lock_guard lock(capture->mutex);
   capture->streaming = nullptr;
   return GST_FLOW_OK;
@@ -385,7 +385,7 @@ GstBusSyncReply GstCamera::Capture::OnBusMessage(GstBus*, GstMessage* message, g
   return GST_BUS_DROP;
 }
 
-GstCamera::GstCamera(QObject* parent) : QObject(parent) {
+GstCamera::GstCamera(QObject* parent) : CameraComponent(parent) {
   CameraMonitor::Instance().Subscribe(this, [this] { OnDevicesMessage(); });
   LoadDevices();
   SelectDevice(IndexForKind(kind_));
@@ -396,12 +396,7 @@ GstCamera::~GstCamera() {
   StopCapture();
   FinishTeardowns();
   teardowns_.clear();
-  OnSampleBufferReady = nullptr;
   ClearDevices();
-}
-
-void GstCamera::NotifyActive(bool active) {
-  if (OnActiveChanged) OnActiveChanged(this, active);
 }
 
 QVector<CameraDeviceInfo> GstCamera::ListCameras() {
@@ -522,7 +517,7 @@ bool GstCamera::StartCapture() {
         capture_ = capture;
         if (gst_element_set_state(capture->pipeline, GST_STATE_PLAYING) !=
             GST_STATE_CHANGE_FAILURE) {
-          NotifyActive(true);
+          emit activeChanged(this, true);
           return true;
         }
         capture_.reset();
@@ -535,7 +530,7 @@ bool GstCamera::StartCapture() {
       }
     }
   }
-  if (OnCaptureFault) OnCaptureFault(this, fault);
+  emit captureFault(this, fault);
   return false;
 }
 
@@ -560,7 +555,7 @@ void GstCamera::StopCapture() {
     std::lock_guard lock(frameMutex_);
     latest_ = CameraFrame();
   }
-  NotifyActive(false);
+  emit activeChanged(this, false);
 }
 
 void GstCamera::FinishTeardowns() {
@@ -595,7 +590,7 @@ void GstCamera::RestartCapture() {
 void GstCamera::OnCaptureFailed(quint64 generation, TCameraFault fault) {
   if (!capture_ || capture_->generation != generation) return;  // stopped since
   StopCapture();
-  if (OnCaptureFault) OnCaptureFault(this, fault);
+  emit captureFault(this, fault);
 }
 
 void GstCamera::OnDevicesMessage() {
@@ -613,7 +608,7 @@ void GstCamera::OnDevicesMessage() {
       device_ = i;
       if (deviceInfos_[i].formats != current->formats)
         format_ = FormatIndexForSetting(deviceInfos_[i], requested_);
-      if (OnDevicesChanged) OnDevicesChanged(this);
+      emit devicesChanged(this);
       return;
     }
   }
@@ -621,8 +616,8 @@ void GstCamera::OnDevicesMessage() {
   const bool wasCapturing = Active();
   StopCapture();
   SelectDevice(IndexForKind(kind_));
-  if (wasCapturing && OnCaptureFault) OnCaptureFault(this, TCameraFault::Disconnected);
-  if (OnDevicesChanged) OnDevicesChanged(this);
+  if (wasCapturing) emit captureFault(this, TCameraFault::Disconnected);
+  emit devicesChanged(this);
 }
 
 void GstCamera::RefreshDevices() {

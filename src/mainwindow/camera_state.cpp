@@ -65,13 +65,13 @@ QString CameraFaultText(TCameraFault fault) {
 }
 
 void TQuenvaleMainForm::SetUpCameraState() {
-  using namespace std::placeholders;
-  CameraComponent->OnActiveChanged =
-      std::bind(&TQuenvaleMainForm::CameraComponentActiveChanged, this, _1, _2);
-  CameraComponent->OnCaptureFault =
-      std::bind(&TQuenvaleMainForm::CameraComponentCaptureFault, this, _1, _2);
-  CameraComponent->OnDevicesChanged =
-      std::bind(&TQuenvaleMainForm::CameraComponentDevicesChanged, this, _1);
+  ::CameraComponent* camera = CameraComponent.get();
+  connect(camera, &::CameraComponent::activeChanged, this,
+          &TQuenvaleMainForm::CameraComponentActiveChanged);
+  connect(camera, &::CameraComponent::captureFault, this,
+          &TQuenvaleMainForm::CameraComponentCaptureFault);
+  connect(camera, &::CameraComponent::devicesChanged, this,
+          &TQuenvaleMainForm::CameraComponentDevicesChanged);
 
   // A speech bubble on a dark ground, light text, sized to what it says.
   ui_->WarningCalloutRectangle->SetFillKind(TBrushKind::Solid);

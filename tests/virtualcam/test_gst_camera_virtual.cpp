@@ -52,18 +52,19 @@ class GstCameraVirtual : public ::testing::Test {
   void MakeCamera() {
     camera_ = std::make_unique<GstCamera>();
     // As the window does: the capture thread hands each frame to the GUI thread and waits.
-    camera_->OnSampleBufferReady = [this](CameraComponent* sender, std::int64_t timeNs) {
-      if (QThread::currentThread() == QCoreApplication::instance()->thread()) onGuiThread_ = true;
-      SynchronizeWithGui([&] {
-        EXPECT_EQ(sender, camera_.get());
-        ++frames_;
-        times_.push_back(timeNs);
-        if (onFrame_) onFrame_();
-      });
-    };
-    camera_->OnCaptureFault = [this](CameraComponent*, TCameraFault fault) {
-      faults_.push_back(fault);
-    };
+    QObject::connect(camera_.get(), &CameraComponent::sampleBufferReady,
+                     [this](CameraComponent* sender, std::int64_t timeNs) {
+                       if (QThread::currentThread() == QCoreApplication::instance()->thread())
+                         onGuiThread_ = true;
+                       SynchronizeWithGui([&] {
+                         EXPECT_EQ(sender, camera_.get());
+                         ++frames_;
+                         times_.push_back(timeNs);
+                         if (onFrame_) onFrame_();
+                       });
+                     });
+    QObject::connect(camera_.get(), &CameraComponent::captureFault,
+                     [this](CameraComponent*, TCameraFault fault) { faults_.push_back(fault); });
   }
   void TearDown() override {
     camera_.reset();
@@ -204,7 +205,9 @@ TEST_F(GstCameraVirtual, PictureIsRightWayRoundAndMirrorsOnRequest) {
 
 TEST_F(GstCameraVirtual, StoppedMeansNoFramesAndNoStaleFrame) {
   int activeChanged = 0;
-  camera_->OnActiveChanged = [&](CameraComponent*, bool) { ++activeChanged; };
+  const QMetaObject::Connection counting =
+      QObject::connect(camera_.get(), &CameraComponent::activeChanged,
+                       [&](CameraComponent*, bool) { ++activeChanged; });
   camera_->SetActive(true);
   ASSERT_TRUE(WaitForFrames(3));
   camera_->SetActive(false);
@@ -216,7 +219,7 @@ TEST_F(GstCameraVirtual, StoppedMeansNoFramesAndNoStaleFrame) {
   Spin(300);  // nothing to wait for: the time in which nine frames would come, and none may
   EXPECT_EQ(frames_, before);
   EXPECT_EQ(activeChanged, 2);
-  camera_->OnActiveChanged = nullptr;
+  QObject::disconnect(counting);
 
   // Stopped from inside the frame's handler, while the capture thread waits for it.
   camera_->SetActive(true);
@@ -304,7 +307,8 @@ TEST_F(GstCameraVirtual, ACameraPluggedInLaterIsListedAndUsableAndAnUnplugIsRepo
   ASSERT_TRUE(WaitFor([&] { return GstCamera::ListCameras().size() == 1; }, 5000));
   MakeCamera();  // one camera when the program starts
   int devicesChanged = 0;
-  camera_->OnDevicesChanged = [&](CameraComponent*) { ++devicesChanged; };
+  QObject::connect(camera_.get(), &CameraComponent::devicesChanged,
+                   [&](CameraComponent*) { ++devicesChanged; });
   camera_->SetKind(TCameraKind::BackCamera);
   EXPECT_EQ(camera_->Name(), "Quenvale Virtual Camera (front)") << "the only one there is";
 
