@@ -3,6 +3,7 @@
 #include <gst/app/gstappsink.h>
 #include <gst/gst.h>
 
+#include <QLoggingCategory>
 #include <QMetaObject>
 #include <QThread>
 #include <QTimer>
@@ -24,6 +25,8 @@
 #include "framework/synchronize.h"
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcCamera, "quenvale.camera", QtWarningMsg)
 
 void InitGst() {
   if (!gst_is_initialized()) gst_init(nullptr, nullptr);
@@ -147,7 +150,8 @@ class CameraMonitor {
     GstBus* bus = gst_device_monitor_get_bus(monitor_);
     gst_bus_set_sync_handler(bus, &CameraMonitor::OnMessage, this, nullptr);
     gst_object_unref(bus);
-    if (!gst_device_monitor_start(monitor_)) qWarning("Camera: the device monitor did not start");
+    if (!gst_device_monitor_start(monitor_))
+      qCWarning(lcCamera, "Camera: the device monitor did not start");
   }
 
   // PipeWire's serial of a device's node, which no later node takes; empty for other devices.
@@ -367,7 +371,7 @@ GstBusSyncReply GstCamera::Capture::OnBusMessage(GstBus*, GstMessage* message, g
   if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
     ReadBusError(message, [&](const GError& error, const gchar* debug) {
       fault = FaultOfError(&error, debug);
-      qWarning("Camera: %s (%s)", error.message, debug ? debug : "");
+      qCWarning(lcCamera, "Camera: %s (%s)", error.message, debug ? debug : "");
     });
   } else if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS) {
     fault = TCameraFault::Disconnected;  // a camera never ends its stream of its own
@@ -525,7 +529,8 @@ bool GstCamera::StartCapture() {
         fault = capture->fault != TCameraFault::None ? capture->fault : TCameraFault::FailedToStart;
         capture->stopping = true;
       } else {
-        qWarning("Camera: could not build the capture pipeline (GStreamer plugins missing?)");
+        qCWarning(lcCamera,
+                  "Camera: could not build the capture pipeline (GStreamer plugins missing?)");
         fault = TCameraFault::FailedToStart;
       }
     }

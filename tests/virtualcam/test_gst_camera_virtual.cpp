@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 #include "camera/gst_camera.h"
@@ -370,6 +372,56 @@ INSTANTIATE_TEST_SUITE_P(Vcam, GstCameraError,
                                            CameraError{"UnsupportedCaps", "badcaps=1\n",
                                                        TCameraFault::UnsupportedFormat}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- What the camera writes on the terminal ----
+
+struct Logged {
+  QString category;
+  QString text;
+};
+
+// The bus's thread writes the camera's messages.
+std::mutex g_logMutex;
+std::vector<Logged> g_log;
+
+void KeepMessage(QtMsgType, const QMessageLogContext& context, const QString& text) {
+  std::lock_guard lock(g_logMutex);
+  g_log.push_back({QString::fromUtf8(context.category ? context.category : ""), text});
+}
+
+// The camera's messages, taken out of the log.
+std::vector<Logged> CameraMessages() {
+  std::lock_guard lock(g_logMutex);
+  std::vector<Logged> camera;
+  for (const Logged& l : g_log)
+    if (l.text.startsWith(QLatin1String("Camera: "))) camera.push_back(l);
+  g_log.clear();
+  return camera;
+}
+
+TEST_F(GstCameraVirtual, ItsErrorsGoThroughQuenvaleCameraWhichARuleTurnsOff) {
+  struct Restore {
+    QtMessageHandler previous = qInstallMessageHandler(&KeepMessage);
+    ~Restore() {
+      QLoggingCategory::setFilterRules({});
+      qInstallMessageHandler(previous);
+    }
+  } restore;
+  control_->Write("busy=1\n");
+  camera_->SetActive(true);
+  ASSERT_TRUE(WaitFor([&] { return !faults_.isEmpty(); }, 5000));
+  const std::vector<Logged> shown = CameraMessages();
+  ASSERT_FALSE(shown.empty()) << "a busy camera is said on the terminal by default";
+  for (const Logged& l : shown)
+    EXPECT_EQ(l.category.toStdString(), "quenvale.camera") << l.text.toStdString();
+
+  QLoggingCategory::setFilterRules(QStringLiteral("quenvale.camera.warning=false"));
+  faults_.clear();
+  camera_->SetActive(true);
+  ASSERT_TRUE(WaitFor([&] { return !faults_.isEmpty(); }, 5000));
+  EXPECT_EQ(faults_, QVector<TCameraFault>{TCameraFault::InUse}) << "still reported to listeners";
+  EXPECT_TRUE(CameraMessages().empty());
+}
 
 TEST_F(GstCameraVirtual, ASilentStallIsNoErrorAndARestartRecovers) {
   VcamControl& control = *control_;
