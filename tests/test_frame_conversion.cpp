@@ -1,3 +1,5 @@
+#include <gst/gst.h>
+#include <gst/video/video.h>
 #include <gtest/gtest.h>
 
 #include <QImage>
