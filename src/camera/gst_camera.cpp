@@ -631,11 +631,9 @@ void GstCamera::RefreshDevices() {
 
 void GstCamera::SetKind(TCameraKind kind) {
   kind_ = kind;
-  const int index = IndexForKind(kind);
-  if (index == device_) return;
   const bool wasActive = Active();
   StopCapture();
-  SelectDevice(index);
+  SelectDevice(IndexForKind(kind));
   if (wasActive) SetActive(true);
 }
 

@@ -69,13 +69,11 @@ void TQuenvaleMainForm::SyncResolutionTrackBar() {
 }
 
 void TQuenvaleMainForm::SelectCamera(TCameraKind kind) {
-  const bool wasActive = CameraComponent->Active();
-  CameraComponent->SetActive(false);
+  // The camera owns on/off and front or back: a running camera starts again on the other one.
   CameraComponent->SetKind(kind);
-  // The camera owns front or back; the pipeline mirrors the front camera's frames.
+  // The pipeline mirrors the front camera's frames.
   Pipeline.SetFrontCamera(kind == TCameraKind::FrontCamera);
   LoadCaptureSettings();
-  if (wasActive) CameraComponent->SetActive(true);
   UpdateViewportRects();
 }
 
