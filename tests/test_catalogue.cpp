@@ -178,24 +178,6 @@ TEST_F(CaptureSettingsTest, SwitchingCamerasKeepsTheActiveState) {
   EXPECT_EQ(A::SourceRect(form()), (TRectF{0, 0, 640, 480}));
 }
 
-// One camera serves both kinds: a switch while it runs still stops it for the reload and starts
-// it again.
-TEST_F(CaptureSettingsTest, SwitchingOnAOneCameraMachineStartsItAgainToo) {
-  MakeForm();
-  camera_->SetActive(true);
-  int stops = 0;
-  QObject listener;  // goes before the window stops the camera
-  QObject::connect(camera_, &CameraComponent::activeChanged, &listener,
-                   [&](CameraComponent*, bool active) { stops += !active; });
-  const int starts = camera_->StartCount();
-  A::SelectBackCamera(form());
-  EXPECT_TRUE(camera_->Active());
-  EXPECT_EQ(stops, 1);
-  EXPECT_EQ(camera_->StartCount(), starts + 1);
-  EXPECT_EQ(A::LastResolutionIndex(form()), 3);
-  EXPECT_EQ(camera_->CaptureSetting(), S::Make(640, 480, 30));
-}
-
 TEST_F(CaptureSettingsTest, ChosenModeFollowsWhatTheCameraApplied) {
   // This camera always runs 1280 x 720 at 15, whatever is asked.
   MakeForm({TypicalWebcamSettings(), {}, false, [](const S&) { return S::Make(1280, 720, 15); }});

@@ -36,8 +36,6 @@ class CameraComponent : public QObject {
   virtual void SetActive(bool active) = 0;
 
   virtual TCameraKind Kind() const = 0;
-  // Selects the first camera that faces that way, or the system's default one. A running camera
-  // stops and starts again on it, also when that is the camera it ran on.
   virtual void SetKind(TCameraKind kind) = 0;
 
   virtual TVideoCaptureSettingPriority CaptureSettingPriority() const = 0;

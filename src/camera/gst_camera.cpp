@@ -631,9 +631,11 @@ void GstCamera::RefreshDevices() {
 
 void GstCamera::SetKind(TCameraKind kind) {
   kind_ = kind;
+  const int index = IndexForKind(kind);
+  if (index == device_) return;
   const bool wasActive = Active();
   StopCapture();
-  SelectDevice(IndexForKind(kind));
+  SelectDevice(index);
   if (wasActive) SetActive(true);
 }
 

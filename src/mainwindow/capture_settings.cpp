@@ -69,11 +69,13 @@ void TQuenvaleMainForm::SyncResolutionTrackBar() {
 }
 
 void TQuenvaleMainForm::SelectCamera(TCameraKind kind) {
-  // The camera owns on/off and front or back: a running camera starts again on the other one.
+  const bool wasActive = CameraComponent->Active();
+  CameraComponent->SetActive(false);
   CameraComponent->SetKind(kind);
-  // The pipeline mirrors the front camera's frames.
+  // The camera owns front or back; the pipeline mirrors the front camera's frames.
   Pipeline.SetFrontCamera(kind == TCameraKind::FrontCamera);
   LoadCaptureSettings();
+  if (wasActive) CameraComponent->SetActive(true);
   UpdateViewportRects();
 }
 

@@ -117,16 +117,10 @@ void SyntheticCamera::StopThread() {
 }
 
 void SyntheticCamera::SetKind(TCameraKind kind) {
-  // As a real camera: a running one stops and starts again on the camera of that kind.
-  const bool wasActive = active_;
-  SetActive(false);
   kind_ = kind;
   const auto settings = GetAvailableCaptureSettings();
-  {
-    std::lock_guard lock(mutex_);
-    setting_ = settings.isEmpty() ? TVideoCaptureSetting{} : settings.front();
-  }
-  if (wasActive) SetActive(true);
+  std::lock_guard lock(mutex_);
+  setting_ = settings.isEmpty() ? TVideoCaptureSetting{} : settings.front();
 }
 
 void SyntheticCamera::SetCaptureSettingPriority(TVideoCaptureSettingPriority priority) {

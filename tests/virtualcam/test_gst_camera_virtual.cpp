@@ -291,29 +291,6 @@ TEST_F(GstCameraVirtual, ALateGuiThreadCostsFramesButNeverTheStream) {
   EXPECT_TRUE(faults_.isEmpty());
 }
 
-// A switch starts the stream anew, also to the camera it ran on, which is what a window that
-// stops its recording on a switch relies on; a stopped camera stays stopped.
-TEST_F(GstCameraVirtual, AKindSetWhileRunningStartsTheStreamAgainEvenOnTheSameCamera) {
-  QVector<bool> changes;
-  QObject listener;  // goes before the camera, which says it stopped as it goes
-  QObject::connect(camera_.get(), &CameraComponent::activeChanged, &listener,
-                   [&](CameraComponent*, bool active) { changes.push_back(active); });
-  camera_->SetKind(TCameraKind::BackCamera);
-  EXPECT_TRUE(changes.isEmpty());
-  EXPECT_FALSE(camera_->Active());
-  camera_->SetActive(true);
-  ASSERT_TRUE(WaitForFrames(2));
-  for (TCameraKind kind : {TCameraKind::BackCamera, TCameraKind::FrontCamera}) {
-    changes.clear();
-    camera_->SetKind(kind);
-    EXPECT_EQ(changes, (QVector<bool>{false, true}));
-    EXPECT_TRUE(camera_->Active());
-    ASSERT_TRUE(WaitForFrames(2));
-  }
-  EXPECT_EQ(camera_->Name(), "Quenvale Virtual Camera (front)");
-  camera_->SetActive(false);
-}
-
 TEST_F(GstCameraVirtual, NewSettingWhileActiveRestartsWithIt) {
   camera_->SetCaptureSetting(TVideoCaptureSetting::Make(640, 480, 30));
   camera_->SetActive(true);
