@@ -36,6 +36,8 @@ class CameraComponent : public QObject {
   virtual void SetActive(bool active) = 0;
 
   virtual TCameraKind Kind() const = 0;
+  // Selects the first camera that faces that way, or the system's default one. A running camera
+  // that this moves to another device stops; the caller starts it again.
   virtual void SetKind(TCameraKind kind) = 0;
 
   virtual TVideoCaptureSettingPriority CaptureSettingPriority() const = 0;

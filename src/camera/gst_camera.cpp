@@ -633,10 +633,10 @@ void GstCamera::SetKind(TCameraKind kind) {
   kind_ = kind;
   const int index = IndexForKind(kind);
   if (index == device_) return;
-  const bool wasActive = Active();
+  // The caller starts it again once it has the new camera's settings: a restart here would start
+  // the other camera at a setting made for this one.
   StopCapture();
   SelectDevice(index);
-  if (wasActive) SetActive(true);
 }
 
 QVector<TVideoCaptureSetting> GstCamera::GetAvailableCaptureSettings() const {

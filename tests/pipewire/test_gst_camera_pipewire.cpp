@@ -308,9 +308,10 @@ TEST_P(PipeWireTwoNodes, AreTwoCamerasFrontAndBack) {
   camera_->SetActive(true);
   ASSERT_TRUE(WaitForFrames(3));
   const int frontTint = Tint();
-  camera_->SetKind(TCameraKind::BackCamera);  // while running: switches and keeps running
+  camera_->SetKind(TCameraKind::BackCamera);  // while running: stops, to start on the other one
   const QString backName = camera_->Name();
-  EXPECT_TRUE(camera_->Active());
+  EXPECT_FALSE(camera_->Active());
+  camera_->SetActive(true);
   ASSERT_TRUE(WaitForFrames(3));
   const int backTint = Tint();
   EXPECT_NE(frontName, backName);

@@ -198,8 +198,9 @@ TEST_F(GstCameraVirtual, PictureIsRightWayRoundAndMirrorsOnRequest) {
     return red - blue;
   };
   EXPECT_LT(tint(), 0);
-  camera_->SetKind(TCameraKind::BackCamera);  // while active: switches and keeps running
-  EXPECT_TRUE(camera_->Active());
+  camera_->SetKind(TCameraKind::BackCamera);  // while active: stops, to start on the other one
+  EXPECT_FALSE(camera_->Active());
+  camera_->SetActive(true);
   ASSERT_TRUE(WaitForFrames(3));
   EXPECT_GT(tint(), 0);
   camera_->SetActive(false);
