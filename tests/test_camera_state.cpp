@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QMetaMethod>
 
 #include "support/main_form_fixture.h"
 
@@ -300,7 +301,9 @@ class RecordingCamera final : public CameraComponent {
   explicit RecordingCamera(bool* callbackSetAtStop) : callbackSetAtStop_(callbackSetAtStop) {}
   bool Active() const override { return active_; }
   void SetActive(bool active) override {
-    if (!active && active_) *callbackSetAtStop_ = bool(OnSampleBufferReady);
+    if (!active && active_)
+      *callbackSetAtStop_ =
+          isSignalConnected(QMetaMethod::fromSignal(&CameraComponent::sampleBufferReady));
     active_ = active;
   }
   TCameraKind Kind() const override { return TCameraKind::Default; }

@@ -1,3 +1,5 @@
+#include <gst/gst.h>
+#include <gst/video/video.h>
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -339,38 +341,6 @@ TEST(FrameConversion, GreyIsCopiedToEveryChannel) {
     }
 }
 
-// A bottom-up buffer with padding rows after the picture: the picture still starts at its own
-// last row. Each format with the layout a camera buffer has.
-TEST(FrameConversion, BottomUpFramesWithPaddingRowsAreNotShifted) {
-  for (PF format : {PF::YUYV, PF::NV12, PF::YUV420P, PF::YUV422P, PF::Y8}) {
-    SCOPED_TRACE(std::string(GstFormatName(format)));
-    const int w = 20, h = 6, padRows = 3;
-    const TestFrame t = MakeFrame(format == PF::Y8 ? PF::YUV420P : format, w, h, 0, Noise);
-    FramePlanes upright = t.planes;
-    upright.format = format;
-    std::vector<std::uint32_t> want(std::size_t(w) * h);
-    ASSERT_TRUE(ConvertPlanes(upright, reinterpret_cast<std::uint8_t*>(want.data()), 4 * w, false));
-
-    // The same rows stored bottom-up, then padding rows of garbage.
-    FramePlanes bottomUp = upright;
-    std::vector<std::uint8_t> bytes[3];
-    for (int p = 0; p < 3; ++p) {
-      if (!upright.data[p]) continue;
-      const int rows = upright.rows[p];
-      bytes[p].assign(std::size_t(upright.stride[p]) * (rows + padRows), 0xEE);
-      for (int y = 0; y < rows; ++y)
-        std::memcpy(bytes[p].data() + std::size_t(rows - 1 - y) * upright.stride[p],
-                    upright.data[p] + std::size_t(y) * upright.stride[p], upright.stride[p]);
-      bottomUp.data[p] = bytes[p].data();
-      bottomUp.rows[p] = rows + padRows;
-    }
-    FlipPlanesVertically(bottomUp);
-    std::vector<std::uint32_t> got(std::size_t(w) * h);
-    ASSERT_TRUE(ConvertPlanes(bottomUp, reinterpret_cast<std::uint8_t*>(got.data()), 4 * w, false));
-    EXPECT_EQ(got, want);
-  }
-}
-
 TEST(FrameConversion, AWidthWhoseByteCountOverflowsIntIsRefused) {
   // 4 * width wraps to 4 in 32 bits; the destination row holds 2 pixels.
   std::uint8_t source[16] = {};
@@ -613,29 +583,6 @@ TEST(FrameToBitmap, TellsOfEveryRowOnceInOrderAndOnlyOnceItIsWritten) {
       EXPECT_LT(bands, size.height() / 2);
     }
   }
-}
-
-TEST(FrameToBitmap, BottomUpAndMirroredFlagsAreHonoured) {
-  const CameraFrame frame = OwnFrame(MakeFrame(PF::YUYV, 20, 4, 0, Noise));
-  TBitmap bitmap;
-  ASSERT_TRUE(ConvertFrameToBitmap(frame, bitmap, TSizing::TakePictureSize, TMirroring::None));
-  const auto upright = Pixels(bitmap);
-
-  CameraFrame bottomUp = frame;
-  bottomUp.SetBottomUp(true);
-  ASSERT_TRUE(ConvertFrameToBitmap(bottomUp, bitmap, TSizing::TakePictureSize, TMirroring::None));
-  auto flipped = upright;
-  for (int y = 0; y < 4; ++y)
-    std::copy_n(upright.begin() + (3 - y) * 20, 20, flipped.begin() + y * 20);
-  EXPECT_EQ(Pixels(bitmap), flipped);
-
-  CameraFrame mirrored = frame;
-  mirrored.SetMirrored(true);
-  ASSERT_TRUE(ConvertFrameToBitmap(mirrored, bitmap, TSizing::TakePictureSize, TMirroring::None));
-  EXPECT_EQ(Pixels(bitmap), MirrorRows(upright, 20));
-  ASSERT_TRUE(
-      ConvertFrameToBitmap(mirrored, bitmap, TSizing::TakePictureSize, TMirroring::LeftRight));
-  EXPECT_EQ(Pixels(bitmap), upright);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <gst/gst.h>
+#include <gst/video/video.h>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -11,11 +13,14 @@ TEST(GstCamera, WithoutACameraNothingStartsAndNoneIsFound) {
   if (!GstCamera::ListCameras().isEmpty()) GTEST_SKIP() << "this machine has a camera";
   int activeChanged = 0;
   GstCamera camera;
-  camera.OnActiveChanged = [&](CameraComponent*, bool) { ++activeChanged; };
+  QObject::connect(&camera, &CameraComponent::activeChanged,
+                   [&](CameraComponent*, bool) { ++activeChanged; });
   int frames = 0;
   QVector<TCameraFault> faults;
-  camera.OnSampleBufferReady = [&](CameraComponent*, std::int64_t) { ++frames; };
-  camera.OnCaptureFault = [&](CameraComponent*, TCameraFault fault) { faults.push_back(fault); };
+  QObject::connect(&camera, &CameraComponent::sampleBufferReady,
+                   [&](CameraComponent*, std::int64_t) { ++frames; });
+  QObject::connect(&camera, &CameraComponent::captureFault,
+                   [&](CameraComponent*, TCameraFault fault) { faults.push_back(fault); });
 
   EXPECT_TRUE(camera.GetAvailableCaptureSettings().isEmpty());
   EXPECT_EQ(camera.CaptureSetting(), TVideoCaptureSetting());

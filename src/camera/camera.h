@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QObject>
 #include <QSize>
 #include <QString>
 #include <QVector>
 
 #include <cstdint>
-#include <functional>
 
 #include "framework/bitmap.h"
 #include "framework/types.h"
@@ -22,18 +22,22 @@ enum class TCameraFault {
   NoPictures,         // the stream runs but brings nothing
 };
 
-// The camera component the window talks to. Everything but OnSampleBufferReady is called on the
+// The camera component the window talks to. Everything but sampleBufferReady is called on the
 // GUI thread.
-class CameraComponent {
+class CameraComponent : public QObject {
+  Q_OBJECT
+
  public:
-  virtual ~CameraComponent() = default;
+  explicit CameraComponent(QObject* parent = nullptr) : QObject(parent) {}
 
   virtual bool Active() const = 0;
-  // Writing false stops capture; once it returns no further OnSampleBufferReady starts, and a
+  // Writing false stops capture; once it returns no further sampleBufferReady starts, and a
   // capture thread waiting in SynchronizeWithGui is released.
   virtual void SetActive(bool active) = 0;
 
   virtual TCameraKind Kind() const = 0;
+  // Selects the first camera that faces that way, or the system's default one. A running camera
+  // that this moves to another device stops; the caller starts it again.
   virtual void SetKind(TCameraKind kind) = 0;
 
   virtual TVideoCaptureSettingPriority CaptureSettingPriority() const = 0;
@@ -59,16 +63,18 @@ class CameraComponent {
                                     TMirroring mirroring = TMirroring::None,
                                     const TRowsWritten& rows = {}) = 0;
 
-  // Looks for cameras now rather than waiting to be told; raises OnDevicesChanged if they differ.
+  // Looks for cameras now rather than waiting to be told; raises devicesChanged if they differ.
   virtual void RefreshDevices() = 0;
 
-  // Raised once for each captured frame, on the capture thread (not the GUI thread). While the
-  // handler runs the camera captures nothing more; the frame stays the latest until it returns.
-  std::function<void(CameraComponent* sender, std::int64_t timeNs)> OnSampleBufferReady;
+ signals:
+  // Raised once for each captured frame, on the capture thread (not the GUI thread): connect with
+  // Qt::DirectConnection. While the listeners run the camera captures nothing more; the frame
+  // stays the latest until they return.
+  void sampleBufferReady(CameraComponent* sender, std::int64_t timeNs);
   // The rest are raised on the GUI thread. Capture started or stopped, asked for or not.
-  std::function<void(CameraComponent* sender, bool active)> OnActiveChanged;
+  void activeChanged(CameraComponent* sender, bool active);
   // Capture stopped without being asked to; Active() is already false.
-  std::function<void(CameraComponent* sender, TCameraFault fault)> OnCaptureFault;
+  void captureFault(CameraComponent* sender, TCameraFault fault);
   // Cameras were added or removed; the available settings may differ now.
-  std::function<void(CameraComponent* sender)> OnDevicesChanged;
+  void devicesChanged(CameraComponent* sender);
 };

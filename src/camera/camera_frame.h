@@ -93,16 +93,9 @@ class CameraFrame {
   std::ptrdiff_t Stride(int plane) const { return planes_.stride[plane]; }
 
   void SetEncoding(YuvEncoding encoding) { planes_.encoding = encoding; }
-  // The camera says the picture is mirrored already, or stored bottom row first.
-  bool Mirrored() const { return mirrored_; }
-  void SetMirrored(bool mirrored) { mirrored_ = mirrored; }
-  bool BottomUp() const { return bottomUp_; }
-  void SetBottomUp(bool bottomUp) { bottomUp_ = bottomUp; }
 
  private:
   FramePlanes planes_;
   std::shared_ptr<const void> owner_;
   bool writable_ = false;
-  bool mirrored_ = false;
-  bool bottomUp_ = false;
 };

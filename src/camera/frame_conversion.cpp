@@ -176,18 +176,6 @@ void ConvertRows(const FramePlanes& s, Layout layout, std::uint8_t* dst, std::pt
 
 }  // namespace
 
-void FlipPlanesVertically(FramePlanes& planes) {
-  for (int p = 0; p < 3; ++p) {
-    if (!planes.data[p] || planes.rows[p] <= 0) continue;
-    // The buffer may hold padding rows after the picture: start from the picture's last row.
-    const int rows = std::min(planes.rows[p], PlaneRows(planes.format, p, planes.height));
-    if (rows <= 0) continue;
-    planes.data[p] += std::ptrdiff_t(rows - 1) * planes.stride[p];
-    planes.stride[p] = -planes.stride[p];
-    planes.rows[p] = rows;
-  }
-}
-
 bool ConvertPlanes(const FramePlanes& src, std::uint8_t* dst, std::ptrdiff_t dstStride, bool mirror,
                    SimdLevel limit, const TRowsWritten& rows) {
   const Layout layout = LayoutOf(src.format);
@@ -208,9 +196,8 @@ bool ConvertFrameToBitmap(const CameraFrame& frame, TBitmap& bitmap, TSizing siz
   if (sizing == TSizing::KeepBitmapSize &&
       (bitmap.Width() != frame.Width() || bitmap.Height() != frame.Height()))
     return false;
-  const bool mirror = (mirroring == TMirroring::LeftRight) != frame.Mirrored();
-  FramePlanes planes = frame.Planes();
-  if (frame.BottomUp()) FlipPlanesVertically(planes);
+  const bool mirror = mirroring == TMirroring::LeftRight;
+  const FramePlanes& planes = frame.Planes();
   bitmap.Reshape(planes.width, planes.height, TPixelFormat::RGB32);
   TBitmapData out;
   if (!bitmap.Map(TMapAccess::Write, out)) return false;

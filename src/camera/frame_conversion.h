@@ -19,13 +19,9 @@
 bool ConvertPlanes(const FramePlanes& src, std::uint8_t* dst, std::ptrdiff_t dstStride, bool mirror,
                    SimdLevel limit = SimdLevel::Avx512, const TRowsWritten& rows = {});
 
-// For a bottom-up frame: each plane starts at the picture's last row (not the buffer's, which
-// may hold padding rows after the picture) and walks up with a negative stride.
-void FlipPlanesVertically(FramePlanes& planes);
-
-// Copies the frame into bitmap as TPixelFormat::RGB32 (a frame that is flagged mirrored is flipped
-// once more). Returns false, leaving the bitmap unchanged, when the frame is invalid, cannot be
-// converted or `sizing` refuses its size. A JPEG frame is decoded as it is converted
-// (jpeg_frame.h): one that turns out broken midway leaves the rows it had written.
+// Copies the frame into bitmap as TPixelFormat::RGB32. Returns false, leaving the bitmap unchanged,
+// when the frame is invalid, cannot be converted or `sizing` refuses its size. A JPEG frame is
+// decoded as it is converted (jpeg_frame.h): one that turns out broken midway leaves the rows it
+// had written.
 bool ConvertFrameToBitmap(const CameraFrame& frame, TBitmap& bitmap, TSizing sizing,
                           TMirroring mirroring, const TRowsWritten& rows = {});

@@ -3,6 +3,7 @@
 #include <gst/app/gstappsink.h>
 #include <gst/gst.h>
 
+#include <QLoggingCategory>
 #include <QMetaObject>
 #include <QThread>
 #include <QTimer>
@@ -24,6 +25,8 @@
 #include "framework/synchronize.h"
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcCamera, "quenvale.camera", QtWarningMsg)
 
 void InitGst() {
   if (!gst_is_initialized()) gst_init(nullptr, nullptr);
@@ -147,7 +150,8 @@ class CameraMonitor {
     GstBus* bus = gst_device_monitor_get_bus(monitor_);
     gst_bus_set_sync_handler(bus, &CameraMonitor::OnMessage, this, nullptr);
     gst_object_unref(bus);
-    if (!gst_device_monitor_start(monitor_)) qWarning("Camera: the device monitor did not start");
+    if (!gst_device_monitor_start(monitor_))
+      qCWarning(lcCamera, "Camera: the device monitor did not start");
   }
 
   // PipeWire's serial of a device's node, which no later node takes; empty for other devices.
@@ -303,7 +307,7 @@ struct GstCamera::Capture {
 
   std::mutex mutex;  // guards the rest; taken on the streaming thread and the bus's
   bool stopping = false;
-  QThread* streaming = nullptr;  // the thread inside OnSampleBufferReady now, if any
+  QThread* streaming = nullptr;  // the thread inside sampleBufferReady now, if any
   TCameraFault fault = TCameraFault::None;
   // Threads whose synchronous calls were refused while this pipeline stopped. GStreamer reuses
   // its threads, so the refusal is lifted once the pipeline is gone (GUI thread only).
@@ -353,7 +357,7 @@ GstFlowReturn GstCamera::Capture::OnNewSample(GstAppSink* sink, gpointer data) {
     std::lock_guard lock(camera->frameMutex_);
     camera->latest_ = frame;
   }
-  if (camera->OnSampleBufferReady) camera->OnSampleBufferReady(camera, timeNs);
+  emit camera->sampleBufferReady(camera, timeNs);
   std::lock_guard lock(capture->mutex);
   capture->streaming = nullptr;
   return GST_FLOW_OK;
@@ -367,7 +371,7 @@ GstBusSyncReply GstCamera::Capture::OnBusMessage(GstBus*, GstMessage* message, g
   if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
     ReadBusError(message, [&](const GError& error, const gchar* debug) {
       fault = FaultOfError(&error, debug);
-      qWarning("Camera: %s (%s)", error.message, debug ? debug : "");
+      qCWarning(lcCamera, "Camera: %s (%s)", error.message, debug ? debug : "");
     });
   } else if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS) {
     fault = TCameraFault::Disconnected;  // a camera never ends its stream of its own
@@ -385,7 +389,7 @@ GstBusSyncReply GstCamera::Capture::OnBusMessage(GstBus*, GstMessage* message, g
   return GST_BUS_DROP;
 }
 
-GstCamera::GstCamera(QObject* parent) : QObject(parent) {
+GstCamera::GstCamera(QObject* parent) : CameraComponent(parent) {
   CameraMonitor::Instance().Subscribe(this, [this] { OnDevicesMessage(); });
   LoadDevices();
   SelectDevice(IndexForKind(kind_));
@@ -396,12 +400,7 @@ GstCamera::~GstCamera() {
   StopCapture();
   FinishTeardowns();
   teardowns_.clear();
-  OnSampleBufferReady = nullptr;
   ClearDevices();
-}
-
-void GstCamera::NotifyActive(bool active) {
-  if (OnActiveChanged) OnActiveChanged(this, active);
 }
 
 QVector<CameraDeviceInfo> GstCamera::ListCameras() {
@@ -522,7 +521,7 @@ bool GstCamera::StartCapture() {
         capture_ = capture;
         if (gst_element_set_state(capture->pipeline, GST_STATE_PLAYING) !=
             GST_STATE_CHANGE_FAILURE) {
-          NotifyActive(true);
+          emit activeChanged(this, true);
           return true;
         }
         capture_.reset();
@@ -530,12 +529,13 @@ bool GstCamera::StartCapture() {
         fault = capture->fault != TCameraFault::None ? capture->fault : TCameraFault::FailedToStart;
         capture->stopping = true;
       } else {
-        qWarning("Camera: could not build the capture pipeline (GStreamer plugins missing?)");
+        qCWarning(lcCamera,
+                  "Camera: could not build the capture pipeline (GStreamer plugins missing?)");
         fault = TCameraFault::FailedToStart;
       }
     }
   }
-  if (OnCaptureFault) OnCaptureFault(this, fault);
+  emit captureFault(this, fault);
   return false;
 }
 
@@ -560,7 +560,7 @@ void GstCamera::StopCapture() {
     std::lock_guard lock(frameMutex_);
     latest_ = CameraFrame();
   }
-  NotifyActive(false);
+  emit activeChanged(this, false);
 }
 
 void GstCamera::FinishTeardowns() {
@@ -595,7 +595,7 @@ void GstCamera::RestartCapture() {
 void GstCamera::OnCaptureFailed(quint64 generation, TCameraFault fault) {
   if (!capture_ || capture_->generation != generation) return;  // stopped since
   StopCapture();
-  if (OnCaptureFault) OnCaptureFault(this, fault);
+  emit captureFault(this, fault);
 }
 
 void GstCamera::OnDevicesMessage() {
@@ -613,7 +613,7 @@ void GstCamera::OnDevicesMessage() {
       device_ = i;
       if (deviceInfos_[i].formats != current->formats)
         format_ = FormatIndexForSetting(deviceInfos_[i], requested_);
-      if (OnDevicesChanged) OnDevicesChanged(this);
+      emit devicesChanged(this);
       return;
     }
   }
@@ -621,8 +621,8 @@ void GstCamera::OnDevicesMessage() {
   const bool wasCapturing = Active();
   StopCapture();
   SelectDevice(IndexForKind(kind_));
-  if (wasCapturing && OnCaptureFault) OnCaptureFault(this, TCameraFault::Disconnected);
-  if (OnDevicesChanged) OnDevicesChanged(this);
+  if (wasCapturing) emit captureFault(this, TCameraFault::Disconnected);
+  emit devicesChanged(this);
 }
 
 void GstCamera::RefreshDevices() {
@@ -633,10 +633,10 @@ void GstCamera::SetKind(TCameraKind kind) {
   kind_ = kind;
   const int index = IndexForKind(kind);
   if (index == device_) return;
-  const bool wasActive = Active();
+  // The caller starts it again once it has the new camera's settings: a restart here would start
+  // the other camera at a setting made for this one.
   StopCapture();
   SelectDevice(index);
-  if (wasActive) SetActive(true);
 }
 
 QVector<TVideoCaptureSetting> GstCamera::GetAvailableCaptureSettings() const {

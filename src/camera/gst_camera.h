@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QObject>
 #include <QVector>
 
 #include <memory>
@@ -16,9 +15,9 @@ typedef struct _GstDevice GstDevice;
 // The real camera, on GStreamer: cameras from a device monitor on Video/Source (one for the whole
 // process, with hot-plugs from its bus), and for capture
 // the device's own element, a capsfilter for the chosen format, jpegdec for MJPEG and an appsink.
-// Frames arrive on GStreamer's streaming thread, which raises OnSampleBufferReady and waits in it;
+// Frames arrive on GStreamer's streaming thread, which raises sampleBufferReady and waits in it;
 // errors come from the pipeline's bus as they happen.
-class GstCamera final : public QObject, public CameraComponent {
+class GstCamera final : public CameraComponent {
   Q_OBJECT
 
  public:
@@ -68,7 +67,6 @@ class GstCamera final : public QObject, public CameraComponent {
   void TearDown(std::shared_ptr<Capture> capture);
   void OnCaptureFailed(quint64 generation, TCameraFault fault);
   void OnDevicesMessage();
-  void NotifyActive(bool active);
 
   QVector<GstDevice*> devices_;            // each camera once, referenced
   QVector<CameraDeviceInfo> deviceInfos_;  // the same as plain values

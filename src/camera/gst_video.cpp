@@ -1,5 +1,8 @@
 #include "camera/gst_video.h"
 
+#include <gst/gst.h>
+#include <gst/video/video.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -225,4 +228,14 @@ CameraFrame CameraFrameOfSample(GstSample* sample) {
     return JpegFrameOfBuffer(gst_sample_get_buffer(sample));
   if (!caps || !gst_video_info_from_caps(&info, caps)) return {};
   return CameraFrameOfBuffer(info, gst_sample_get_buffer(sample));
+}
+
+void ReadBusError(GstMessage* message,
+                  const std::function<void(const GError& error, const char* debug)>& use) {
+  GError* error = nullptr;
+  gchar* debug = nullptr;
+  gst_message_parse_error(message, &error, &debug);
+  use(*error, debug);
+  g_error_free(error);
+  g_free(debug);
 }

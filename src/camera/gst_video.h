@@ -1,14 +1,19 @@
 #pragma once
 
-#include <gst/gst.h>
-#include <gst/video/video.h>
-
 #include <QVector>
+
+#include <functional>
 
 #include "camera/camera_frame.h"
 #include "camera/camera_selection.h"
 
-// GStreamer's video types in our terms.
+// GStreamer's video types in our terms. GStreamer's own headers stay with the sources that call it.
+typedef struct _GError GError;
+typedef struct _GstBuffer GstBuffer;
+typedef struct _GstCaps GstCaps;
+typedef struct _GstMessage GstMessage;
+typedef struct _GstSample GstSample;
+typedef struct _GstVideoInfo GstVideoInfo;
 
 // The ways of capturing that a device's caps offer, one per size, pixel format and rate range, in
 // the caps' order. Raw video and MJPEG in system memory only; a size range yields the common sizes
@@ -20,15 +25,8 @@ GstCaps* CapsForFormat(const CameraFormatInfo& format);
 
 // Calls use(error, debug) with what an error message carries; debug, GStreamer's detail, may be
 // null. Both are freed afterwards.
-template <typename Use>
-void ReadBusError(GstMessage* message, Use use) {
-  GError* error = nullptr;
-  gchar* debug = nullptr;
-  gst_message_parse_error(message, &error, &debug);
-  use(*error, debug);
-  g_error_free(error);
-  g_free(debug);
-}
+void ReadBusError(GstMessage* message,
+                  const std::function<void(const GError& error, const char* debug)>& use);
 
 // The frame in `buffer`, laid out as `info` and the buffer's video meta say, mapped for reading
 // and kept mapped while any copy of the frame lives. Invalid when the buffer cannot be mapped or

@@ -27,9 +27,9 @@
 #include "desktop/yuy2_conversion.h"
 #include "framework/bitmap.h"
 
-namespace {
+Q_LOGGING_CATEGORY(lcVirtualCamera, "quenvale.virtualcamera", QtWarningMsg)
 
-Q_LOGGING_CATEGORY(lcVirtualCamera, "quenvale.virtualcamera")
+namespace {
 
 constexpr QSize kLargest(1280, 720);
 constexpr const char* kDefaultNodeName = "quenvale-motion-camera";

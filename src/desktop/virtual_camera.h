@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLoggingCategory>
 #include <QSize>
 #include <QString>
 
@@ -8,6 +9,9 @@
 #include <memory>
 
 #include "pipeline/picture_output.h"
+
+// What the virtual camera and the window's P write on the terminal; warnings show by default.
+Q_DECLARE_LOGGING_CATEGORY(lcVirtualCamera)
 
 // The size the virtual camera publishes for a picture shown at `picture`: scaled to fit 1280 x 720
 // (720 x 1280 when upright) with the aspect kept, in even numbers of pixels. Fixed while it runs.

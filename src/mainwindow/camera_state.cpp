@@ -7,40 +7,6 @@
 #include "mainwindow/quenvale_main_form.h"
 #include "ui_quenvale_main_form.h"
 
-// ---- FrameWatchdog ----
-
-void FrameWatchdog::Start() {
-  watching_ = true;
-  framesSinceStart_ = false;
-  restarted_ = false;
-  since_ = NowMs();
-}
-
-void FrameWatchdog::Restarted() {
-  Start();
-  restarted_ = true;
-}
-
-void FrameWatchdog::Frame() {
-  if (!watching_) return;
-  framesSinceStart_ = true;
-  restarted_ = false;  // it recovered: a later stall earns a restart of its own
-  since_ = NowMs();
-}
-
-FrameWatchdog::Verdict FrameWatchdog::Check() {
-  if (!watching_) return Verdict::Fine;
-  const std::int64_t limit = framesSinceStart_ ? kFrameGapMs : kFirstFrameMs;
-  if (NowMs() - since_ < limit) return Verdict::Fine;
-  if (restarted_) {
-    watching_ = false;
-    return Verdict::Stalled;
-  }
-  return Verdict::Restart;
-}
-
-// ---- The window ----
-
 QString CameraFaultText(TCameraFault fault) {
   switch (fault) {
     case TCameraFault::None:
@@ -65,13 +31,13 @@ QString CameraFaultText(TCameraFault fault) {
 }
 
 void TQuenvaleMainForm::SetUpCameraState() {
-  using namespace std::placeholders;
-  CameraComponent->OnActiveChanged =
-      std::bind(&TQuenvaleMainForm::CameraComponentActiveChanged, this, _1, _2);
-  CameraComponent->OnCaptureFault =
-      std::bind(&TQuenvaleMainForm::CameraComponentCaptureFault, this, _1, _2);
-  CameraComponent->OnDevicesChanged =
-      std::bind(&TQuenvaleMainForm::CameraComponentDevicesChanged, this, _1);
+  ::CameraComponent* camera = CameraComponent.get();
+  connect(camera, &::CameraComponent::activeChanged, this,
+          &TQuenvaleMainForm::CameraComponentActiveChanged);
+  connect(camera, &::CameraComponent::captureFault, this,
+          &TQuenvaleMainForm::CameraComponentCaptureFault);
+  connect(camera, &::CameraComponent::devicesChanged, this,
+          &TQuenvaleMainForm::CameraComponentDevicesChanged);
 
   // A speech bubble on a dark ground, light text, sized to what it says.
   ui_->WarningCalloutRectangle->SetFillKind(TBrushKind::Solid);

@@ -48,15 +48,16 @@ TQuenvaleMainForm::TQuenvaleMainForm(QWidget* owner, TQuenvaleMainFormServices s
 
 TQuenvaleMainForm::~TQuenvaleMainForm() {
   // Stop the capture thread before the bitmaps it feeds go away, and only then drop the frame
-  // callback: the capture thread reads it until it has stopped.
-  CameraComponent->OnActiveChanged = nullptr;
-  CameraComponent->OnCaptureFault = nullptr;
-  CameraComponent->OnDevicesChanged = nullptr;
-  CameraComponent->SetActive(false);
+  // listener: the capture thread may call it until it has stopped.
+  ::CameraComponent* camera = CameraComponent.get();
+  disconnect(camera, &::CameraComponent::activeChanged, this, nullptr);
+  disconnect(camera, &::CameraComponent::captureFault, this, nullptr);
+  disconnect(camera, &::CameraComponent::devicesChanged, this, nullptr);
+  camera->SetActive(false);
   // The recording's file is finished when Recording goes, after the camera has stopped.
   StopRecording();
   StopVirtualCamera({});
-  CameraComponent->OnSampleBufferReady = nullptr;
+  disconnect(camera, &::CameraComponent::sampleBufferReady, this, nullptr);
 }
 
 void TQuenvaleMainForm::BindDescription() {
@@ -101,8 +102,9 @@ void TQuenvaleMainForm::BindDescription() {
       std::bind(&TQuenvaleMainForm::CameraResolutionsTrackBarChange, this, _1);
   ui_->CameraResolutionsTrackBar->OnTracking =
       std::bind(&TQuenvaleMainForm::CameraResolutionsTrackBarTracking, this, _1);
-  CameraComponent->OnSampleBufferReady =
-      std::bind(&TQuenvaleMainForm::CameraComponentSampleBufferReady, this, _1, _2);
+  // The capture thread waits in the handler while the GUI thread takes the frame.
+  connect(CameraComponent.get(), &::CameraComponent::sampleBufferReady, this,
+          &TQuenvaleMainForm::CameraComponentSampleBufferReady, Qt::DirectConnection);
   connect(ui_->OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(ui_->OKButton); });
 }
 

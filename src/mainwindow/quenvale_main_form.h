@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "camera/camera.h"
+#include "camera/frame_watchdog.h"
 #include "desktop/choice_store.h"
 #include "desktop/command_line.h"
 #include "framework/bitmap.h"
@@ -16,7 +17,7 @@
 #include "framework/form.h"
 #include "framework/imagebook.h"
 #include "framework/stopwatch.h"
-#include "mainwindow/camera_state.h"
+#include "mainwindow/breakable_path.h"
 #include "mainwindow/icon_layout.h"
 #include "mainwindow/icon_row.h"
 #include "mainwindow/overlay.h"
@@ -314,9 +315,6 @@ class TQuenvaleMainForm : public TForm {
     ~TVirtualCameraOutput();
   } VirtualCamera;
 };
-
-// Lets a long path wrap in the callout after each folder.
-QString BreakablePath(const QString& path);
 
 // What the window says when the camera stops delivering.
 QString CameraFaultText(TCameraFault fault);

@@ -8,12 +8,6 @@
 #include "framework/synchronize.h"
 #include "mainwindow/quenvale_main_form.h"
 
-QString BreakablePath(const QString& path) {
-  QString shown = QDir::toNativeSeparators(path);
-  shown.replace(QDir::separator(), QString(QDir::separator()) + QChar(0x200B));
-  return shown;
-}
-
 QImage TQuenvaleMainForm::ShownPicture() {
   // The picture of the view the last frame was drawn in, not of the view selected since.
   const TBitmap* shown = Pipeline.LastShownPicture();

@@ -1,14 +1,10 @@
 // P publishes the picture shown as a PipeWire camera for other programs: its start and stop, its
 // size, the card it shows while the camera is off, and what the window says about it.
-#include <QLoggingCategory>
-
 #include "desktop/virtual_camera.h"
 #include "mainwindow/quenvale_main_form.h"
 #include "ui_quenvale_main_form.h"
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcVirtualCamera, "quenvale.virtualcamera")
 
 // What other programs' camera menus need and take: a steady rate, whatever the camera's.
 constexpr double kVirtualCameraFrameRate = 30;

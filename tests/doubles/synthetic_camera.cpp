@@ -16,8 +16,7 @@ QVector<TVideoCaptureSetting> TypicalWebcamSettings() {
           S::Make(640, 480, 30),   S::Make(640, 480, 30),  S::Make(320, 240, 30)};
 }
 
-SyntheticCamera::SyntheticCamera(Options options)
-    : options_(std::move(options)), context_(std::make_unique<QObject>()) {
+SyntheticCamera::SyntheticCamera(Options options) : options_(std::move(options)) {
   generator_ = &SyntheticCamera::DrawDefaultFrame;
   const auto settings = SettingsForKind();
   if (!settings.isEmpty()) setting_ = settings.front();
@@ -52,13 +51,13 @@ void SyntheticCamera::SetActive(bool active) {
       latest_ = QImage();
       latestFrame_ = CameraFrame();
     }
-    if (OnActiveChanged) OnActiveChanged(this, false);
+    emit activeChanged(this, false);
     return;
   }
   if (SettingsForKind().isEmpty()) return;  // no camera: stays inactive
   if (deviceFault_ != TCameraFault::None) {
     // Refused at start, as a camera's bus reports it.
-    if (OnCaptureFault) OnCaptureFault(this, deviceFault_);
+    emit captureFault(this, deviceFault_);
     return;
   }
   active_ = true;
@@ -68,13 +67,13 @@ void SyntheticCamera::SetActive(bool active) {
     thread_ = QThread::create([this] { CaptureLoop(); });
     thread_->start();
   }
-  if (OnActiveChanged) OnActiveChanged(this, true);
+  emit activeChanged(this, true);
 }
 
 void SyntheticCamera::Fail(TCameraFault fault) {
   if (!active_) return;
   SetActive(false);
-  if (OnCaptureFault) OnCaptureFault(this, fault);
+  emit captureFault(this, fault);
 }
 
 void SyntheticCamera::Unplug() {
@@ -82,15 +81,15 @@ void SyntheticCamera::Unplug() {
   const bool wasActive = active_;
   SetActive(false);
   unplugged_ = true;
-  if (wasActive && OnCaptureFault) OnCaptureFault(this, TCameraFault::Disconnected);
-  if (OnDevicesChanged) OnDevicesChanged(this);
+  if (wasActive) emit captureFault(this, TCameraFault::Disconnected);
+  emit devicesChanged(this);
 }
 
 void SyntheticCamera::PlugIn() {
   if (!unplugged_) return;
   unplugged_ = false;
   SetKind(kind_);
-  if (OnDevicesChanged) OnDevicesChanged(this);
+  emit devicesChanged(this);
 }
 
 void SyntheticCamera::StopThread() {
@@ -205,7 +204,7 @@ void SyntheticCamera::DeliverFrame(const QImage& frame) {
     latestFrame_ = CameraFrame();
   }
   ++framesProduced_;
-  if (OnSampleBufferReady) OnSampleBufferReady(this, framesProduced_);
+  emit sampleBufferReady(this, framesProduced_);
 }
 
 void SyntheticCamera::DeliverFrame(const CameraFrame& frame) {
@@ -215,7 +214,7 @@ void SyntheticCamera::DeliverFrame(const CameraFrame& frame) {
     latest_ = QImage();
   }
   ++framesProduced_;
-  if (OnSampleBufferReady) OnSampleBufferReady(this, framesProduced_);
+  emit sampleBufferReady(this, framesProduced_);
 }
 
 void SyntheticCamera::CaptureLoop() {
@@ -247,9 +246,8 @@ void SyntheticCamera::CaptureLoop() {
     }
     ++index;
     ++framesProduced_;
-    if (OnSampleBufferReady)
-      OnSampleBufferReady(
-          this, duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count());
+    emit sampleBufferReady(
+        this, duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count());
     const double rate = setting.FrameRate > 0 ? setting.FrameRate : 30.0;
     next += duration_cast<steady_clock::duration>(duration<double>(1.0 / rate));
     const auto now = steady_clock::now();

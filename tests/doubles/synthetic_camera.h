@@ -6,7 +6,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <functional>
-#include <memory>
 #include <mutex>
 
 #include "camera/camera.h"
@@ -16,6 +15,8 @@
 // draws frames at the frame rate of the capture setting in force: moving shapes over a still
 // background. In manual mode there is no thread and frames are pushed with DeliverFrame.
 class SyntheticCamera final : public CameraComponent {
+  Q_OBJECT
+
  public:
   // Fills `frame` (already sized and RGB32) for the given frame index.
   using FrameGenerator = std::function<void(QImage& frame, std::int64_t index)>;
@@ -61,7 +62,7 @@ class SyntheticCamera final : public CameraComponent {
   void PlugIn();
 
   void SetFrameGenerator(FrameGenerator generator);
-  // Manual mode: makes `frame` the latest frame and raises OnSampleBufferReady on this thread.
+  // Manual mode: makes `frame` the latest frame and raises sampleBufferReady on this thread.
   void DeliverFrame(const QImage& frame);
   // Manual mode: the same with a frame in a camera's own pixel format, converted as the real
   // camera converts it.
@@ -97,7 +98,6 @@ class SyntheticCamera final : public CameraComponent {
   std::atomic<TCameraFault> deviceFault_{TCameraFault::None};
   std::atomic<bool> stalled_{false};
   bool unplugged_ = false;
-  std::unique_ptr<QObject> context_;  // queued calls die with the camera
 };
 
 // A realistic webcam's list: several resolutions, some listed more than once.

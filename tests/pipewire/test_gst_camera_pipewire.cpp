@@ -94,16 +94,17 @@ class GstCameraPipeWire : public ::testing::Test {
   void MakeCamera() {
     camera_ = std::make_unique<GstCamera>();
     // As the window does: the capture thread hands each frame to the GUI thread and waits.
-    camera_->OnSampleBufferReady = [this](CameraComponent*, std::int64_t timeNs) {
-      SynchronizeWithGui([&] {
-        ++frames_;
-        times_.push_back(timeNs);
-      });
-    };
-    camera_->OnCaptureFault = [this](CameraComponent*, TCameraFault fault) {
-      faults_.push_back(fault);
-    };
-    camera_->OnDevicesChanged = [this](CameraComponent*) { ++devicesChanged_; };
+    QObject::connect(camera_.get(), &CameraComponent::sampleBufferReady,
+                     [this](CameraComponent*, std::int64_t timeNs) {
+                       SynchronizeWithGui([&] {
+                         ++frames_;
+                         times_.push_back(timeNs);
+                       });
+                     });
+    QObject::connect(camera_.get(), &CameraComponent::captureFault,
+                     [this](CameraComponent*, TCameraFault fault) { faults_.push_back(fault); });
+    QObject::connect(camera_.get(), &CameraComponent::devicesChanged,
+                     [this](CameraComponent*) { ++devicesChanged_; });
   }
   bool WaitForFrames(int count) {
     const int target = frames_ + count;
@@ -307,9 +308,10 @@ TEST_P(PipeWireTwoNodes, AreTwoCamerasFrontAndBack) {
   camera_->SetActive(true);
   ASSERT_TRUE(WaitForFrames(3));
   const int frontTint = Tint();
-  camera_->SetKind(TCameraKind::BackCamera);  // while running: switches and keeps running
+  camera_->SetKind(TCameraKind::BackCamera);  // while running: stops, to start on the other one
   const QString backName = camera_->Name();
-  EXPECT_TRUE(camera_->Active());
+  EXPECT_FALSE(camera_->Active());
+  camera_->SetActive(true);
   ASSERT_TRUE(WaitForFrames(3));
   const int backTint = Tint();
   EXPECT_NE(frontName, backName);

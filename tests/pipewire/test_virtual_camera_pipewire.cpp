@@ -474,7 +474,8 @@ TEST_F(VirtualCameraPipeWire, IsNotAmongTheProgramsCamerasWhichStayOnTheirOwnNod
 
   GstCamera camera;
   std::atomic<int> frames{0};
-  camera.OnSampleBufferReady = [&](CameraComponent*, std::int64_t) { ++frames; };
+  QObject::connect(&camera, &CameraComponent::sampleBufferReady,
+                   [&](CameraComponent*, std::int64_t) { ++frames; });
   ASSERT_EQ(camera.Name(), node.description) << "the one camera there is";
   camera.SetActive(true);
   ASSERT_TRUE(WaitFor([&] { return frames >= 3; }, kWaitMs));

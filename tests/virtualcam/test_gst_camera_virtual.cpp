@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 #include "camera/gst_camera.h"
@@ -52,18 +54,19 @@ class GstCameraVirtual : public ::testing::Test {
   void MakeCamera() {
     camera_ = std::make_unique<GstCamera>();
     // As the window does: the capture thread hands each frame to the GUI thread and waits.
-    camera_->OnSampleBufferReady = [this](CameraComponent* sender, std::int64_t timeNs) {
-      if (QThread::currentThread() == QCoreApplication::instance()->thread()) onGuiThread_ = true;
-      SynchronizeWithGui([&] {
-        EXPECT_EQ(sender, camera_.get());
-        ++frames_;
-        times_.push_back(timeNs);
-        if (onFrame_) onFrame_();
-      });
-    };
-    camera_->OnCaptureFault = [this](CameraComponent*, TCameraFault fault) {
-      faults_.push_back(fault);
-    };
+    QObject::connect(camera_.get(), &CameraComponent::sampleBufferReady,
+                     [this](CameraComponent* sender, std::int64_t timeNs) {
+                       if (QThread::currentThread() == QCoreApplication::instance()->thread())
+                         onGuiThread_ = true;
+                       SynchronizeWithGui([&] {
+                         EXPECT_EQ(sender, camera_.get());
+                         ++frames_;
+                         times_.push_back(timeNs);
+                         if (onFrame_) onFrame_();
+                       });
+                     });
+    QObject::connect(camera_.get(), &CameraComponent::captureFault,
+                     [this](CameraComponent*, TCameraFault fault) { faults_.push_back(fault); });
   }
   void TearDown() override {
     camera_.reset();
@@ -195,8 +198,9 @@ TEST_F(GstCameraVirtual, PictureIsRightWayRoundAndMirrorsOnRequest) {
     return red - blue;
   };
   EXPECT_LT(tint(), 0);
-  camera_->SetKind(TCameraKind::BackCamera);  // while active: switches and keeps running
-  EXPECT_TRUE(camera_->Active());
+  camera_->SetKind(TCameraKind::BackCamera);  // while active: stops, to start on the other one
+  EXPECT_FALSE(camera_->Active());
+  camera_->SetActive(true);
   ASSERT_TRUE(WaitForFrames(3));
   EXPECT_GT(tint(), 0);
   camera_->SetActive(false);
@@ -204,7 +208,9 @@ TEST_F(GstCameraVirtual, PictureIsRightWayRoundAndMirrorsOnRequest) {
 
 TEST_F(GstCameraVirtual, StoppedMeansNoFramesAndNoStaleFrame) {
   int activeChanged = 0;
-  camera_->OnActiveChanged = [&](CameraComponent*, bool) { ++activeChanged; };
+  const QMetaObject::Connection counting =
+      QObject::connect(camera_.get(), &CameraComponent::activeChanged,
+                       [&](CameraComponent*, bool) { ++activeChanged; });
   camera_->SetActive(true);
   ASSERT_TRUE(WaitForFrames(3));
   camera_->SetActive(false);
@@ -216,7 +222,7 @@ TEST_F(GstCameraVirtual, StoppedMeansNoFramesAndNoStaleFrame) {
   Spin(300);  // nothing to wait for: the time in which nine frames would come, and none may
   EXPECT_EQ(frames_, before);
   EXPECT_EQ(activeChanged, 2);
-  camera_->OnActiveChanged = nullptr;
+  QObject::disconnect(counting);
 
   // Stopped from inside the frame's handler, while the capture thread waits for it.
   camera_->SetActive(true);
@@ -304,7 +310,8 @@ TEST_F(GstCameraVirtual, ACameraPluggedInLaterIsListedAndUsableAndAnUnplugIsRepo
   ASSERT_TRUE(WaitFor([&] { return GstCamera::ListCameras().size() == 1; }, 5000));
   MakeCamera();  // one camera when the program starts
   int devicesChanged = 0;
-  camera_->OnDevicesChanged = [&](CameraComponent*) { ++devicesChanged; };
+  QObject::connect(camera_.get(), &CameraComponent::devicesChanged,
+                   [&](CameraComponent*) { ++devicesChanged; });
   camera_->SetKind(TCameraKind::BackCamera);
   EXPECT_EQ(camera_->Name(), "Quenvale Virtual Camera (front)") << "the only one there is";
 
@@ -366,6 +373,56 @@ INSTANTIATE_TEST_SUITE_P(Vcam, GstCameraError,
                                            CameraError{"UnsupportedCaps", "badcaps=1\n",
                                                        TCameraFault::UnsupportedFormat}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- What the camera writes on the terminal ----
+
+struct Logged {
+  QString category;
+  QString text;
+};
+
+// The bus's thread writes the camera's messages.
+std::mutex g_logMutex;
+std::vector<Logged> g_log;
+
+void KeepMessage(QtMsgType, const QMessageLogContext& context, const QString& text) {
+  std::lock_guard lock(g_logMutex);
+  g_log.push_back({QString::fromUtf8(context.category ? context.category : ""), text});
+}
+
+// The camera's messages, taken out of the log.
+std::vector<Logged> CameraMessages() {
+  std::lock_guard lock(g_logMutex);
+  std::vector<Logged> camera;
+  for (const Logged& l : g_log)
+    if (l.text.startsWith(QLatin1String("Camera: "))) camera.push_back(l);
+  g_log.clear();
+  return camera;
+}
+
+TEST_F(GstCameraVirtual, ItsErrorsGoThroughQuenvaleCameraWhichARuleTurnsOff) {
+  struct Restore {
+    QtMessageHandler previous = qInstallMessageHandler(&KeepMessage);
+    ~Restore() {
+      QLoggingCategory::setFilterRules({});
+      qInstallMessageHandler(previous);
+    }
+  } restore;
+  control_->Write("busy=1\n");
+  camera_->SetActive(true);
+  ASSERT_TRUE(WaitFor([&] { return !faults_.isEmpty(); }, 5000));
+  const std::vector<Logged> shown = CameraMessages();
+  ASSERT_FALSE(shown.empty()) << "a busy camera is said on the terminal by default";
+  for (const Logged& l : shown)
+    EXPECT_EQ(l.category.toStdString(), "quenvale.camera") << l.text.toStdString();
+
+  QLoggingCategory::setFilterRules(QStringLiteral("quenvale.camera.warning=false"));
+  faults_.clear();
+  camera_->SetActive(true);
+  ASSERT_TRUE(WaitFor([&] { return !faults_.isEmpty(); }, 5000));
+  EXPECT_EQ(faults_, QVector<TCameraFault>{TCameraFault::InUse}) << "still reported to listeners";
+  EXPECT_TRUE(CameraMessages().empty());
+}
 
 TEST_F(GstCameraVirtual, ASilentStallIsNoErrorAndARestartRecovers) {
   VcamControl& control = *control_;
