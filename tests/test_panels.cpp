@@ -39,7 +39,7 @@ TEST_F(PanelsTest, MovingTheThumbChangesOnlyTheLabel) {
   const S before = camera_->CaptureSetting();
   Drag(3);                                                         // right end: entry 0
   EXPECT_EQ(trackedLabel_, "Camera width = 1920, height = 1080");  // while dragging
-  EXPECT_TRUE(A::ResolutionChanged(form()));                       // on release
+  EXPECT_TRUE(A::ResolutionPanel(form()).UserMoved());             // on release
   EXPECT_EQ(camera_->CaptureSetting(), before);
   Drag(0);  // left end: the last entry
   EXPECT_EQ(ui().CameraResolutionsLabel->text(), "Camera width = 320, height = 240");
@@ -147,7 +147,7 @@ TEST_F(PanelsTest, SettingsColumnIsCentredWithTenPixelGaps) {
 
 TEST_F(PanelsTest, TheWarningTextFadesWithItsCallout) {
   MakeForm();
-  A::ShowWarning(form(), QStringLiteral("The camera was disconnected"));
+  A::Callout(form()).Show(QStringLiteral("The camera was disconnected"));
   const auto textOpacity = [this] {
     const auto* effect = qobject_cast<QGraphicsOpacityEffect*>(ui().WarningText->graphicsEffect());
     return effect ? effect->opacity() : 1.0;
@@ -157,7 +157,7 @@ TEST_F(PanelsTest, TheWarningTextFadesWithItsCallout) {
   EXPECT_NEAR(ui().WarningCalloutRectangle->Opacity(), 0.5, 1e-6);
   EXPECT_NEAR(textOpacity(), 0.5, 1e-6);
   // A new message shows at full strength again.
-  A::ShowWarning(form(), QStringLiteral("No camera found"));
+  A::Callout(form()).Show(QStringLiteral("No camera found"));
   EXPECT_EQ(textOpacity(), 1.0);
 }
 
@@ -260,7 +260,7 @@ class VisibilityTable : public PanelsTest, public ::testing::WithParamInterface<
     MakeForm();
     PassDebounce();
     TQuenvaleMainForm& f = form();
-    A::ShowWarning(f, QStringLiteral("Camera busy"));
+    A::Callout(f).Show(QStringLiteral("Camera busy"));
     switch (start) {
       case Start::AtStart:
         break;

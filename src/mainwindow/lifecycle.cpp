@@ -21,16 +21,6 @@ TQuenvaleMainForm::TQuenvaleMainForm(QWidget* owner, TQuenvaleMainFormServices s
   BindDescription();
   SetUpCameraState();
 
-  ui_->AboutMemo->resize(400, 200);
-  // Track bar: only the user's changes may reach its handlers.
-  {
-    const QSignalBlocker detach(ui_->CameraResolutionsTrackBar);
-    ui_->CameraResolutionsTrackBar->setTracking(false);
-    ui_->CameraResolutionsTrackBar->setPageStep(1);  // an entry a step, whichever key
-    ui_->CameraResolutionsTrackBar->SetMin(1);
-    ui_->CameraResolutionsTrackBar->SetMax(1);
-  }
-  ui_->CameraResolutionsTrackBar->setCursor(Qt::PointingHandCursor);
   CameraComponent->SetKind(TCameraKind::FrontCamera);
   CameraComponent->SetCaptureSettingPriority(TVideoCaptureSettingPriority::Resolution);
   LoadCaptureSettings();
@@ -69,6 +59,7 @@ void TQuenvaleMainForm::BindDescription() {
   setPalette(dark);
   BindOverlayIcons();
   for (TRectangle* r : findChildren<TRectangle*>()) r->AdoptWidgetGeometry();
+  MakePanels();
 
   const auto makeTimer = [this](int intervalMs, void (TQuenvaleMainForm::*handler)()) {
     auto* timer = new QTimer(this);
@@ -78,9 +69,7 @@ void TQuenvaleMainForm::BindDescription() {
     return timer;
   };
   Icons.ButtonsVisibleTimer = makeTimer(20, &TQuenvaleMainForm::ButtonsVisibleTimerTimer);
-  Panels.WarningTimer = makeTimer(100, &TQuenvaleMainForm::WarningTimerTimer);
   Lifecycle.ExitCameraTimer = makeTimer(100, &TQuenvaleMainForm::ExitCameraTimerTimer);
-  Panels.PermissionsChangedTimer = makeTimer(100, &TQuenvaleMainForm::PermissionsChangedTimerTimer);
 
   using namespace std::placeholders;
   OnCloseQuery = std::bind(&TQuenvaleMainForm::FormCloseQuery, this, _1, _2);
@@ -89,13 +78,8 @@ void TQuenvaleMainForm::BindDescription() {
   SetKeyPreview(true);
   OnResize = std::bind(&TQuenvaleMainForm::FormResize, this, _1);
   ui_->OutputRectangle->OnClick = std::bind(&TQuenvaleMainForm::OutputRectangleClick, this, _1);
-  ui_->CameraResolutionsTrackBar->OnChange =
-      std::bind(&TQuenvaleMainForm::CameraResolutionsTrackBarChange, this, _1);
-  ui_->CameraResolutionsTrackBar->OnTracking =
-      std::bind(&TQuenvaleMainForm::CameraResolutionsTrackBarTracking, this, _1);
   CameraComponent->OnSampleBufferReady =
       std::bind(&TQuenvaleMainForm::CameraComponentSampleBufferReady, this, _1, _2);
-  connect(ui_->OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(ui_->OKButton); });
 }
 
 void TQuenvaleMainForm::ApplyTextSizes() {

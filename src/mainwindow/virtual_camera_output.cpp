@@ -4,7 +4,6 @@
 
 #include "desktop/virtual_camera.h"
 #include "mainwindow/quenvale_main_form.h"
-#include "ui_quenvale_main_form.h"
 
 namespace {
 
@@ -77,7 +76,7 @@ void TQuenvaleMainForm::StartVirtualCamera() {
       qCWarning(lcVirtualCamera).noquote() << text;
     else
       qCWarning(lcVirtualCamera).noquote() << text << "(" + detail + ")";
-    ShowWarning(text);
+    Callout->Show(text);
     return;
   }
   VirtualCamera.Node = std::move(node);
@@ -86,8 +85,8 @@ void TQuenvaleMainForm::StartVirtualCamera() {
   ShowVirtualCameraCard();
   VirtualCamera.Timer->start();
   //: %1 is the virtual camera's name as other programs list it, "Quenvale motion camera".
-  ShowWarning(tr("Virtual camera on: other programs can now choose “%1” as their camera")
-                  .arg(options.description));
+  Callout->Show(tr("Virtual camera on: other programs can now choose “%1” as their camera")
+                    .arg(options.description));
 }
 
 void TQuenvaleMainForm::StopVirtualCamera(const QString& said) {
@@ -96,7 +95,7 @@ void TQuenvaleMainForm::StopVirtualCamera(const QString& said) {
   // Off the road before it goes: the road never hands a picture to a node that is gone.
   Pipeline.RemoveOutput(VirtualCamera.Node.get());
   VirtualCamera.Node.reset();
-  if (!said.isEmpty()) ShowWarning(said);
+  if (!said.isEmpty()) Callout->Show(said);
 }
 
 void TQuenvaleMainForm::VirtualCameraTimerTimer() {

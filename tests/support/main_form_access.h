@@ -37,7 +37,6 @@ struct TQuenvaleMainFormAccess {
   QUENVALE_FIELD(Capture, CaptureSettings)
   QUENVALE_FIELD(Capture, ResolutionSettings)
   QUENVALE_FIELD(Capture, LastResolutionIndex)
-  QUENVALE_FIELD(Capture, ResolutionLabels)
   QUENVALE_FIELD(Capture, PreferredSetting)
   QUENVALE_FIELD(Capture, ChosenSetting)
   QUENVALE_FIELD(Capture, UseDefaultSetting)
@@ -50,13 +49,7 @@ struct TQuenvaleMainFormAccess {
   QUENVALE_FIELD(Icons, IconTicks)
   QUENVALE_FIELD(Icons, IconsShown)
   QUENVALE_FIELD(Icons, CameraIconPlacement)
-  QUENVALE_FIELD(Panels, WarningTimer)
-  QUENVALE_FIELD(Panels, PermissionsChangedTimer)
-  QUENVALE_FIELD(Panels, SettingBeforeSettings)
-  QUENVALE_FIELD(Panels, ActiveBeforeSettings)
-  QUENVALE_FIELD(Panels, ResolutionChanged)
   QUENVALE_FIELD(Panels, OpenPanel)
-  QUENVALE_FIELD(Panels, WarningTicks)
 #undef QUENVALE_FIELD
 
   // The widgets of the window description.
@@ -90,8 +83,12 @@ struct TQuenvaleMainFormAccess {
   static void SelectBackCamera(TQuenvaleMainForm& f) {
     f.SelectBackCamera();
   }
-  static void ShowWarning(TQuenvaleMainForm& f, const QString& text) {
-    f.ShowWarning(text);
+  // The parts over the picture, to drive through their own methods.
+  static WarningCallout& Callout(TQuenvaleMainForm& f) {
+    return *f.Callout;
+  }
+  static ::ResolutionPanel& ResolutionPanel(TQuenvaleMainForm& f) {
+    return *f.ResolutionPanel;
   }
   static void LoadIconImage(TQuenvaleMainForm& f, TRectangle* icon, const QString& name) {
     f.LoadIconImage(icon, name);
