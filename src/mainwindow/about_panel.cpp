@@ -71,10 +71,6 @@ void AboutPanel::SetOpen(bool open) {
   memo_->raise();
 }
 
-bool AboutPanel::IsOpen() const {
-  return !memo_->isHidden();
-}
-
 void AboutPanel::Fit() {
   const QWidget* window = memo_->parentWidget();
   const int margin = 16;

@@ -14,7 +14,6 @@ class AboutPanel : public QObject {
   explicit AboutPanel(QPlainTextEdit* memo, QObject* parent = nullptr);
 
   void SetOpen(bool open);
-  bool IsOpen() const;
   // Sizes and centres the text in the window; narrower in a small window, and scrolling only
   // where even the window is too short.
   void Fit();

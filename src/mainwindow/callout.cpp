@@ -53,7 +53,6 @@ void WarningCallout::Show(const QString& text, TCalloutCause cause) {
   rectangle_->SetVisible(true);
   rectangle_->BringToFront();
   fadeTimer_->start();
-  emit shown(text);
 }
 
 void WarningCallout::Hide() {

@@ -53,7 +53,6 @@ class WarningCallout : public QObject {
   bool HoldsOtherThan(const QString& own) const;
 
  signals:
-  void shown(const QString& text);
   // Hidden, by its fade or by a caller.
   void hidden();
 

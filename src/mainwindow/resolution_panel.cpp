@@ -100,10 +100,6 @@ void ResolutionPanel::SetOpen(bool open) {
   if (trackBar_->isEnabled()) trackBar_->setFocus(Qt::OtherFocusReason);
 }
 
-bool ResolutionPanel::IsOpen() const {
-  return !label_->isHidden();
-}
-
 void ResolutionPanel::Layout(double viewWidth, double viewHeight) {
   const SettingsPanelLayout l =
       LayoutSettingsPanel(viewWidth, viewHeight, float(trackBar_->width()),

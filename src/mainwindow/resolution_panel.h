@@ -47,7 +47,6 @@ class ResolutionPanel : public QObject {
   void SetAvailable(bool available);
 
   void SetOpen(bool open);
-  bool IsOpen() const;
   void Layout(double viewWidth, double viewHeight);
   // One entry to the right (towards the first entry) or to the left, as the user's own move.
   void StepThumb(bool right);
