@@ -129,8 +129,8 @@ class CameraStateTest : public MainFormTest {
     EXPECT_TRUE(ui().CameraIconRectangle->Visible());
     EXPECT_EQ(ui().CameraIconRectangle->Opacity(), 1.0f);
     EXPECT_TRUE(OutputIsBlack()) << "no frozen frame";
-    EXPECT_TRUE(ui().WarningCalloutRectangle->Visible());
-    EXPECT_EQ(ui().WarningText->text(), QString::fromUtf8(text));
+    EXPECT_TRUE(A::Callout(form()).IsShowing());
+    EXPECT_EQ(A::Callout(form()).Text(), QString::fromUtf8(text));
   }
   // The callout holds the whole text, inside the window.
   void ExpectCalloutFitsItsText() {
@@ -139,7 +139,7 @@ class CameraStateTest : public MainFormTest {
                     int(callout->Height()));
     EXPECT_TRUE(form().rect().contains(box));
     const QRect text =
-        QFontMetrics(ui().WarningText->font()).boundingRect(ui().WarningText->text());
+        QFontMetrics(ui().WarningText->font()).boundingRect(A::Callout(form()).Text());
     EXPECT_GE(ui().WarningText->width(), std::min(text.width(), box.width() - 8));
     EXPECT_LT(callout->Width(), 600) << "sized to the text, not the window";
   }
@@ -154,7 +154,7 @@ TEST_F(CameraStateTest, AStreamThatStopsIsRestartedOnceThenReported) {
   WaitMs(1);
   EXPECT_EQ(camera_->StartCount(), 2) << "restarted by itself";
   EXPECT_TRUE(camera_->Active());
-  EXPECT_FALSE(ui().WarningCalloutRectangle->Visible());
+  EXPECT_FALSE(A::Callout(form()).IsShowing());
   WaitMs(3000);
   ExpectFaultShown("The camera stopped sending pictures");
   ExpectCalloutFitsItsText();
@@ -170,7 +170,7 @@ TEST_F(CameraStateTest, AStreamThatRecoversAfterTheRestartGoesOnUnannounced) {
   WaitMs(1500);
   EXPECT_TRUE(camera_->Active());
   EXPECT_TRUE(IconShows("camera_on"));
-  EXPECT_FALSE(ui().WarningCalloutRectangle->Visible());
+  EXPECT_FALSE(A::Callout(form()).IsShowing());
 }
 
 // An error the camera reports: at the start, or while it runs. Either is shown at once, with no
@@ -199,7 +199,7 @@ TEST_P(CameraErrorShown, AtTheStartAndThenOneClickRunsItOnceFreed) {
   Deliver();
   EXPECT_TRUE(camera_->Active());
   EXPECT_TRUE(IconShows("camera_on"));
-  EXPECT_FALSE(ui().WarningCalloutRectangle->Visible());
+  EXPECT_FALSE(A::Callout(form()).IsShowing());
 }
 
 TEST_P(CameraErrorShown, WhileRunning) {
@@ -252,7 +252,7 @@ TEST_F(CameraStateTest, AnUnplugClearsThePictureAndTheIconStaysInSight) {
 
   ClickCamera();
   EXPECT_FALSE(camera_->Active());
-  EXPECT_EQ(ui().WarningText->text(), "No camera found");
+  EXPECT_EQ(A::Callout(form()).Text(), "No camera found");
 
   camera_->PlugIn();
   EXPECT_FALSE(A::CaptureSettings(form()).isEmpty());
@@ -268,10 +268,10 @@ TEST_F(CameraStateTest, ACameraPluggedInLaterIsStartedWithOneClick) {
   camera_->Unplug();
   PassDebounce();
   ClickCamera();
-  EXPECT_EQ(ui().WarningText->text(), "No camera found");
+  EXPECT_EQ(A::Callout(form()).Text(), "No camera found");
   ExpectFaultShown("No camera found");
   camera_->PlugIn();
-  EXPECT_FALSE(ui().WarningCalloutRectangle->Visible()) << "no longer true";
+  EXPECT_FALSE(A::Callout(form()).IsShowing()) << "no longer true";
   for (int i = 0; i < 400; ++i) form().ButtonsVisibleTimerTimer();
   EXPECT_TRUE(ui().CameraIconRectangle->Visible()) << "in sight until the camera runs";
   EXPECT_EQ(A::LastResolutionIndex(form()), 3);

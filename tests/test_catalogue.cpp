@@ -124,14 +124,14 @@ class CaptureSettingsTest : public MainFormTest {};
 TEST_F(CaptureSettingsTest, ConstructionAppliesThePreferredSetting) {
   MakeForm();
   EXPECT_EQ(A::LastResolutionIndex(form()), 3);
-  EXPECT_EQ(A::ResolutionLabels(form()).at(1), "Camera width = 1280, height = 720");
+  EXPECT_EQ(A::ResolutionPanel(form()).Labels().at(1), "Camera width = 1280, height = 720");
   EXPECT_EQ(camera_->CaptureSetting(), S::Make(640, 480, 30));
   EXPECT_EQ(ui().CameraResolutionsTrackBar->Min(), 0);
   EXPECT_EQ(ui().CameraResolutionsTrackBar->Max(), 3);
   // Entry 2 is 640 x 480; the reversed track bar shows it at value 1.
   EXPECT_EQ(ui().CameraResolutionsTrackBar->Value(), 1);
   EXPECT_EQ(ui().CameraResolutionsLabel->text(), "Camera width = 640, height = 480");
-  EXPECT_FALSE(A::ResolutionChanged(form()));  // syncing raised no change handler
+  EXPECT_FALSE(A::ResolutionPanel(form()).UserMoved());  // syncing raised no change handler
 }
 
 TEST_F(CaptureSettingsTest, DefaultModeWithVgaAsTheLastEntry) {
@@ -223,7 +223,7 @@ TEST_P(NoVgaCamera, PanelShowsTheEntryTheCameraRunsAt) {
   EXPECT_EQ(ui().CameraResolutionsLabel->text().toStdString(),
             ResolutionLabel(S::Make(c.shown.w, c.shown.h, c.shown.rate)).toStdString());
   EXPECT_EQ(ui().CameraResolutionsTrackBar->Value(), c.trackValue);
-  EXPECT_FALSE(A::ResolutionChanged(form()));
+  EXPECT_FALSE(A::ResolutionPanel(form()).UserMoved());
 }
 
 INSTANTIATE_TEST_SUITE_P(

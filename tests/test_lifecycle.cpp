@@ -39,10 +39,13 @@ TEST_F(LifecycleTest, StartsAsDescribed) {
            ui().SwitchFrontAndBackCameraIconRectangle, ui().CameraResolutionsLabel, ui().OKButton,
            ui().AboutMemo, ui().WarningCalloutRectangle})
     EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
-  for (const QTimer* t : std::initializer_list<const QTimer*>{
-           A::ButtonsVisibleTimer(form()), A::ExitCameraTimer(form()), A::WarningTimer(form()),
-           A::PermissionsChangedTimer(form())})
+  for (const QTimer* t : std::initializer_list<const QTimer*>{A::ButtonsVisibleTimer(form()),
+                                                               A::ExitCameraTimer(form())})
     EXPECT_FALSE(t->isActive());
+  // The callout's fade and permissions timers.
+  const QList<QTimer*> calloutTimers = A::Callout(form()).findChildren<QTimer*>();
+  EXPECT_EQ(calloutTimers.size(), 2);
+  for (QTimer* t : calloutTimers) EXPECT_FALSE(t->isActive());
   EXPECT_EQ(A::ButtonsVisibleTimer(form())->interval(), 20);
   EXPECT_EQ(A::ExitCameraTimer(form())->interval(), 100);
 }

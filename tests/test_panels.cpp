@@ -2,6 +2,7 @@
 
 #include <QGraphicsOpacityEffect>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -13,6 +14,230 @@
 namespace {
 
 using S = TVideoCaptureSetting;
+
+// ---- The callout on its own ----
+
+class CalloutPart : public ::testing::Test {
+ protected:
+  CalloutPart() { window_.resize(640, 480); }
+  void Fade(int ticks) {
+    for (int i = 0; i < ticks; ++i) callout_.FadeStep();
+  }
+  double TextOpacity() const {
+    const auto* effect = qobject_cast<QGraphicsOpacityEffect*>(text_->graphicsEffect());
+    return effect ? effect->opacity() : 1.0;
+  }
+
+  QWidget window_;
+  TCalloutRectangle* rectangle_ = new TCalloutRectangle(&window_);
+  TText* text_ = new TText(rectangle_);
+  double anchor_ = 300;  // the top of the camera icon
+  WarningCallout callout_{rectangle_, text_, [this] { return anchor_; }};
+  QSignalSpy hidden_{&callout_, &WarningCallout::hidden};
+};
+
+TEST_F(CalloutPart, HoldsAMessageInFullThenFadesWithItsTextAndGoes) {
+  EXPECT_FALSE(callout_.IsShowing());
+  callout_.Show(QStringLiteral("The camera was disconnected"));
+  EXPECT_EQ(TextOpacity(), 1.0);
+  Fade(WarningCallout::HoldTicks);
+  EXPECT_EQ(rectangle_->Opacity(), 1.0f);
+  Fade(5);
+  EXPECT_NEAR(rectangle_->Opacity(), 0.5, 1e-6);
+  EXPECT_NEAR(TextOpacity(), 0.5, 1e-6);
+  Fade(3);
+  EXPECT_TRUE(callout_.IsShowing());
+  EXPECT_EQ(hidden_.count(), 0);
+  Fade(1);  // the 59th tick: 5 s held, 0.9 s faded
+  EXPECT_FALSE(callout_.IsShowing());
+  EXPECT_EQ(hidden_.count(), 1);
+  // A new message shows at full strength and is held again for the whole time.
+  callout_.Show(QStringLiteral("No camera found"));
+  EXPECT_EQ(TextOpacity(), 1.0);
+  Fade(WarningCallout::HoldTicks);
+  EXPECT_EQ(rectangle_->Opacity(), 1.0f);
+}
+
+TEST_F(CalloutPart, AMessageReplacingAFadingOneIsHeldInFull) {
+  callout_.Show(QStringLiteral("Picture saved to /tmp"));
+  Fade(WarningCallout::HoldTicks + 8);
+  callout_.Show(QStringLiteral("Recording 0:01"));
+  EXPECT_EQ(rectangle_->Opacity(), 1.0f);
+  Fade(WarningCallout::HoldTicks);
+  EXPECT_EQ(rectangle_->Opacity(), 1.0f);
+  EXPECT_EQ(hidden_.count(), 0);
+}
+
+struct CauseCase {
+  const char* name;
+  TCalloutCause shown, ended;
+  bool goes;
+};
+
+void PrintTo(const CauseCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class CalloutCauses : public CalloutPart, public ::testing::WithParamInterface<CauseCase> {};
+
+TEST_P(CalloutCauses, GoOnlyWhenTheirOwnConditionEnds) {
+  callout_.Show(QStringLiteral("…"), GetParam().shown);
+  EXPECT_TRUE(callout_.Tells(GetParam().shown));
+  callout_.CauseEnded(GetParam().ended);
+  EXPECT_EQ(callout_.IsShowing(), !GetParam().goes);
+  EXPECT_EQ(hidden_.count(), GetParam().goes ? 1 : 0);
+  callout_.CauseEnded(GetParam().shown);
+  EXPECT_FALSE(callout_.IsShowing());
+  EXPECT_EQ(hidden_.count(), 1) << "once, when it went";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Callout, CalloutCauses,
+    ::testing::Values(CauseCase{"MessageStaysWhenTheCameraStarts", TCalloutCause::Message,
+                                TCalloutCause::CameraOff, false},
+                      CauseCase{"CameraOffGoesWhenItStarts", TCalloutCause::CameraOff,
+                                TCalloutCause::CameraOff, true},
+                      CauseCase{"FaultStaysWhenTheCameraStarts", TCalloutCause::CameraFault,
+                                TCalloutCause::CameraOff, false},
+                      CauseCase{"FaultGoesWhenFramesComeAgain", TCalloutCause::CameraFault,
+                                TCalloutCause::CameraFault, true},
+                      CauseCase{"CameraOffStaysWhenAFaultEnds", TCalloutCause::CameraOff,
+                                TCalloutCause::CameraFault, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CalloutPart, AnotherMessageIsReadBeforeItMayBeOverwritten) {
+  const QString own = QStringLiteral("Recording 0:05");
+  EXPECT_FALSE(callout_.HoldsOtherThan(own)) << "nothing shown";
+  callout_.Show(own);
+  EXPECT_FALSE(callout_.HoldsOtherThan(own)) << "its own";
+  callout_.Show(QStringLiteral("Picture saved to /tmp"));
+  Fade(WarningCallout::HoldTicks);
+  EXPECT_TRUE(callout_.HoldsOtherThan(own)) << "still held";
+  Fade(1);
+  EXPECT_FALSE(callout_.HoldsOtherThan(own)) << "fading";
+  callout_.Hide();
+  EXPECT_FALSE(callout_.HoldsOtherThan(own));
+}
+
+TEST_F(CalloutPart, PermissionsChangedHidesIt) {
+  callout_.Show(QStringLiteral("Quenvale is not allowed to use the camera"));
+  callout_.PermissionsChanged();
+  EXPECT_FALSE(callout_.IsShowing());
+  EXPECT_EQ(hidden_.count(), 1);
+}
+
+struct FitCase {
+  const char* name;
+  int windowWidth;
+  double anchor;
+  const char* text;
+};
+
+void PrintTo(const FitCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class CalloutFit : public CalloutPart, public ::testing::WithParamInterface<FitCase> {};
+
+TEST_P(CalloutFit, SitsCentredInsideTheWindowWithItsPointerOnTheAnchor) {
+  const FitCase& c = GetParam();
+  window_.resize(c.windowWidth, 480);
+  anchor_ = c.anchor;
+  int width = c.windowWidth;
+  const auto expectPlaced = [this, &width] {
+    const QRectF box(rectangle_->X(), rectangle_->Y(), rectangle_->Width(), rectangle_->Height());
+    EXPECT_TRUE(QRectF(window_.rect()).contains(box));
+    EXPECT_NEAR(box.center().x(), width / 2.0, 1);
+    if (anchor_ - 2 - box.height() >= 4)
+      EXPECT_NEAR(box.bottom(), anchor_ - 2, 1e-3) << "the pointer ends just above the anchor";
+    else
+      EXPECT_EQ(box.top(), 4) << "no room above the anchor: at the top";
+    // The text is laid out in full within the bubble.
+    const QRect needed = QFontMetrics(text_->font())
+                             .boundingRect(QRect(0, 0, text_->width(), 10000),
+                                           Qt::AlignCenter | Qt::TextWordWrap, callout_.Text());
+    EXPECT_LE(needed.height(), text_->height());
+    EXPECT_LE(needed.width(), text_->width());
+  };
+  callout_.Show(QString::fromUtf8(c.text));
+  expectPlaced();
+  // The window and the anchor move: the next fit follows them.
+  width += 100;
+  window_.resize(width, 480);
+  anchor_ += 60;
+  callout_.Fit();
+  expectPlaced();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Callout, CalloutFit,
+    ::testing::Values(FitCase{"ShortInAWideWindow", 640, 300, "No camera found"},
+                      FitCase{"LongWrapsInANarrowWindow", 220, 300,
+                              "Recording stopped: the disk is full. The video up to then is in "
+                              "/home/someone/Videos/Quenvale/2026-12-18 07.30.00.webm"},
+                      FitCase{"AnchorNearTheTop", 640, 20, "The camera was disconnected"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The resolution panel on its own ----
+
+class ResolutionPanelPart : public ::testing::Test {
+ protected:
+  ResolutionPanelPart() {
+    window_.resize(640, 480);
+    panel_.ShowCatalogue({"1920 x 1080", "1280 x 720", "640 x 480", "320 x 240"}, 3);
+  }
+  QWidget window_;
+  TRectangle* strip_ = new TRectangle(&window_);
+  QLabel* label_ = new QLabel(strip_);
+  TTrackBar* bar_ = new TTrackBar(&window_);
+  QPushButton* ok_ = new QPushButton(&window_);
+  ::ResolutionPanel panel_{strip_, label_, bar_, ok_};
+  QSignalSpy changed_{&panel_, &ResolutionPanel::changed};
+};
+
+TEST_F(ResolutionPanelPart, OnlyTheUsersMovesSayChanged) {
+  panel_.ShowEntry(2);
+  EXPECT_EQ(label_->text(), "640 x 480");
+  EXPECT_EQ(bar_->Value(), 1) << "the thumb runs the other way round";
+  EXPECT_EQ(panel_.Index(), 2);
+  EXPECT_EQ(changed_.count(), 0);
+  EXPECT_FALSE(panel_.UserMoved());
+  // A drag to the right end: the label follows, the change is said on release.
+  bar_->setSliderDown(true);
+  bar_->setSliderPosition(3);
+  EXPECT_EQ(label_->text(), "1920 x 1080");
+  EXPECT_EQ(changed_.count(), 0);
+  bar_->setSliderDown(false);
+  ASSERT_EQ(changed_.count(), 1);
+  EXPECT_EQ(changed_.at(0).at(0).toInt(), 0);
+  EXPECT_TRUE(panel_.UserMoved());
+  // The catalogue shown again moves nothing of the user's.
+  panel_.ShowCatalogue(panel_.Labels(), 3);
+  panel_.ShowEntry(3);
+  EXPECT_EQ(changed_.count(), 1);
+}
+
+TEST_F(ResolutionPanelPart, OkSaysAccepted) {
+  QSignalSpy accepted(&panel_, &ResolutionPanel::accepted);
+  ok_->click();
+  EXPECT_EQ(accepted.count(), 1);
+}
+
+TEST_F(ResolutionPanelPart, WithoutACameraTheThumbIsOffAndTheLabelSaysSo) {
+  panel_.ShowEntry(1);
+  panel_.SetAvailable(false);
+  panel_.ShowCatalogue({}, 0);  // the camera went away
+  EXPECT_FALSE(bar_->isEnabled());
+  EXPECT_EQ(label_->text(), "Camera not available");
+  panel_.StepThumb(true);
+  EXPECT_EQ(changed_.count(), 0);
+  // It comes back: the lines shown before are still there to show.
+  panel_.SetAvailable(true);
+  panel_.ShowCatalogue({}, 3);
+  panel_.ShowEntry(1);
+  EXPECT_TRUE(bar_->isEnabled());
+  EXPECT_EQ(label_->text(), "1280 x 720");
+}
 
 class PanelsTest : public MainFormTest {
  protected:
@@ -39,7 +264,7 @@ TEST_F(PanelsTest, MovingTheThumbChangesOnlyTheLabel) {
   const S before = camera_->CaptureSetting();
   Drag(3);                                                         // right end: entry 0
   EXPECT_EQ(trackedLabel_, "Camera width = 1920, height = 1080");  // while dragging
-  EXPECT_TRUE(A::ResolutionChanged(form()));                       // on release
+  EXPECT_TRUE(A::ResolutionPanel(form()).UserMoved());             // on release
   EXPECT_EQ(camera_->CaptureSetting(), before);
   Drag(0);  // left end: the last entry
   EXPECT_EQ(ui().CameraResolutionsLabel->text(), "Camera width = 320, height = 240");
@@ -145,22 +370,6 @@ TEST_F(PanelsTest, SettingsColumnIsCentredWithTenPixelGaps) {
   }
 }
 
-TEST_F(PanelsTest, TheWarningTextFadesWithItsCallout) {
-  MakeForm();
-  A::ShowWarning(form(), QStringLiteral("The camera was disconnected"));
-  const auto textOpacity = [this] {
-    const auto* effect = qobject_cast<QGraphicsOpacityEffect*>(ui().WarningText->graphicsEffect());
-    return effect ? effect->opacity() : 1.0;
-  };
-  EXPECT_EQ(textOpacity(), 1.0);
-  for (int i = 0; i < 55; ++i) form().WarningTimerTimer();  // 50 held, then 5 fade steps
-  EXPECT_NEAR(ui().WarningCalloutRectangle->Opacity(), 0.5, 1e-6);
-  EXPECT_NEAR(textOpacity(), 0.5, 1e-6);
-  // A new message shows at full strength again.
-  A::ShowWarning(form(), QStringLiteral("No camera found"));
-  EXPECT_EQ(textOpacity(), 1.0);
-}
-
 TEST_F(PanelsTest, TextSizesAfterConstruction) {
   EXPECT_EQ(ui().CameraResolutionsLabel->height(), 20);
   EXPECT_EQ(ui().CameraResolutionsLabel->font().pixelSize(), 12);
@@ -260,7 +469,7 @@ class VisibilityTable : public PanelsTest, public ::testing::WithParamInterface<
     MakeForm();
     PassDebounce();
     TQuenvaleMainForm& f = form();
-    A::ShowWarning(f, QStringLiteral("Camera busy"));
+    A::Callout(f).Show(QStringLiteral("Camera busy"));
     switch (start) {
       case Start::AtStart:
         break;

@@ -49,7 +49,7 @@ class RecordingInWindow : public MainFormTest {
   void CtrlR() { QTest::keyClick(&form(), Qt::Key_R, Qt::ControlModifier); }
   void Key(Qt::Key key) { QTest::keyClick(&form(), key); }
   SyntheticCamera& Camera() { return *camera_; }
-  QString Callout() { return ui().WarningText->text().remove(QChar(0x200B)); }
+  QString Callout() { return A::Callout(form()).Text().remove(QChar(0x200B)); }
   bool WaitForCallout(const QString& start) {
     return WaitFor([&] { return Callout().startsWith(start); }, 15000);
   }
@@ -96,8 +96,8 @@ TEST_F(RecordingInWindow, TheCalloutCountsTheSecondsAndStaysInSight) {
   clock_.AdvanceMs(61'000);
   Deliver(1);  // or the watchdog takes the camera for stalled
   // Long shown, fading: the count brings it back.
-  A::WarningTicks(form()) = 1000;
-  ui().WarningCalloutRectangle->SetOpacity(0.3f);
+  for (int i = 0; i < WarningCallout::HoldTicks + 7; ++i) A::Callout(form()).FadeStep();
+  ASSERT_NEAR(ui().WarningCalloutRectangle->Opacity(), 0.3f, 1e-6);
   ASSERT_TRUE(WaitForCallout("Recording 1:01")) << Callout().toStdString();
   // The tick that wrote the count showed the callout afresh.
   EXPECT_EQ(ui().WarningCalloutRectangle->Opacity(), 1.0f);

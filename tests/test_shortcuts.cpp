@@ -100,7 +100,7 @@ TEST_F(ShortcutsTest, RAndF1OpenThePanelsAndArrowsMoveTheThumb) {
   Key(Qt::Key_Right);
   EXPECT_EQ(ui().CameraResolutionsTrackBar->Value(), start + 1);
   EXPECT_EQ(ui().CameraResolutionsLabel->text(), "Camera width = 1280, height = 720");
-  EXPECT_TRUE(A::ResolutionChanged(form())) << "a key move is the user's change";
+  EXPECT_TRUE(A::ResolutionPanel(form()).UserMoved()) << "a key move is the user's change";
   Key(Qt::Key_Down);
   Key(Qt::Key_Left);
   EXPECT_EQ(ui().CameraResolutionsLabel->text(), "Camera width = 320, height = 240");
@@ -229,7 +229,7 @@ TEST_P(KeysAfterFocusMoves, EveryWindowKeyStillActs) {
   Press(Qt::Key_C);
   EXPECT_EQ(camera_->Kind(), TCameraKind::BackCamera) << "C";
   Press(Qt::Key_S);
-  EXPECT_TRUE(ui().WarningCalloutRectangle->Visible()) << "S answers, here that no picture came";
+  EXPECT_TRUE(A::Callout(form()).IsShowing()) << "S answers, here that no picture came";
   Press(Qt::Key_Return);
   EXPECT_EQ(form().WindowState(), TWindowState::wsMaximized) << "Enter";
   Press(Qt::Key_Return);
@@ -401,11 +401,11 @@ class CalloutsWhenTheCameraStarts : public RoutedKeysTest,
 
 TEST_P(CalloutsWhenTheCameraStarts, GoOnlyIfTheyToldOfTheCameraBeingOff) {
   GetParam().show(*this);
-  ASSERT_TRUE(ui().WarningCalloutRectangle->Visible());
+  ASSERT_TRUE(A::Callout(form()).IsShowing());
   Press(Qt::Key_Space);
   ASSERT_TRUE(camera_->Active());
   // Gone before the first frame is drawn, not faded out seconds later.
-  EXPECT_EQ(ui().WarningCalloutRectangle->Visible(), !GetParam().goesWhenTheCameraStarts);
+  EXPECT_EQ(A::Callout(form()).IsShowing(), !GetParam().goesWhenTheCameraStarts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -415,7 +415,7 @@ INSTANTIATE_TEST_SUITE_P(
         CalloutCase{"NothingToRecord",
                     [](RoutedKeysTest& t) { t.Press(Qt::Key_R, Qt::ControlModifier); }, true},
         CalloutCase{"AnotherMessage",
-                    [](RoutedKeysTest& t) { A::ShowWarning(t.form(), "Picture saved to /tmp"); },
+                    [](RoutedKeysTest& t) { A::Callout(t.form()).Show("Picture saved to /tmp"); },
                     false}),
     [](const auto& info) { return std::string(info.param.name); });
 

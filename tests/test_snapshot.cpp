@@ -176,7 +176,7 @@ class SnapshotInWindow : public MainFormTest {
     form().resize(640, 480);
     PassDebounce();
   }
-  QString Callout() { return ui().WarningText->text(); }
+  QString Callout() { return A::Callout(form()).Text(); }
   // Waits for the writer thread's answer to reach the callout.
   bool WaitForCallout(const QString& start) {
     return WaitFor([&] { return Callout().startsWith(start); }, 15000);
@@ -194,7 +194,7 @@ class SnapshotInWindow : public MainFormTest {
 
 TEST_F(SnapshotInWindow, WithTheCameraOffNothingIsSavedAndTheCalloutSaysWhy) {
   QTest::keyClick(&form(), Qt::Key_S);
-  EXPECT_TRUE(ui().WarningCalloutRectangle->isVisible());
+  EXPECT_TRUE(A::Callout(form()).IsShowing());
   EXPECT_TRUE(Callout().startsWith("No camera running")) << Callout().toStdString();
   ASSERT_TRUE(WaitForWriter());
   EXPECT_TRUE(Saved().isEmpty());

@@ -270,7 +270,7 @@ class TextFits : public MainFormTest, public ::testing::WithParamInterface<QStri
   // bubble inside the window and above the camera icon, which it points at.
   void ExpectCalloutFits(const QString& text) {
     SCOPED_TRACE(text.toStdString());
-    A::ShowWarning(form(), text);
+    A::Callout(form()).Show(text);
     const QLabel* label = ui().WarningText;
     const QRect needed = QFontMetrics(label->font())
                              .boundingRect(QRect(0, 0, label->width(), 100000),

@@ -53,7 +53,7 @@ class VirtualCameraWithoutPipeWire : public MainFormTest {
   }
   void Key(Qt::Key key) { QTest::keyClick(&form(), key); }
   QString Callout() {
-    return ui().WarningCalloutRectangle->Visible() ? ui().WarningText->text() : QString();
+    return A::Callout(form()).IsShowing() ? A::Callout(form()).Text() : QString();
   }
   // The window's message on the terminal, each time it was written there.
   QStringList Terminal() const {

@@ -1,7 +1,4 @@
 // Whether the camera really delivers, and what the window shows when it does not.
-#include <QFontMetrics>
-
-#include <algorithm>
 #include <utility>
 
 #include "mainwindow/quenvale_main_form.h"
@@ -39,22 +36,6 @@ void TQuenvaleMainForm::SetUpCameraState() {
   connect(camera, &::CameraComponent::devicesChanged, this,
           &TQuenvaleMainForm::CameraComponentDevicesChanged);
 
-  // A speech bubble on a dark ground, light text, sized to what it says.
-  ui_->WarningCalloutRectangle->SetFillKind(TBrushKind::Solid);
-  ui_->WarningCalloutRectangle->SetFillColor(0xF0262A30);
-  ui_->WarningCalloutRectangle->SetStrokeKind(TBrushKind::Solid);
-  ui_->WarningCalloutRectangle->SetStrokeColor(0xFFF2E6C8);
-  ui_->WarningCalloutRectangle->setProperty("align", QString());  // placed by FitWarningCallout
-  QFont font = ui_->WarningText->font();
-  font.setPixelSize(16);
-  font.setBold(true);
-  ui_->WarningText->setFont(font);
-  QPalette palette = ui_->WarningText->palette();
-  palette.setColor(QPalette::WindowText, QColor(0xF2, 0xE6, 0xC8));
-  ui_->WarningText->setPalette(palette);
-  ui_->WarningText->setAlignment(Qt::AlignCenter);
-  ui_->WarningText->setWordWrap(true);
-
   CameraState.CameraWatchdogTimer = new QTimer(this);
   CameraState.CameraWatchdogTimer->setInterval(250);
   connect(CameraState.CameraWatchdogTimer, &QTimer::timeout, this,
@@ -66,7 +47,7 @@ void TQuenvaleMainForm::CameraComponentActiveChanged(::CameraComponent*, bool ac
   if (active) {
     CameraState.Watchdog.Start();
     CameraState.UnconvertedFrames = 0;
-    CalloutCauseEnded(TCalloutCause::CameraOff);
+    Callout->CauseEnded(TCalloutCause::CameraOff);
   } else {
     CameraState.Watchdog.Stop();
     StopRecording();
@@ -82,15 +63,12 @@ void TQuenvaleMainForm::CameraComponentDevicesChanged(::CameraComponent*) {
   // The catalogue, the track bar and the front/back choice follow the cameras there are now.
   LoadCaptureSettings();
   if (Panels.OpenPanel == TPanel::Settings) {
-    ui_->CameraResolutionsTrackBar->setEnabled(!Capture.CaptureSettings.isEmpty());
-    if (Capture.CaptureSettings.isEmpty())
-      ui_->CameraResolutionsLabel->setText(tr("Camera not available"));
-    else
-      SyncResolutionTrackBar();
+    ResolutionPanel->SetAvailable(!Capture.CaptureSettings.isEmpty());
+    SyncResolutionTrackBar();
   }
   // No longer true; the icon stays in sight until the camera runs.
   if (CameraState.CameraFault == TCameraFault::NotFound && !Capture.CaptureSettings.isEmpty())
-    CalloutCauseEnded(TCalloutCause::CameraFault);
+    Callout->CauseEnded(TCalloutCause::CameraFault);
 }
 
 void TQuenvaleMainForm::NoteCameraFrame(bool converted) {
@@ -103,13 +81,13 @@ void TQuenvaleMainForm::NoteCameraFrame(bool converted) {
   if (CameraState.CameraFault == TCameraFault::None) return;
   // Running again: the warning no longer holds.
   CameraState.CameraFault = TCameraFault::None;
-  CalloutCauseEnded(TCalloutCause::CameraFault);
+  Callout->CauseEnded(TCalloutCause::CameraFault);
 }
 
 void TQuenvaleMainForm::CameraWatchdogTimerTimer() {
   KeepCameraIconInSight();
   // After a resize the callout's place above the camera icon has moved.
-  if (ui_->WarningCalloutRectangle->Visible()) FitWarningCallout();
+  if (Callout->IsShowing()) Callout->Fit();
   switch (CameraState.Watchdog.Check()) {
     case FrameWatchdog::Verdict::Fine:
       return;
@@ -167,28 +145,10 @@ void TQuenvaleMainForm::ApplyCameraLook() {
   canvas.EndScene();
   Pipeline.ClearOutput();
   ui_->OutputRectangle->update();
-  ShowWarning(CameraFaultText(CameraState.CameraFault), TCalloutCause::CameraFault);
+  Callout->Show(CameraFaultText(CameraState.CameraFault), TCalloutCause::CameraFault);
 }
 
 void TQuenvaleMainForm::KeepCameraIconInSight() {
   if (CameraState.CameraFault == TCameraFault::None || Panels.OpenPanel != TPanel::None) return;
   Icons->KeepInSight(kCamera);
-}
-
-void TQuenvaleMainForm::FitWarningCallout() {
-  const int margin = 16;
-  const float pointer = ui_->WarningCalloutRectangle->CalloutLength;
-  const int maxWidth = std::max(120, width() - 2 * margin);
-  const QRect text =
-      QFontMetrics(ui_->WarningText->font())
-          .boundingRect(QRect(0, 0, maxWidth - 2 * margin, 10000),
-                        Qt::AlignCenter | Qt::TextWordWrap, ui_->WarningText->text());
-  const int w = std::min(maxWidth, text.width() + 2 * margin);
-  const int h = text.height() + margin;
-  ui_->WarningCalloutRectangle->SetSize(float(w), float(h) + pointer);
-  ui_->WarningText->setGeometry(0, 0, w, h);
-  // Its pointer rests on the camera icon, which shows the camera's state.
-  const double iconTop = Icons->RestingTop(kCamera, width(), height());
-  const double y = std::max(4.0, iconTop - h - pointer - 2);
-  ui_->WarningCalloutRectangle->SetPosition(float((width() - w) / 2), float(y));
 }

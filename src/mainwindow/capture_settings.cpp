@@ -1,9 +1,6 @@
 // The catalogue of capture resolutions, the setting in force and the choice of camera.
-#include <QSignalBlocker>
-
 #include "mainwindow/catalogue.h"
 #include "mainwindow/quenvale_main_form.h"
-#include "ui_quenvale_main_form.h"
 
 void TQuenvaleMainForm::LoadCaptureSettings() {
   Capture.CaptureSettings = CameraComponent->GetAvailableCaptureSettings();
@@ -11,13 +8,7 @@ void TQuenvaleMainForm::LoadCaptureSettings() {
   Capture.PreferredSetting = catalogue.PreferredSetting;
   Capture.ResolutionSettings = std::move(catalogue.ResolutionSettings);
   Capture.LastResolutionIndex = catalogue.LastResolutionIndex;
-  // Without settings the labels keep the lines they had.
-  if (!Capture.CaptureSettings.isEmpty()) Capture.ResolutionLabels = std::move(catalogue.Labels);
-  {
-    const QSignalBlocker detach(ui_->CameraResolutionsTrackBar);
-    ui_->CameraResolutionsTrackBar->SetMin(0);
-    ui_->CameraResolutionsTrackBar->SetMax(float(Capture.LastResolutionIndex));
-  }
+  ResolutionPanel->ShowCatalogue(catalogue.Labels, Capture.LastResolutionIndex);
   ApplyCaptureSetting();
 }
 
@@ -60,12 +51,7 @@ void TQuenvaleMainForm::SyncResolutionTrackBar() {
   if (found < 0 && Capture.UseDefaultSetting)
     found = NearestResolutionIndex(Capture.ResolutionSettings, Capture.LastResolutionIndex,
                                    inForce.Width, inForce.Height);
-  if (found < 0) return;
-  if (found < Capture.ResolutionLabels.size())
-    ui_->CameraResolutionsLabel->setText(Capture.ResolutionLabels.at(found));
-  const QSignalBlocker detach(ui_->CameraResolutionsTrackBar);
-  ui_->CameraResolutionsTrackBar->SetValue(
-      float(TrackValueForResolutionIndex(found, Capture.LastResolutionIndex)));
+  if (found >= 0) ResolutionPanel->ShowEntry(found);
 }
 
 void TQuenvaleMainForm::SelectCamera(TCameraKind kind) {
@@ -85,9 +71,4 @@ void TQuenvaleMainForm::SelectFrontCamera() {
 
 void TQuenvaleMainForm::SelectBackCamera() {
   SelectCamera(TCameraKind::BackCamera);
-}
-
-int TQuenvaleMainForm::TrackIndex() const {
-  return ResolutionIndexForTrackValue(ui_->CameraResolutionsTrackBar->Value(),
-                                      Capture.LastResolutionIndex);
 }

@@ -20,19 +20,3 @@ ControlBox PressedIconBox(const ControlBox& icon, float scale, IconPlacement& pl
   pressed.Y = float(placement.CentreY - double(icon.Height) * 0.5 * double(scale));
   return pressed;
 }
-
-SettingsPanelLayout LayoutSettingsPanel(double viewWidth, double viewHeight, float trackWidth,
-                                        float trackHeight, float labelX, float labelY,
-                                        float labelHeight, float okWidth, float okHeight) {
-  SettingsPanelLayout l;
-  l.TrackBar = {float(viewWidth * 0.5 - double(trackWidth) * 0.5),
-                float(viewHeight * 0.5 - double(trackHeight) * 0.5), trackWidth, trackHeight};
-  l.Strip.Width = trackWidth;
-  l.LabelWidth = trackWidth - labelX;
-  l.Strip.Height = labelHeight + labelY;
-  l.Strip.X = l.TrackBar.X;
-  l.Strip.Y = float(double(l.TrackBar.Y) - double(trackHeight) - 10);
-  l.OKButton = {float(viewWidth * 0.5 - double(okWidth) * 0.5),
-                float(double(l.TrackBar.Y) + double(trackHeight) + 10), okWidth, okHeight};
-  return l;
-}

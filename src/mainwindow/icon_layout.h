@@ -26,14 +26,3 @@ ControlBox LayoutIcon(double viewWidth, double viewHeight, double viewLongSide, 
 // Where a press of `scale` puts an icon so that it grows about its centre; also fills the
 // placement's centre and resting position.
 ControlBox PressedIconBox(const ControlBox& icon, float scale, IconPlacement& placement);
-
-// The settings panel: label strip above the centred track bar and the OK button below it.
-struct SettingsPanelLayout {
-  ControlBox TrackBar;
-  ControlBox Strip;
-  float LabelWidth = 0;
-  ControlBox OKButton;
-};
-SettingsPanelLayout LayoutSettingsPanel(double viewWidth, double viewHeight, float trackWidth,
-                                        float trackHeight, float labelX, float labelY,
-                                        float labelHeight, float okWidth, float okHeight);

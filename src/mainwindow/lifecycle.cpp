@@ -20,16 +20,6 @@ TQuenvaleMainForm::TQuenvaleMainForm(QWidget* owner, TQuenvaleMainFormServices s
   BindDescription();
   SetUpCameraState();
 
-  ui_->AboutMemo->resize(400, 200);
-  // Track bar: only the user's changes may reach its handlers.
-  {
-    const QSignalBlocker detach(ui_->CameraResolutionsTrackBar);
-    ui_->CameraResolutionsTrackBar->setTracking(false);
-    ui_->CameraResolutionsTrackBar->setPageStep(1);  // an entry a step, whichever key
-    ui_->CameraResolutionsTrackBar->SetMin(1);
-    ui_->CameraResolutionsTrackBar->SetMax(1);
-  }
-  ui_->CameraResolutionsTrackBar->setCursor(Qt::PointingHandCursor);
   CameraComponent->SetKind(TCameraKind::FrontCamera);
   CameraComponent->SetCaptureSettingPriority(TVideoCaptureSettingPriority::Resolution);
   LoadCaptureSettings();
@@ -79,6 +69,7 @@ void TQuenvaleMainForm::BindDescription() {
   connect(Icons, &IconRow::ButtonsVisibleTimerTicked, this,
           &TQuenvaleMainForm::ButtonsVisibleTimerTimer);
   for (TRectangle* r : findChildren<TRectangle*>()) r->AdoptWidgetGeometry();
+  MakePanels();
 
   const auto makeTimer = [this](int intervalMs, void (TQuenvaleMainForm::*handler)()) {
     auto* timer = new QTimer(this);
@@ -87,9 +78,7 @@ void TQuenvaleMainForm::BindDescription() {
     connect(timer, &QTimer::timeout, this, handler);
     return timer;
   };
-  Panels.WarningTimer = makeTimer(100, &TQuenvaleMainForm::WarningTimerTimer);
   Lifecycle.ExitCameraTimer = makeTimer(100, &TQuenvaleMainForm::ExitCameraTimerTimer);
-  Panels.PermissionsChangedTimer = makeTimer(100, &TQuenvaleMainForm::PermissionsChangedTimerTimer);
 
   using namespace std::placeholders;
   OnCloseQuery = std::bind(&TQuenvaleMainForm::FormCloseQuery, this, _1, _2);
@@ -98,14 +87,9 @@ void TQuenvaleMainForm::BindDescription() {
   SetKeyPreview(true);
   OnResize = std::bind(&TQuenvaleMainForm::FormResize, this, _1);
   ui_->OutputRectangle->OnClick = std::bind(&TQuenvaleMainForm::OutputRectangleClick, this, _1);
-  ui_->CameraResolutionsTrackBar->OnChange =
-      std::bind(&TQuenvaleMainForm::CameraResolutionsTrackBarChange, this, _1);
-  ui_->CameraResolutionsTrackBar->OnTracking =
-      std::bind(&TQuenvaleMainForm::CameraResolutionsTrackBarTracking, this, _1);
   // The capture thread waits in the handler while the GUI thread takes the frame.
   connect(CameraComponent.get(), &::CameraComponent::sampleBufferReady, this,
           &TQuenvaleMainForm::CameraComponentSampleBufferReady, Qt::DirectConnection);
-  connect(ui_->OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(ui_->OKButton); });
 }
 
 void TQuenvaleMainForm::ApplyTextSizes() {

@@ -14,11 +14,3 @@ enum PressCode : std::int32_t {
 
 // The panel over the picture. At most one is open; while one is, the icons are hidden.
 enum class TPanel { None, Settings, About };
-
-// What a callout says. A message fades after a while; one about a condition also goes as soon as
-// the condition ends.
-enum class TCalloutCause {
-  Message,
-  CameraOff,    // the camera is off: goes when it starts
-  CameraFault,  // the camera failed: goes when it runs again
-};

@@ -17,10 +17,13 @@
 #include "framework/form.h"
 #include "framework/imagebook.h"
 #include "framework/stopwatch.h"
+#include "mainwindow/about_panel.h"
 #include "mainwindow/breakable_path.h"
+#include "mainwindow/callout.h"
 #include "mainwindow/icon_layout.h"
 #include "mainwindow/icon_row.h"
 #include "mainwindow/overlay.h"
+#include "mainwindow/resolution_panel.h"
 #include "pipeline/frame_pipeline.h"
 
 namespace Ui {
@@ -51,7 +54,10 @@ class VirtualCamera;
 //   capture_settings.cpp Capture      the resolution catalogue and the choice of camera
 //   icon_row.cpp         Icons        the round icons (IconRow: their widgets, timer, presses)
 //   icon_buttons.cpp                  what a click on each icon does
-//   panels.cpp           Panels       the resolution chooser, the About text, the callout
+//   panels.cpp           Panels       which panel is open; joins the parts below
+//     resolution_panel.cpp ResolutionPanel  the resolution chooser's widgets and catalogue
+//     about_panel.cpp      AboutPanel   the About text
+//     callout.cpp          Callout      the warning callout, its timers and its cause
 //   camera_state.cpp     CameraState  faults, the frame watchdog and the camera's look
 //   snapshot.cpp         Snapshots    S saves the picture shown
 //   recording.cpp        Recording    Ctrl+R records what is shown
@@ -59,8 +65,8 @@ class VirtualCamera;
 //   shortcuts.cpp, start_options.cpp  keys and command-line options, through the roles above
 // A role's functions keep to its struct and its widgets, and read the others' state. The output's
 // clearing, the icons' hold time and the callout are asked of their owner (Pipeline.ClearOutput,
-// Icons->RestartIconHold, HideWarning). The camera owns on/off, front/back and the setting in
-// force: the window asks it, and the camera's look follows its started, stopped and failed events.
+// Icons->RestartIconHold, Callout). The camera owns on/off, front/back and the setting in force:
+// the window asks it, and the camera's look follows its started, stopped and failed events.
 class TQuenvaleMainForm : public TForm {
   Q_OBJECT
  public:
@@ -178,26 +184,23 @@ class TQuenvaleMainForm : public TForm {
   void SelectFrontCamera();
   void SelectBackCamera();
   void SelectCamera(TCameraKind kind);
-  int TrackIndex() const;
 
   // ---- Icon buttons ----
   // Runs the click handler of the icon, as its click or its key.
   void RunIconClick(PressCode icon, QObject* sender);
 
   // ---- Panels ----
+  // Makes the panels and the callout from their widgets, and joins their signals.
+  void MakePanels();
   void SetUpPanels();
   void LayoutSettingsPanel();
-  // Sizes and centres the About text to what it says.
   void FitAboutPanel();
-  // Sets the panels' widgets from OpenPanel. An open panel hides the icons; every change of panel
-  // stops the icons' auto-hide and restarts their hold time.
+  // Opens the panel of OpenPanel and closes the other. An open panel hides the icons; every
+  // change of panel stops the icons' auto-hide and restarts their hold time.
   void ApplyPanelState();
   void CancelPanels();
-  // Shows `text` in the warning callout; it holds, then fades on WarningTimer.
-  void ShowWarning(const QString& text, TCalloutCause cause = TCalloutCause::Message);
-  void HideWarning();
-  // Hides the callout if it tells of `cause`, which has ended.
-  void CalloutCauseEnded(TCalloutCause cause);
+  // Where the callout's pointer ends: just above the camera icon, which shows the camera's state.
+  double CalloutAnchorTop() const;
 
   // ---- Camera state ----
   void SetUpCameraState();
@@ -214,7 +217,6 @@ class TQuenvaleMainForm : public TForm {
   // camera would not stop.
   void ApplyCameraLook();
   void KeepCameraIconInSight();
-  void FitWarningCallout();
 
   // ---- State, by role. A role's functions write its own struct and read the others. ----
 
@@ -255,7 +257,6 @@ class TQuenvaleMainForm : public TForm {
     QVector<TVideoCaptureSetting> CaptureSettings;
     QVector<TVideoCaptureSetting> ResolutionSettings;
     int LastResolutionIndex = 0;
-    QStringList ResolutionLabels;
     TVideoCaptureSetting PreferredSetting;
     TVideoCaptureSetting ChosenSetting;
     bool UseDefaultSetting = true;
@@ -264,18 +265,16 @@ class TQuenvaleMainForm : public TForm {
   // The round icons over the picture; a child of the window, made with its widgets.
   IconRow* Icons = nullptr;
 
-  struct TPanels {
-    static constexpr int AboutWidth = 400;       // of the About text, in a window wide enough
-    static constexpr int WarningHoldTicks = 50;  // of WarningTimer before the callout fades
+  // The parts over the picture; each owns its widgets, and its timers.
+  std::unique_ptr<::ResolutionPanel> ResolutionPanel;
+  std::unique_ptr<::AboutPanel> AboutPanel;
+  std::unique_ptr<WarningCallout> Callout;
 
-    QTimer* WarningTimer = nullptr;
-    QTimer* PermissionsChangedTimer = nullptr;
+  struct TPanels {
     TPanel OpenPanel = TPanel::None;
+    // The camera as it was when the settings panel last opened with a camera, for Cancel.
     TVideoCaptureSetting SettingBeforeSettings;
     bool ActiveBeforeSettings = false;
-    bool ResolutionChanged = false;
-    int WarningTicks = 0;
-    TCalloutCause WarningCause = TCalloutCause::Message;
   } Panels;
 
   struct TCameraState {

@@ -5,7 +5,6 @@
 #include "desktop/video_recorder.h"
 #include "framework/synchronize.h"
 #include "mainwindow/quenvale_main_form.h"
-#include "ui_quenvale_main_form.h"
 
 namespace {
 
@@ -65,7 +64,7 @@ void TQuenvaleMainForm::ToggleRecording() {
 void TQuenvaleMainForm::StartRecording() {
   const TBitmap* shown = CameraComponent->Active() ? Pipeline.LastShownPicture() : nullptr;
   if (!shown || shown->IsEmpty()) {
-    ShowWarning(tr("No camera running: turn the camera on to record."), TCalloutCause::CameraOff);
+    Callout->Show(tr("No camera running: turn the camera on to record."), TCalloutCause::CameraOff);
     return;
   }
   VideoRecorderOptions options;
@@ -83,7 +82,7 @@ void TQuenvaleMainForm::StartRecording() {
       },
       &failure);
   if (!recorder) {
-    ShowWarning(NotRecordedText(failure));
+    Callout->Show(NotRecordedText(failure));
     return;
   }
   Recording.Recorder = std::move(recorder);
@@ -111,16 +110,13 @@ void TQuenvaleMainForm::RecordingTimerTimer() {
     return;
   }
   // Another message is read first; the count comes back once it has been held.
-  const bool otherMessage = ui_->WarningCalloutRectangle->Visible() &&
-                            ui_->WarningText->text() != Recording.Callout &&
-                            Panels.WarningTicks <= Panels.WarningHoldTicks;
-  if (otherMessage && !Recording.Callout.isEmpty()) return;
+  if (!Recording.Callout.isEmpty() && Callout->HoldsOtherThan(Recording.Callout)) return;
   const std::int64_t seconds = Recording.Watch.ElapsedMilliseconds() / 1000;
   //: A running count of the time recorded: %1 minutes, %2 seconds, as in "Recording 1:05".
   Recording.Callout =
       tr("Recording %1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
   // Shown afresh on every tick, so it never fades while the recording runs.
-  ShowWarning(Recording.Callout);
+  Callout->Show(Recording.Callout);
 }
 
 void TQuenvaleMainForm::RecordingFinished(const RecordingResult& result) {
@@ -139,5 +135,5 @@ void TQuenvaleMainForm::RecordingFinished(const RecordingResult& result) {
   if (CameraState.CameraFault != TCameraFault::None)
     //: Two messages in one callout: %1 why the camera stopped, %2 where the video went.
     text = tr("%1. %2").arg(CameraFaultText(CameraState.CameraFault), text);
-  ShowWarning(text);
+  Callout->Show(text);
 }

@@ -17,10 +17,7 @@ bool TQuenvaleMainForm::HandleShortcut(quint16 key, Qt::KeyboardModifiers shift)
   if (settings && (key == vkLeft || key == vkRight || key == vkUp || key == vkDown ||
                    key == vkPrior || key == vkNext)) {
     // One entry a step, held or not, whichever control has the focus.
-    if (ui_->CameraResolutionsTrackBar->isEnabled())
-      ui_->CameraResolutionsTrackBar->triggerAction(key == vkRight || key == vkUp || key == vkPrior
-                                                        ? QAbstractSlider::SliderSingleStepAdd
-                                                        : QAbstractSlider::SliderSingleStepSub);
+    ResolutionPanel->StepThumb(key == vkRight || key == vkUp || key == vkPrior);
     return true;
   }
   const PressCode icon = Icons->IconForKey(key);
@@ -30,7 +27,7 @@ bool TQuenvaleMainForm::HandleShortcut(quint16 key, Qt::KeyboardModifiers shift)
   // A held key repeats: one picture, one toggle, whatever the keyboard's repeat rate.
   if (KeyAutoRepeat()) return true;
   if (applies) {
-    OKButtonClick(ui_->OKButton);
+    OKButtonClick(ResolutionPanel.get());
     return true;
   }
   if (key == 'S') {
@@ -60,18 +57,6 @@ void TQuenvaleMainForm::SetUpAccessibility() {
            "The camera picture. Snake view shows only what moves, human view the plain picture. "
            "Click to show the icons or to close a panel. S saves the picture, Ctrl+R records a "
            "video.")},
-      {ui_->CameraResolutionsTrackBar, QT_TR_NOOP("Resolution"),
-       QT_TR_NOOP("Chooses the capture resolution, smallest at the left. The arrow keys move it, "
-                  "OK applies it, a click on the picture cancels.")},
-      {ui_->CameraResolutionsLabel, QT_TR_NOOP("Resolution under the thumb"),
-       QT_TR_NOOP("The width and height of the resolution the thumb is on.")},
-      {ui_->CameraResolutionsRectangle, QT_TR_NOOP("Resolution chooser"),
-       QT_TR_NOOP("Shows the resolution under the thumb of the track bar below.")},
-      {ui_->OKButton, QT_TR_NOOP("OK"), QT_TR_NOOP("Applies the chosen resolution.")},
-      {ui_->AboutMemo, QT_TR_NOOP("About Quenvale"),
-       QT_TR_NOOP("What Quenvale is about. Click the picture to close it.")},
-      {ui_->WarningCalloutRectangle, QT_TR_NOOP("Message"),
-       QT_TR_NOOP("A message from Quenvale; it fades after a while.")},
   };
   InstallAccessibleRectangles();
   Icons->SetUpAccessibility();

@@ -18,8 +18,8 @@ QImage TQuenvaleMainForm::ShownPicture() {
 void TQuenvaleMainForm::TakeSnapshot() {
   const QImage picture = CameraComponent->Active() ? ShownPicture() : QImage();
   if (picture.isNull()) {
-    ShowWarning(tr("No camera running: turn the camera on to save a picture."),
-                TCalloutCause::CameraOff);
+    Callout->Show(tr("No camera running: turn the camera on to save a picture."),
+                  TCalloutCause::CameraOff);
     return;
   }
   const QString folder = Snapshots.Folder.isEmpty() ? SnapshotFolder() : Snapshots.Folder;
@@ -39,19 +39,19 @@ void TQuenvaleMainForm::SnapshotDone(const SnapshotResult& result) {
   switch (result.status) {
     case SnapshotResult::Status::Saved:
       //: %1 is the file's path.
-      ShowWarning(tr("Picture saved to %1").arg(BreakablePath(result.path)));
+      Callout->Show(tr("Picture saved to %1").arg(BreakablePath(result.path)));
       break;
     case SnapshotResult::Status::FolderNotWritable:
       //: %1 is the folder's path.
-      ShowWarning(tr("Picture not saved: the folder %1 cannot be written to.")
-                      .arg(BreakablePath(result.folder)));
+      Callout->Show(tr("Picture not saved: the folder %1 cannot be written to.")
+                        .arg(BreakablePath(result.folder)));
       break;
     case SnapshotResult::Status::DiskFull:
-      ShowWarning(tr("Picture not saved: the disk is full."));
+      Callout->Show(tr("Picture not saved: the disk is full."));
       break;
     case SnapshotResult::Status::Failed:
       //: %1 is the reason, as the system gives it.
-      ShowWarning(tr("Picture not saved: %1").arg(result.error));
+      Callout->Show(tr("Picture not saved: %1").arg(result.error));
       break;
   }
 }

@@ -2,7 +2,6 @@
 // size, the card it shows while the camera is off, and what the window says about it.
 #include "desktop/virtual_camera.h"
 #include "mainwindow/quenvale_main_form.h"
-#include "ui_quenvale_main_form.h"
 
 namespace {
 
@@ -73,7 +72,7 @@ void TQuenvaleMainForm::StartVirtualCamera() {
       qCWarning(lcVirtualCamera).noquote() << text;
     else
       qCWarning(lcVirtualCamera).noquote() << text << "(" + detail + ")";
-    ShowWarning(text);
+    Callout->Show(text);
     return;
   }
   VirtualCamera.Node = std::move(node);
@@ -82,8 +81,8 @@ void TQuenvaleMainForm::StartVirtualCamera() {
   ShowVirtualCameraCard();
   VirtualCamera.Timer->start();
   //: %1 is the virtual camera's name as other programs list it, "Quenvale motion camera".
-  ShowWarning(tr("Virtual camera on: other programs can now choose “%1” as their camera")
-                  .arg(options.description));
+  Callout->Show(tr("Virtual camera on: other programs can now choose “%1” as their camera")
+                    .arg(options.description));
 }
 
 void TQuenvaleMainForm::StopVirtualCamera(const QString& said) {
@@ -92,7 +91,7 @@ void TQuenvaleMainForm::StopVirtualCamera(const QString& said) {
   // Off the road before it goes: the road never hands a picture to a node that is gone.
   Pipeline.RemoveOutput(VirtualCamera.Node.get());
   VirtualCamera.Node.reset();
-  if (!said.isEmpty()) ShowWarning(said);
+  if (!said.isEmpty()) Callout->Show(said);
 }
 
 void TQuenvaleMainForm::VirtualCameraTimerTimer() {

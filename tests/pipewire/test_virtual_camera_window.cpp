@@ -68,7 +68,7 @@ class VirtualCameraWindow : public MainFormTest {
   PipeWireSession& Session() { return *PipeWireEnvironment::Session(); }
   void Key(Qt::Key key) { QTest::keyClick(&form(), key); }
   QString Callout() {
-    return ui().WarningCalloutRectangle->Visible() ? ui().WarningText->text() : QString();
+    return A::Callout(form()).IsShowing() ? A::Callout(form()).Text() : QString();
   }
   ::VirtualCamera* Node() { return A::VirtualCameraNode(form()); }
   // The camera on, and a frame with the square against one without: it moved in.

@@ -37,17 +37,10 @@ struct TQuenvaleMainFormAccess {
   QUENVALE_FIELD(Capture, CaptureSettings)
   QUENVALE_FIELD(Capture, ResolutionSettings)
   QUENVALE_FIELD(Capture, LastResolutionIndex)
-  QUENVALE_FIELD(Capture, ResolutionLabels)
   QUENVALE_FIELD(Capture, PreferredSetting)
   QUENVALE_FIELD(Capture, ChosenSetting)
   QUENVALE_FIELD(Capture, UseDefaultSetting)
-  QUENVALE_FIELD(Panels, WarningTimer)
-  QUENVALE_FIELD(Panels, PermissionsChangedTimer)
-  QUENVALE_FIELD(Panels, SettingBeforeSettings)
-  QUENVALE_FIELD(Panels, ActiveBeforeSettings)
-  QUENVALE_FIELD(Panels, ResolutionChanged)
   QUENVALE_FIELD(Panels, OpenPanel)
-  QUENVALE_FIELD(Panels, WarningTicks)
 #undef QUENVALE_FIELD
 
   // The icon row, which the tests drive through its own methods.
@@ -93,8 +86,12 @@ struct TQuenvaleMainFormAccess {
   static void SelectBackCamera(TQuenvaleMainForm& f) {
     f.SelectBackCamera();
   }
-  static void ShowWarning(TQuenvaleMainForm& f, const QString& text) {
-    f.ShowWarning(text);
+  // The parts over the picture, to drive through their own methods.
+  static WarningCallout& Callout(TQuenvaleMainForm& f) {
+    return *f.Callout;
+  }
+  static ::ResolutionPanel& ResolutionPanel(TQuenvaleMainForm& f) {
+    return *f.ResolutionPanel;
   }
   // The published virtual camera; null while it is off.
   static ::VirtualCamera* VirtualCameraNode(TQuenvaleMainForm& f) {
