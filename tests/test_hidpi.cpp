@@ -49,6 +49,10 @@ TEST_F(HiDpiTest, APictureAtItsOwnSizeInDevicePixelsShowsEveryPixel) {
         ASSERT_EQ(store->pixel(x, 120 + y), frame.pixel(x, y)) << x << "," << y;
       }
   EXPECT_EQ(store->pixel(640, 119), TAlphaColors::Black);  // letterbox bar
+  // A paint without a frame shows the same device pixels.
+  const QImage framed = store->copy();
+  form().repaint();
+  EXPECT_EQ(*store, framed);
 
   // On screen too, above the icons: the window's rendering has the frame's pixels, no 2 x 2
   // blocks.

@@ -185,6 +185,37 @@ TEST_F(PictureInPlace, OutputsAndSnapshotsTakeThePictureWithoutIcons) {
   A::Pipeline(form()).RemoveOutput(&output);
 }
 
+TEST_F(PictureInPlace, AWindowNotShownStillFeedsTheOutputsAndShowsTheFrameWhenBack) {
+  Start({640, 480}, {640, 480}, true, false);
+  Keeper output;
+  A::Pipeline(form()).AddOutput(&output);
+  form().hide();
+  const QImage first = Noise(640, 480, 7, 255);
+  const QImage second = Noise(640, 480, 8, 255);
+  camera_->DeliverFrame(first);
+  camera_->DeliverFrame(second);
+  const QImage expected = ExpectedMotion(second, first);
+  EXPECT_EQ(output.last.convertToFormat(QImage::Format_RGB32), expected);
+  form().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+  const std::vector<QRect> overlays = Overlays();
+  EXPECT_TRUE(WaitFor(
+      [&] { return Without(OnScreen(), overlays) == Without(expected, overlays); }, 2000));
+  EXPECT_EQ(ShownPicture(), expected);
+  A::Pipeline(form()).RemoveOutput(&output);
+}
+
+TEST_F(PictureInPlace, AFaultBlacksThePictureOnScreen) {
+  Start({640, 480}, {640, 480}, true, false);
+  camera_->DeliverFrame(Noise(640, 480, 9, 255));
+  camera_->DeliverFrame(Noise(640, 480, 10, 255));
+  ASSERT_NE(WindowPixel(5, 5), TAlphaColors::Black);
+  camera_->Fail(TCameraFault::Disconnected);
+  // No frozen frame, not even where no icon or callout lies.
+  EXPECT_TRUE(WaitFor([&] { return WindowPixel(5, 5) == TAlphaColors::Black; }, 2000));
+  EXPECT_EQ(WindowPixel(635, 475), TAlphaColors::Black);
+}
+
 // A store with alpha (a translucent window's) holds transparent pixels until the picture is
 // written there: every pixel written must come out opaque, with the colours an opaque store gets.
 class PixelsWithAlpha : public ::testing::TestWithParam<PlaceCase> {

@@ -118,11 +118,11 @@ void TRectangle::UpdateOpaque() {
 }
 
 void TRectangle::FillBitmapChanged(const QRect& area) {
-  // Brought up to date by the paint under way, which draws it next.
-  if (inPaintHook_) return;
   // A stretched fill repaints only where its bitmap changed: a video picture letterboxed in
   // the window leaves the bars alone.
   UpdateOpaque();
+  // Brought up to date by the paint under way, which draws it next.
+  if (inPaintHook_) return;
   const QSize size = fillBitmap_.Image().size();
   if (fillKind_ != TBrushKind::Bitmap || wrapMode_ != TWrapMode::TileStretch || size.isEmpty() ||
       area.contains(QRect(QPoint(0, 0), size))) {
