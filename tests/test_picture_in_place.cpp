@@ -199,8 +199,8 @@ TEST_F(PictureInPlace, AWindowNotShownStillFeedsTheOutputsAndShowsTheFrameWhenBa
   form().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
   const std::vector<QRect> overlays = Overlays();
-  EXPECT_TRUE(WaitFor(
-      [&] { return Without(OnScreen(), overlays) == Without(expected, overlays); }, 2000));
+  EXPECT_TRUE(
+      WaitFor([&] { return Without(OnScreen(), overlays) == Without(expected, overlays); }, 2000));
   EXPECT_EQ(ShownPicture(), expected);
   A::Pipeline(form()).RemoveOutput(&output);
 }
