@@ -1,6 +1,8 @@
 // The floor under the whole program's figure: a bare Qt widget that repaints a 640 x 480 picture
-// for every frame of a camera, through the same kind of blocking hand-over to the GUI thread, and
-// does no pixel work at all. What it costs, any Qt Widgets program that shows every frame costs.
+// for every frame of a camera, through the same kind of blocking hand-over to the GUI thread and
+// the program's own way of painting a frame (a synchronous repaint whose paint may write straight
+// into the window's pixels), and does no pixel work at all. What it costs, any Qt Widgets program
+// that shows every frame costs.
 //
 //   quenvale_paint_floor CAPS     e.g. "video/x-raw,format=YUY2,width=640,height=480"
 //
@@ -10,31 +12,50 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QImage>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QWidget>
 #include <atomic>
 #include <cstdio>
 #include <thread>
 
+#include "framework/controls.h"
+
 namespace {
 
 class FloorView : public QWidget {
  public:
-  FloorView() : picture_(640, 480, QImage::Format_RGB32) {
-    picture_.fill(Qt::black);
-    // Opaque, as the program's picture is: Qt draws nothing under it.
-    setAttribute(Qt::WA_OpaquePaintEvent);
+  FloorView() : picture_(new TRectangle(this)) {
     setWindowTitle(QStringLiteral("Quenvale paint floor"));
-    resize(picture_.size());
+    setFixedSize(640, 480);
+    // Opaque, as the program's picture is: Qt draws nothing under it.
+    picture_->SetStrokeKind(TBrushKind::None);
+    picture_->SetFillKind(TBrushKind::Bitmap);
+    picture_->SetFillWrapMode(TWrapMode::TileStretch);
+    picture_->FillBitmap().Reshape(640, 480, TPixelFormat::RGB32);
+    picture_->FillBitmap().SetSize(640, 480);
+    picture_->SetSize(640, 480);
+    // A frame's paint leaves the pixels as they are; any other paint shows the black bitmap.
+    picture_->OnPaintPixels = [this](TBitmap* pixels, const QRegion&) {
+      if (!pending_ || pixels == nullptr) return false;
+      pending_ = false;
+      Count();
+      return true;
+    };
     clock_.start();
   }
 
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
+  void Frame() {
+    pending_ = true;
+    picture_->repaint();
+    // Not painted in place: shown by a later paint, as the program does then.
+    if (pending_) {
+      pending_ = false;
+      picture_->update();
+      Count();
+    }
+  }
+
+ private:
+  void Count() {
     // The pictures it shows a second, to see that it keeps up with the camera.
     if (++painted_ % 300 == 0) {
       std::printf("paint floor: 300 pictures in %.2f s\n", double(clock_.restart()) / 1000);
@@ -42,8 +63,8 @@ class FloorView : public QWidget {
     }
   }
 
- private:
-  QImage picture_;
+  TRectangle* picture_;
+  bool pending_ = false;
   QElapsedTimer clock_;
   long painted_ = 0;
 };
@@ -54,7 +75,7 @@ GstFlowReturn OnNewSample(GstAppSink* sink, gpointer data) {
   auto* view = static_cast<FloorView*>(data);
   // Held until the GUI thread has taken the frame, as the program's camera is.
   QMetaObject::invokeMethod(
-      view, [view] { view->update(); }, Qt::BlockingQueuedConnection);
+      view, [view] { view->Frame(); }, Qt::BlockingQueuedConnection);
   gst_sample_unref(sample);
   return GST_FLOW_OK;
 }

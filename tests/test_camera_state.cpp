@@ -116,7 +116,7 @@ class CameraStateTest : public MainFormTest {
     return ui().CameraIconRectangle->FillBitmap().ToImage() == image.ToImage();
   }
   bool OutputIsBlack() {
-    const QImage out = form().OutputBitmap().ToImage();
+    const QImage out = ShownPicture();
     for (int y = 0; y < out.height(); y += 7)
       for (int x = 0; x < out.width(); x += 7)
         if ((out.pixel(x, y) & 0xFFFFFF) != 0) return false;

@@ -92,7 +92,8 @@ class FramePipelineTest : public MainFormTest {
   void Deliver(const QImage& frame) { camera_->DeliverFrame(frame); }
   const TBitmap& Motion() { return A::Motion(form()); }
   TBitmap& Previous() { return *A::PreviousBitmap(form()); }
-  TAlphaColor OutputAt(int x, int y) { return form().OutputBitmap().Pixel(x, y); }
+  // What the window shows there, away from the icons.
+  TAlphaColor OutputAt(int x, int y) { return WindowPixel(x, y); }
 
   // A frame whose left half and right half differ.
   static QImage TwoHalves(int w, int h, TAlphaColor left, TAlphaColor right) {
@@ -169,17 +170,14 @@ TEST_F(FramePipelineTest, EachRaisedFlagClearsOnce) {
   EXPECT_FALSE(A::ResizePending(form()));
 
   // Paint into a bar by hand; only a raised flag clears it again.
-  TCanvas& canvas = form().OutputBitmap().Canvas();
-  canvas.BeginScene();
-  canvas.Clear(MakeColor(0, 255, 0));
-  canvas.EndScene();
+  QImage* store = WindowStore();
+  ASSERT_NE(store, nullptr);
+  store->setPixel(5, 5, MakeColor(0, 255, 0));
   Deliver(SolidFrame(640, 480, TAlphaColors::White));
   EXPECT_EQ(OutputAt(5, 5), MakeColor(0, 255, 0));
 
   for (bool* flag : {&A::ClearOutputPending(form()), &A::ResizePending(form())}) {
-    canvas.BeginScene();
-    canvas.Clear(MakeColor(0, 255, 0));
-    canvas.EndScene();
+    store->setPixel(5, 5, MakeColor(0, 255, 0));
     *flag = true;
     Deliver(SolidFrame(640, 480, TAlphaColors::White));
     EXPECT_EQ(OutputAt(5, 5), TAlphaColors::Black);

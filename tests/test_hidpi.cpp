@@ -36,13 +36,23 @@ TEST_F(HiDpiTest, APictureAtItsOwnSizeInDevicePixelsShowsEveryPixel) {
   // The window keeps its logical geometry; the output bitmap has its device pixels.
   EXPECT_EQ(form().ClientWidth(), 640);
   EXPECT_EQ(A::DestRect(form()), (TRectF{0, 60, 640, 420}));
-  const TBitmap& output = form().OutputBitmap();
-  ASSERT_EQ(output.Width(), 1280);
-  ASSERT_EQ(output.Height(), 960);
+  EXPECT_EQ(form().OutputBitmap().Width(), 1280);
+  EXPECT_EQ(form().OutputBitmap().Height(), 960);
+  const QImage* store = WindowStore();
+  ASSERT_NE(store, nullptr);
+  ASSERT_EQ(store->size(), QSize(1280, 960));
+  const QRect icon = ui().CameraIconRectangle->geometry();
+  const QRect iconPixels(icon.topLeft() * 2, icon.size() * 2);
   for (int y = 0; y < 720; ++y)
     for (int x = 0; x < 1280; ++x)
-      ASSERT_EQ(output.Pixel(x, 120 + y), frame.pixel(x, y)) << x << "," << y;
-  EXPECT_EQ(output.Pixel(640, 119), TAlphaColors::Black);  // letterbox bar
+      if (!iconPixels.contains(x, 120 + y)) {
+        ASSERT_EQ(store->pixel(x, 120 + y), frame.pixel(x, y)) << x << "," << y;
+      }
+  EXPECT_EQ(store->pixel(640, 119), TAlphaColors::Black);  // letterbox bar
+  // A paint without a frame shows the same device pixels.
+  const QImage framed = store->copy();
+  form().repaint();
+  EXPECT_EQ(*store, framed);
 
   // On screen too, above the icons: the window's rendering has the frame's pixels, no 2 x 2
   // blocks.

@@ -257,6 +257,19 @@ void TBitmap::Reshape(int width, int height, TPixelFormat format) {
   image_ = (width > 0 && height > 0) ? NewImage(width, height, ToQImageFormat(format)) : QImage();
 }
 
+void TBitmap::Borrow(const TBitmapData& pixels) {
+  Q_ASSERT(!canvas_ || !canvas_->InScene());
+  ++generation_;
+  if (pixels.Data == nullptr || pixels.Width <= 0 || pixels.Height <= 0 ||
+      pixels.PixelFormat == TPixelFormat::None) {
+    image_ = QImage();
+    return;
+  }
+  format_ = pixels.PixelFormat;
+  // A QImage of its own over the memory: never shared, so writing through it never detaches.
+  image_ = QImage(pixels.Data, pixels.Width, pixels.Height, pixels.Pitch, ToQImageFormat(format_));
+}
+
 void TBitmap::Assign(const TBitmap& source) {
   if (&source == this) return;
   if (source.IsEmpty()) {

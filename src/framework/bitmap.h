@@ -122,6 +122,11 @@ class TBitmap {
   // The content is undefined afterwards unless the buffer was kept: for writers that fill it all.
   void Reshape(int width, int height, TPixelFormat format);
 
+  // Shows `pixels` (RGB32 or ARGB32PM, someone else's memory) without copying them, so that they
+  // are read and written in place, until the next Borrow, SetSize or Reshape to another shape.
+  // Borrowing nothing ({}) leaves the bitmap empty.
+  void Borrow(const TBitmapData& pixels);
+
   void Assign(const TBitmap& source);
   void Assign(const QImage& source);
   void Swap(TBitmap& other) noexcept;

@@ -6,8 +6,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QProxyStyle>
+#include <QScopedValueRollback>
 
 #include <cmath>
+
+#include "framework/paint_pixels.h"
 
 TRectangle::TRectangle(QWidget* parent) : QWidget(parent) {
   fillBitmap_.OnChange = [this](const QRect& area) { FillBitmapChanged(area); };
@@ -118,6 +121,8 @@ void TRectangle::FillBitmapChanged(const QRect& area) {
   // A stretched fill repaints only where its bitmap changed: a video picture letterboxed in
   // the window leaves the bars alone.
   UpdateOpaque();
+  // Brought up to date by the paint under way, which draws it next.
+  if (inPaintHook_) return;
   const QSize size = fillBitmap_.Image().size();
   if (fillKind_ != TBrushKind::Bitmap || wrapMode_ != TWrapMode::TileStretch || size.isEmpty() ||
       area.contains(QRect(QPoint(0, 0), size))) {
@@ -142,6 +147,21 @@ QPointF TRectangle::LocalPoint(const QPointF& widgetPos) const {
 void TRectangle::paintEvent(QPaintEvent*) {
   if (opacity_ <= 0) return;
   QPainter painter(this);
+  if (OnPaintPixels) {
+    const QScopedValueRollback guard(inPaintHook_, true);
+    const bool opaque = opacity_ >= 1 && testAttribute(Qt::WA_OpaquePaintEvent);
+    const TPaintPixels open =
+        opaque && !painter.hasClipping() ? OpenPaintPixels(*this, painter) : TPaintPixels{};
+    bool painted = false;
+    if (open.IsValid()) {
+      paintPixels_.Borrow(open.Pixels);
+      painted = OnPaintPixels(&paintPixels_, open.Region);
+      paintPixels_.Borrow({});
+    } else {
+      painted = OnPaintPixels(nullptr, QRegion());
+    }
+    if (painted) return;
+  }
   painter.setOpacity(opacity_);
   const QRectF r = DrawnRect().translated(-QPointF(geometry().topLeft()));
   PaintShape(painter, r);

@@ -60,6 +60,12 @@ class TRectangle : public QWidget {
   // The rectangle drawn, in the parent's coordinates.
   QRectF DrawnRect() const { return QRectF(x_, y_, w_ * sx_, h_ * sy_); }
 
+  // Paints the rectangle itself, straight into the pixels it is shown in: given them (a view of the
+  // device pixels under it, valid during the call only) and the part of them this paint covers,
+  // or null when the paint cannot be written in place (see OpenPaintPixels). Returning false
+  // draws the shape over them as usual. Offered only while the rectangle is fully opaque.
+  std::function<bool(TBitmap* pixels, const QRegion& region)> OnPaintPixels;
+
   using MouseHandler = std::function<void(QObject* sender, Qt::MouseButton button,
                                           Qt::KeyboardModifiers shift, float x, float y)>;
   MouseHandler OnMouseDown;
@@ -94,6 +100,8 @@ class TRectangle : public QWidget {
   TBrushKind strokeKind_ = TBrushKind::Solid;
   TWrapMode wrapMode_ = TWrapMode::Tile;
   TBitmap fillBitmap_;
+  TBitmap paintPixels_;  // borrows the pixels of a paint for OnPaintPixels
+  bool inPaintHook_ = false;
 };
 
 // A rectangle with a pointer at the bottom, for short notices.

@@ -172,6 +172,13 @@ class TQuenvaleMainForm : public TForm {
 
   // ---- Frame pipeline ----
   void ProcessCameraFrame(std::int64_t time);
+  // OutputRectangle's paint: a waiting frame is drawn straight into `pixels`, where the window
+  // shows it; any other paint draws the output bitmap, brought up to date first. True if drawn.
+  bool PaintOutputPixels(TBitmap* pixels, const QRegion& region);
+  // The waiting frame, drawn into `output`; false if the camera gave none.
+  bool ShowFrame(TBitmap& output);
+  // Whether the next frame may write the whole view, not just DestRect.
+  bool FrameWritesAll() const;
 
   // ---- Capture settings ----
   void LoadCaptureSettings();
@@ -252,6 +259,14 @@ class TQuenvaleMainForm : public TForm {
 
   // The frames, the motion image and the view flags.
   FramePipeline Pipeline;
+  // A frame handed to OutputRectangle's paint (camera_frames.cpp).
+  struct TFramePaint {
+    bool Pending = false;  // the frame of the paint under way
+    std::int64_t Time = 0;
+    bool Converted = false;
+    bool InPlace = true;             // the last paint could be written in place
+    bool OutputBitmapStale = false;  // frames were drawn past it since
+  } FramePaint;
 
   struct TCaptureSettings {
     QVector<TVideoCaptureSetting> CaptureSettings;

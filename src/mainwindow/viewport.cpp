@@ -17,6 +17,9 @@ void TQuenvaleMainForm::SetUpViewport() {
   // Opaque, so that the widget showing it paints every pixel and Qt nothing under it.
   OutputBitmap().Reshape(300, 300, TPixelFormat::RGB32);
   OutputBitmap().SetSize(300, 300);
+  ui_->OutputRectangle->OnPaintPixels = [this](TBitmap* pixels, const QRegion& region) {
+    return PaintOutputPixels(pixels, region);
+  };
   UpdateScreenMetrics();
   // Until a camera's size is known the picture would fill the view.
   Viewport.DestRect = TRectF{0, 0, float(Viewport.ViewWidth), float(Viewport.ViewHeight)};

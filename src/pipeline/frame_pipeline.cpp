@@ -173,9 +173,31 @@ void FramePipeline::Paint(TBitmap& output, const TRectF& source, const TRectF& d
   } else if (!cleared && target_ == Target::Output && output_ == &output &&
              QRectF(outputRect_) == dest.toQRectF()) {
     canvas.MarkWritten(dest);  // written there as the frame was taken
-  } else if (const int factor = MotionShrink::FactorFor(source, dest);
-             factor != 0 && (target_ == Target::Shrunk || target_ == Target::MotionAndShrunk) &&
-             ShrunkMotion() != nullptr && shrink_.Factor() == factor) {
+  } else {
+    DrawMotion(canvas, source, dest);
+  }
+  canvas.EndScene();
+  shown_ = SnakeVision ? MotionBitmap.get() : CameraBitmap.get();
+}
+
+void FramePipeline::Redraw(TBitmap& output, const TRectF& source, const TRectF& dest) {
+  TCanvas& canvas = output.Canvas();
+  if (!canvas.BeginScene()) return;
+  canvas.Clear(TAlphaColors::Black);
+  if (!ClearOutputPending && !ResizePending && shown_ != nullptr) {
+    // Written in place by the frame, the motion image is the same pixels drawn 1:1.
+    if (shown_ == MotionBitmap.get())
+      DrawMotion(canvas, source, dest);
+    else
+      canvas.DrawBitmap(*shown_, source, dest, 1.0f, false);
+  }
+  canvas.EndScene();
+}
+
+void FramePipeline::DrawMotion(TCanvas& canvas, const TRectF& source, const TRectF& dest) {
+  if (const int factor = MotionShrink::FactorFor(source, dest);
+      factor != 0 && (target_ == Target::Shrunk || target_ == Target::MotionAndShrunk) &&
+      ShrunkMotion() != nullptr && shrink_.Factor() == factor) {
     const float k = float(factor);
     canvas.DrawBitmap(shrunk_,
                       TRectF{source.Left / k, source.Top / k, source.Right / k, source.Bottom / k},
@@ -183,8 +205,6 @@ void FramePipeline::Paint(TBitmap& output, const TRectF& source, const TRectF& d
   } else {
     canvas.DrawBitmap(Motion(), source, dest, 1.0f, false);
   }
-  canvas.EndScene();
-  shown_ = SnakeVision ? MotionBitmap.get() : CameraBitmap.get();
 }
 
 void FramePipeline::FinishFrame(std::int64_t timeNs) {

@@ -59,6 +59,10 @@ class FramePipeline {
   // Clears the output if a flag asks for it, then shows the picture of the current view from
   // `source` in `dest`: what TakeFrame wrote there already, or drawn.
   void Paint(TBitmap& output, const TRectF& source, const TRectF& dest);
+  // For a paint that brings no frame: the picture painted last, drawn again from `source` into
+  // `dest` of `output` over black; all black while a clear is pending or before the first paint.
+  // The same pixels as Paint gave, wherever Paint put them. The flags stay for the next frame.
+  void Redraw(TBitmap& output, const TRectF& source, const TRectF& dest);
   // The picture just shown goes to every output, stamped `timeNs` on the camera's clock; then the
   // frame becomes the previous one and its old buffer takes the next frame.
   void FinishFrame(std::int64_t timeNs = 0);
@@ -94,6 +98,8 @@ class FramePipeline {
   // Rows [first, end) of the motion image of CameraBitmap and PreviousBitmap into `target`.
   void MotionRows(Target target, int first, int end);
   void Seed();
+  // The frame's motion image from `source` into `dest`: the shrunk one if it was made for them.
+  void DrawMotion(TCanvas& canvas, const TRectF& source, const TRectF& dest);
   // The picture shown at its own size, as written: a view into the output, or the image of the
   // bitmap that holds it (`bitmap`); null if there is none.
   QImage ShownImage(const TBitmap** bitmap);

@@ -59,6 +59,9 @@ struct TQuenvaleMainFormAccess {
   static Ui::TQuenvaleMainForm& Ui(TQuenvaleMainForm& f) {
     return *f.ui_;
   }
+  static FramePipeline& Pipeline(TQuenvaleMainForm& f) {
+    return f.Pipeline;
+  }
   static const TBitmap& Motion(TQuenvaleMainForm& f) {
     return f.Pipeline.Motion();
   }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
+#include <QTest>
+
 #include <memory>
 
 #include "doubles/fake_screen.h"
@@ -28,6 +31,8 @@ class MainFormTest : public ::testing::Test {
     services.videoEncoder = videoEncoder_;
     form_ = std::make_unique<TQuenvaleMainForm>(nullptr, std::move(services));
     form_->show();
+    // Exposed, so that frames are painted as on screen: straight into the window's pixels.
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
   }
   void MakeForm() { MakeForm(SyntheticCamera::Options{TypicalWebcamSettings(), {}, false, {}}); }
 
@@ -35,6 +40,26 @@ class MainFormTest : public ::testing::Test {
   void PassDebounce() { clock_.AdvanceMs(600); }
 
   TQuenvaleMainForm& form() { return *form_; }
+
+  // The window's pixels as it last painted them, icons and all: its backing store, in device
+  // pixels. Null when it has none that is an image.
+  QImage* WindowStore() {
+    QBackingStore* store = form_->backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    return device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
+  }
+  TAlphaColor WindowPixel(int x, int y) {
+    const QImage* store = WindowStore();
+    return store ? store->pixel(x, y) : 0;
+  }
+  // The picture as the window shows it under the icons, OutputRectangle painted anew on its own,
+  // in device pixels.
+  QImage ShownPicture() {
+    QImage image =
+        A::Ui(*form_).OutputRectangle->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(1);
+    return image;
+  }
   Ui::TQuenvaleMainForm& ui() { return A::Ui(*form_); }
 
   ManualClock clock_;
