@@ -165,7 +165,7 @@ TEST_F(PictureInPlace, AFramePaintThatTakesInTheBarsPaintsThemBlack) {
 TEST_F(PictureInPlace, OutputsAndSnapshotsTakeThePictureWithoutIcons) {
   Start({640, 480}, {640, 480}, true, false);
   Keeper output;
-  A::Pipeline(form()).AddOutput(&output);
+  A::View(form()).AddOutput(&output);
   const QImage first = Noise(640, 480, 3, 255);
   const QImage second = Noise(640, 480, 4, 255);
   camera_->DeliverFrame(first);
@@ -176,19 +176,19 @@ TEST_F(PictureInPlace, OutputsAndSnapshotsTakeThePictureWithoutIcons) {
   EXPECT_EQ(output.last.convertToFormat(QImage::Format_RGB32), expected);
   EXPECT_EQ(A::ShownPicture(form()).convertToFormat(QImage::Format_RGB32), expected);
   // Kept by the pipeline, never a view of the window's pixels.
-  const TBitmap* shown = A::Pipeline(form()).LastShownPicture();
+  const TBitmap* shown = A::View(form()).LastShownPicture();
   ASSERT_NE(shown, nullptr);
   const uchar* bits = shown->Image().constBits();
   const QImage* store = WindowStore();
   EXPECT_TRUE(bits + shown->Image().sizeInBytes() <= store->constBits() ||
               bits >= store->constBits() + store->sizeInBytes());
-  A::Pipeline(form()).RemoveOutput(&output);
+  A::View(form()).RemoveOutput(&output);
 }
 
 TEST_F(PictureInPlace, AWindowNotShownStillFeedsTheOutputsAndShowsTheFrameWhenBack) {
   Start({640, 480}, {640, 480}, true, false);
   Keeper output;
-  A::Pipeline(form()).AddOutput(&output);
+  A::View(form()).AddOutput(&output);
   form().hide();
   const QImage first = Noise(640, 480, 7, 255);
   const QImage second = Noise(640, 480, 8, 255);
@@ -202,7 +202,7 @@ TEST_F(PictureInPlace, AWindowNotShownStillFeedsTheOutputsAndShowsTheFrameWhenBa
   EXPECT_TRUE(
       WaitFor([&] { return Without(OnScreen(), overlays) == Without(expected, overlays); }, 2000));
   EXPECT_EQ(ShownPicture(), expected);
-  A::Pipeline(form()).RemoveOutput(&output);
+  A::View(form()).RemoveOutput(&output);
 }
 
 TEST_F(PictureInPlace, AFaultBlacksThePictureOnScreen) {

@@ -2,7 +2,6 @@
 #include <utility>
 
 #include "mainwindow/quenvale_main_form.h"
-#include "ui_quenvale_main_form.h"
 
 QString CameraFaultText(TCameraFault fault) {
   switch (fault) {
@@ -139,12 +138,7 @@ void TQuenvaleMainForm::ApplyCameraLook() {
   if (!std::exchange(CameraState.FaultToAnnounce, false)) return;
   KeepCameraIconInSight();
   // A frozen last frame would pass for a still scene.
-  TCanvas& canvas = OutputBitmap().Canvas();
-  canvas.BeginScene();
-  canvas.Clear(TAlphaColors::Black);
-  canvas.EndScene();
-  Pipeline.ClearOutput();
-  ui_->OutputRectangle->update();
+  View->ShowBlack();
   Callout->Show(CameraFaultText(CameraState.CameraFault), TCalloutCause::CameraFault);
 }
 

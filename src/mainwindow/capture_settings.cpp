@@ -59,7 +59,7 @@ void TQuenvaleMainForm::SelectCamera(TCameraKind kind) {
   CameraComponent->SetActive(false);
   CameraComponent->SetKind(kind);
   // The camera owns front or back; the pipeline mirrors the front camera's frames.
-  Pipeline.SetFrontCamera(kind == TCameraKind::FrontCamera);
+  View->SetFrontCamera(kind == TCameraKind::FrontCamera);
   LoadCaptureSettings();
   if (wasActive) CameraComponent->SetActive(true);
   UpdateViewportRects();

@@ -31,20 +31,20 @@ void TQuenvaleMainForm::CameraIconRectangleClick(QObject*) {
 void TQuenvaleMainForm::EyeIconRectangleClick(QObject*) {
   if (!Icons->ClickAccepted()) return;
   Icons->RestartIconHold();
-  Pipeline.SetSnakeVision(!Pipeline.SnakeVision);
-  Icons->SetIconOn(kEye, Pipeline.SnakeVision);
+  View->SetSnakeVision(!View->SnakeVision());
+  Icons->SetIconOn(kEye, View->SnakeVision());
 }
 
 void TQuenvaleMainForm::SwitchFrontAndBackCameraIconRectangleClick(QObject*) {
   if (!Icons->ClickAccepted()) return;
   Icons->RestartIconHold();
-  Pipeline.ClearOutput();
+  View->ClearOutput();
   UseDefaultCaptureSetting();
   if (CameraComponent->Kind() == TCameraKind::FrontCamera)
     SelectBackCamera();
   else
     SelectFrontCamera();
-  Icons->SetIconOn(kSwitch, Pipeline.FrontCameraSelected);
+  Icons->SetIconOn(kSwitch, View->FrontCamera());
 }
 
 void TQuenvaleMainForm::ButtonsVisibleTimerTimer() {

@@ -23,7 +23,7 @@ TQuenvaleMainForm::TQuenvaleMainForm(QWidget* owner, TQuenvaleMainFormServices s
   CameraComponent->SetKind(TCameraKind::FrontCamera);
   CameraComponent->SetCaptureSettingPriority(TVideoCaptureSettingPriority::Resolution);
   LoadCaptureSettings();
-  Pipeline.SetSnakeVision(true);  // the eye icon's first picture shows the snake view
+  View->SetSnakeVision(true);  // the eye icon's first picture shows the snake view
   Icons->SetUp();
   SetUpViewport();
   SetUpPanels();
@@ -58,6 +58,9 @@ void TQuenvaleMainForm::BindDescription() {
   QPalette dark = palette();
   dark.setColor(QPalette::Window, Qt::black);
   setPalette(dark);
+  // The picture first: it lies beneath every other control.
+  View = new OutputView(ui_->OutputRectangle, this);
+  connect(View, &OutputView::clicked, this, &TQuenvaleMainForm::OutputRectangleClick);
   Icons = new IconRow(this,
                       {.Camera = ui_->CameraIconRectangle,
                        .Switch = ui_->SwitchFrontAndBackCameraIconRectangle,
@@ -86,7 +89,6 @@ void TQuenvaleMainForm::BindDescription() {
   // The window's keys work wherever the focus is, also on a control that would take them.
   SetKeyPreview(true);
   OnResize = std::bind(&TQuenvaleMainForm::FormResize, this, _1);
-  ui_->OutputRectangle->OnClick = std::bind(&TQuenvaleMainForm::OutputRectangleClick, this, _1);
   // The capture thread waits in the handler while the GUI thread takes the frame.
   connect(CameraComponent.get(), &::CameraComponent::sampleBufferReady, this,
           &TQuenvaleMainForm::CameraComponentSampleBufferReady, Qt::DirectConnection);

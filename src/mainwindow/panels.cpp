@@ -29,7 +29,7 @@ void TQuenvaleMainForm::ApplyPanelState() {
 }
 
 void TQuenvaleMainForm::LayoutSettingsPanel() {
-  ResolutionPanel->Layout(Viewport.ViewWidth, Viewport.ViewHeight);
+  ResolutionPanel->Layout(View->Viewport().ViewWidth, View->Viewport().ViewHeight);
 }
 
 void TQuenvaleMainForm::FitAboutPanel() {
@@ -65,7 +65,7 @@ void TQuenvaleMainForm::OKButtonClick(QObject*) {
     if (ResolutionPanel->UserMoved()) {
       const bool cameraWasActive = CameraComponent->Active();
       CameraComponent->SetActive(false);
-      Pipeline.ClearOutput();
+      View->ClearOutput();
       if (!Capture.CaptureSettings.isEmpty()) {
         const int i = ResolutionPanel->Index();
         ChooseCaptureSetting(i);

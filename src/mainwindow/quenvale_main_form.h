@@ -22,6 +22,7 @@
 #include "mainwindow/callout.h"
 #include "mainwindow/icon_layout.h"
 #include "mainwindow/icon_row.h"
+#include "mainwindow/output_view.h"
 #include "mainwindow/overlay.h"
 #include "mainwindow/resolution_panel.h"
 #include "pipeline/frame_pipeline.h"
@@ -49,8 +50,10 @@ class VirtualCamera;
 
 // The one window of the program. Each role has a source file and a struct of state of its own:
 //   lifecycle.cpp        Lifecycle    construction, closing, full screen, keys
-//   viewport.cpp         Viewport     the view's size and the picture's rectangles
-//   camera_frames.cpp    Pipeline     each camera frame, from the capture thread to the paint
+//   output_view.cpp      View         the picture (OutputView: its surface, its rectangles and
+//                                     the road of each frame to it)
+//   viewport.cpp                      tells the view the window's size and the camera's setting
+//   camera_frames.cpp                 each camera frame, from the capture thread to the view
 //   capture_settings.cpp Capture      the resolution catalogue and the choice of camera
 //   icon_row.cpp         Icons        the round icons (IconRow: their widgets, timer, presses)
 //   icon_buttons.cpp                  what a click on each icon does
@@ -64,7 +67,7 @@ class VirtualCamera;
 //   virtual_camera_output.cpp VirtualCamera  P publishes what is shown as a PipeWire camera
 //   shortcuts.cpp, start_options.cpp  keys and command-line options, through the roles above
 // A role's functions keep to its struct and its widgets, and read the others' state. The output's
-// clearing, the icons' hold time and the callout are asked of their owner (Pipeline.ClearOutput,
+// clearing, the icons' hold time and the callout are asked of their owner (View->ClearOutput,
 // Icons->RestartIconHold, Callout). The camera owns on/off, front/back and the setting in force:
 // the window asks it, and the camera's look follows its started, stopped and failed events.
 class TQuenvaleMainForm : public TForm {
@@ -163,22 +166,9 @@ class TQuenvaleMainForm : public TForm {
   void SetUpViewport();
   void UpdateScreenMetrics();
   void UpdateViewportRects();
-  // SourceRect and DestRect for the current capture size.
-  void FollowFrameSize();
-  // Takes the size of the frames for the capture size when it differs; true if it did.
-  bool AdoptFrameSize(QSize frame);
-  // DestRect in the output bitmap's device pixels.
-  TRectF OutputDestRect() const;
 
   // ---- Frame pipeline ----
   void ProcessCameraFrame(std::int64_t time);
-  // OutputRectangle's paint: a waiting frame is drawn straight into `pixels`, where the window
-  // shows it; any other paint draws the output bitmap, brought up to date first. True if drawn.
-  bool PaintOutputPixels(TBitmap* pixels, const QRegion& region);
-  // The waiting frame, drawn into `output`; false if the camera gave none.
-  bool ShowFrame(TBitmap& output);
-  // Whether the next frame may write the whole view, not just DestRect.
-  bool FrameWritesAll() const;
 
   // ---- Capture settings ----
   void LoadCaptureSettings();
@@ -242,31 +232,8 @@ class TQuenvaleMainForm : public TForm {
     double CaptionHeight = 0;
   } Lifecycle;
 
-  struct TViewport {
-    bool LandscapeOrientation = true;
-    double ViewWidth = 0;
-    double ViewHeight = 0;
-    double ViewLongSide = 0;
-    double ScreenScale = 0;
-    int CaptureWidth = 0;
-    int CaptureHeight = 0;
-    int FrameWidth = 0;
-    int FrameHeight = 0;
-    TRectF SourceRect{0, 0, 0, 0};
-    TRectF DestRect;
-    double OutputScale = 1.0;  // device pixels per logical pixel of the output bitmap
-  } Viewport;
-
-  // The frames, the motion image and the view flags.
-  FramePipeline Pipeline;
-  // A frame handed to OutputRectangle's paint (camera_frames.cpp).
-  struct TFramePaint {
-    bool Pending = false;  // the frame of the paint under way
-    std::int64_t Time = 0;
-    bool Converted = false;
-    bool InPlace = true;             // the last paint could be written in place
-    bool OutputBitmapStale = false;  // frames were drawn past it since
-  } FramePaint;
+  // The picture, its rectangles and the road of the frames; a child of the window.
+  OutputView* View = nullptr;
 
   struct TCaptureSettings {
     QVector<TVideoCaptureSetting> CaptureSettings;

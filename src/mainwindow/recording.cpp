@@ -62,7 +62,7 @@ void TQuenvaleMainForm::ToggleRecording() {
 }
 
 void TQuenvaleMainForm::StartRecording() {
-  const TBitmap* shown = CameraComponent->Active() ? Pipeline.LastShownPicture() : nullptr;
+  const TBitmap* shown = CameraComponent->Active() ? View->LastShownPicture() : nullptr;
   if (!shown || shown->IsEmpty()) {
     Callout->Show(tr("No camera running: turn the camera on to record."), TCalloutCause::CameraOff);
     return;
@@ -90,7 +90,7 @@ void TQuenvaleMainForm::StartRecording() {
   Recording.Watch.Start();
   Recording.Callout.clear();
   // Fed by the road of a frame from now on, starting with the picture on screen.
-  Pipeline.AddOutput(Recording.Recorder.get());
+  View->AddOutput(Recording.Recorder.get());
   Recording.Timer->start();
   RecordingTimerTimer();
 }
@@ -98,7 +98,7 @@ void TQuenvaleMainForm::StartRecording() {
 void TQuenvaleMainForm::StopRecording() {
   if (!Recording.Recorder) return;
   Recording.Timer->stop();
-  Pipeline.RemoveOutput(Recording.Recorder.get());
+  View->RemoveOutput(Recording.Recorder.get());
   Recording.Recorder->Stop();
   Recording.Finishing.push_back(std::move(Recording.Recorder));
 }
@@ -126,7 +126,7 @@ void TQuenvaleMainForm::RecordingFinished(const RecordingResult& result) {
   };
   if (matches(Recording.Recorder)) {
     Recording.Timer->stop();
-    Pipeline.RemoveOutput(Recording.Recorder.get());
+    View->RemoveOutput(Recording.Recorder.get());
     Recording.Recorder.reset();
   }
   std::erase_if(Recording.Finishing, matches);

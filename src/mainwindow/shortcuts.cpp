@@ -1,7 +1,6 @@
 // Keys for the icons, the snapshot and recording keys, and what assistive tools and tooltips say.
 #include "framework/accessible_rectangle.h"
 #include "mainwindow/quenvale_main_form.h"
-#include "ui_quenvale_main_form.h"
 
 bool TQuenvaleMainForm::HandleShortcut(quint16 key, Qt::KeyboardModifiers shift) {
   if (key == 'R' && (shift & Qt::ControlModifier) &&
@@ -46,24 +45,13 @@ bool TQuenvaleMainForm::HandleShortcut(quint16 key, Qt::KeyboardModifiers shift)
 }
 
 void TQuenvaleMainForm::SetUpAccessibility() {
-  struct Description {
-    QWidget* widget;
-    const char* name;
-    const char* description;
-  };
-  const Description descriptions[] = {
-      {ui_->OutputRectangle, QT_TR_NOOP("Picture"),
-       QT_TR_NOOP(
-           "The camera picture. Snake view shows only what moves, human view the plain picture. "
-           "Click to show the icons or to close a panel. S saves the picture, Ctrl+R records a "
-           "video.")},
-  };
   InstallAccessibleRectangles();
   Icons->SetUpAccessibility();
-  for (const Description& d : descriptions) {
-    d.widget->setAccessibleName(tr(d.name));
-    d.widget->setAccessibleDescription(tr(d.description));
-  }
+  View->SetAccessibleText(
+      tr("Picture"),
+      tr("The camera picture. Snake view shows only what moves, human view the plain picture. "
+         "Click to show the icons or to close a panel. S saves the picture, Ctrl+R records a "
+         "video."));
   setAccessibleName(QStringLiteral("Quenvale"));
   //: Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters
   //: V, C, R, S, P and F1 are the keys themselves and stay.

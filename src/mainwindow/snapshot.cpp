@@ -10,7 +10,7 @@
 
 QImage TQuenvaleMainForm::ShownPicture() {
   // The picture of the view the last frame was drawn in, not of the view selected since.
-  const TBitmap* shown = Pipeline.LastShownPicture();
+  const TBitmap* shown = View->LastShownPicture();
   if (!shown || shown->IsEmpty()) return {};
   return shown->ToImage();
 }

@@ -12,8 +12,8 @@ void TQuenvaleMainForm::ApplyStartOptions(const StartOptions& options) {
     SyncResolutionTrackBar();
   }
   if (options.human) {
-    Pipeline.SetSnakeVision(false);
-    Icons->SetIconOn(kEye, Pipeline.SnakeVision);
+    View->SetSnakeVision(false);
+    Icons->SetIconOn(kEye, View->SnakeVision());
   }
   if (options.start && !Capture.CaptureSettings.isEmpty()) {
     CameraComponent->SetActive(true);

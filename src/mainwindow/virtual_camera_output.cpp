@@ -46,13 +46,14 @@ void TQuenvaleMainForm::ToggleVirtualCamera() {
 void TQuenvaleMainForm::StartVirtualCamera() {
   // The picture shown at the capture resolution: the frames' own size while the camera runs, else
   // the setting it will start with. Fixed from now on; other sizes are letterboxed into it.
-  QSize shown(Viewport.FrameWidth, Viewport.FrameHeight);
+  QSize shown(View->Viewport().FrameWidth, View->Viewport().FrameHeight);
   if (!CameraComponent->Active() || shown.isEmpty()) {
     const TVideoCaptureSetting setting = CameraComponent->CaptureSetting();
-    shown = Viewport.LandscapeOrientation ? QSize(setting.Width, setting.Height)
-                                          : QSize(setting.Height, setting.Width);
+    shown = View->Viewport().LandscapeOrientation ? QSize(setting.Width, setting.Height)
+                                                  : QSize(setting.Height, setting.Width);
   }
-  if (shown.isEmpty()) shown = Viewport.LandscapeOrientation ? QSize(640, 480) : QSize(480, 640);
+  if (shown.isEmpty())
+    shown = View->Viewport().LandscapeOrientation ? QSize(640, 480) : QSize(480, 640);
 
   VirtualCameraOptions options;
   options.size = VirtualCameraSize(shown);
@@ -76,7 +77,7 @@ void TQuenvaleMainForm::StartVirtualCamera() {
     return;
   }
   VirtualCamera.Node = std::move(node);
-  Pipeline.AddOutput(VirtualCamera.Node.get());
+  View->AddOutput(VirtualCamera.Node.get());
   // The road hands a new output the picture shown last, also one from before the camera stopped.
   ShowVirtualCameraCard();
   VirtualCamera.Timer->start();
@@ -89,7 +90,7 @@ void TQuenvaleMainForm::StopVirtualCamera(const QString& said) {
   if (!VirtualCamera.Node) return;
   VirtualCamera.Timer->stop();
   // Off the road before it goes: the road never hands a picture to a node that is gone.
-  Pipeline.RemoveOutput(VirtualCamera.Node.get());
+  View->RemoveOutput(VirtualCamera.Node.get());
   VirtualCamera.Node.reset();
   if (!said.isEmpty()) Callout->Show(said);
 }

@@ -15,25 +15,6 @@ struct TQuenvaleMainFormAccess {
   QUENVALE_FIELD(Lifecycle, WindowedWidth)
   QUENVALE_FIELD(Lifecycle, WindowedHeight)
   QUENVALE_FIELD(Lifecycle, CaptionHeight)
-  QUENVALE_FIELD(Viewport, LandscapeOrientation)
-  QUENVALE_FIELD(Viewport, ViewWidth)
-  QUENVALE_FIELD(Viewport, ViewHeight)
-  QUENVALE_FIELD(Viewport, ViewLongSide)
-  QUENVALE_FIELD(Viewport, ScreenScale)
-  QUENVALE_FIELD(Viewport, CaptureWidth)
-  QUENVALE_FIELD(Viewport, CaptureHeight)
-  QUENVALE_FIELD(Viewport, FrameWidth)
-  QUENVALE_FIELD(Viewport, FrameHeight)
-  QUENVALE_FIELD(Viewport, SourceRect)
-  QUENVALE_FIELD(Viewport, DestRect)
-  QUENVALE_FIELD(Pipeline, ResizePending)
-  QUENVALE_FIELD(Pipeline, CameraBitmap)
-  QUENVALE_FIELD(Pipeline, PreviousBitmap)
-  QUENVALE_FIELD(Pipeline, MotionBitmap)
-  QUENVALE_FIELD(Pipeline, FirstFrame)
-  QUENVALE_FIELD(Pipeline, FrontCameraSelected)
-  QUENVALE_FIELD(Pipeline, SnakeVision)
-  QUENVALE_FIELD(Pipeline, ClearOutputPending)
   QUENVALE_FIELD(Capture, CaptureSettings)
   QUENVALE_FIELD(Capture, ResolutionSettings)
   QUENVALE_FIELD(Capture, LastResolutionIndex)
@@ -42,6 +23,32 @@ struct TQuenvaleMainFormAccess {
   QUENVALE_FIELD(Capture, UseDefaultSetting)
   QUENVALE_FIELD(Panels, OpenPanel)
 #undef QUENVALE_FIELD
+  // The view's geometry and its road's flags and bitmaps, which the tests read and set as the
+  // window's design names them.
+#define QUENVALE_VIEW_FIELD(part, name)     \
+  static auto& name(TQuenvaleMainForm& f) { \
+    return f.View->part.name;               \
+  }
+  QUENVALE_VIEW_FIELD(viewport_, LandscapeOrientation)
+  QUENVALE_VIEW_FIELD(viewport_, ViewWidth)
+  QUENVALE_VIEW_FIELD(viewport_, ViewHeight)
+  QUENVALE_VIEW_FIELD(viewport_, ViewLongSide)
+  QUENVALE_VIEW_FIELD(viewport_, ScreenScale)
+  QUENVALE_VIEW_FIELD(viewport_, CaptureWidth)
+  QUENVALE_VIEW_FIELD(viewport_, CaptureHeight)
+  QUENVALE_VIEW_FIELD(viewport_, FrameWidth)
+  QUENVALE_VIEW_FIELD(viewport_, FrameHeight)
+  QUENVALE_VIEW_FIELD(viewport_, SourceRect)
+  QUENVALE_VIEW_FIELD(viewport_, DestRect)
+  QUENVALE_VIEW_FIELD(pipeline_, ResizePending)
+  QUENVALE_VIEW_FIELD(pipeline_, CameraBitmap)
+  QUENVALE_VIEW_FIELD(pipeline_, PreviousBitmap)
+  QUENVALE_VIEW_FIELD(pipeline_, MotionBitmap)
+  QUENVALE_VIEW_FIELD(pipeline_, FirstFrame)
+  QUENVALE_VIEW_FIELD(pipeline_, FrontCameraSelected)
+  QUENVALE_VIEW_FIELD(pipeline_, SnakeVision)
+  QUENVALE_VIEW_FIELD(pipeline_, ClearOutputPending)
+#undef QUENVALE_VIEW_FIELD
 
   // The icon row, which the tests drive through its own methods.
   static IconRow& Icons(TQuenvaleMainForm& f) {
@@ -59,11 +66,11 @@ struct TQuenvaleMainFormAccess {
   static Ui::TQuenvaleMainForm& Ui(TQuenvaleMainForm& f) {
     return *f.ui_;
   }
-  static FramePipeline& Pipeline(TQuenvaleMainForm& f) {
-    return f.Pipeline;
+  static OutputView& View(TQuenvaleMainForm& f) {
+    return *f.View;
   }
   static const TBitmap& Motion(TQuenvaleMainForm& f) {
-    return f.Pipeline.Motion();
+    return f.View->pipeline_.Motion();
   }
   static QImage ShownPicture(TQuenvaleMainForm& f) {
     return f.ShownPicture();
