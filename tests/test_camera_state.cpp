@@ -90,7 +90,7 @@ class CameraStateTest : public MainFormTest {
   void SetUp() override {
     MakeForm();
     form().resize(640, 480);
-    A::SnakeVision(form()) = false;  // a solid frame shows as itself, not as black
+    A::View(form()).SetSnakeVision(false);  // a solid frame shows as itself, not as black
     PassDebounce();
   }
   void ClickCamera() {

@@ -164,7 +164,7 @@ TEST_F(CaptureSettingsTest, SwitchingCamerasKeepsTheActiveState) {
   MakeForm({TypicalWebcamSettings(), {S::Make(640, 480, 15), S::Make(640, 480, 10)}, false, {}});
   A::SelectBackCamera(form());
   EXPECT_FALSE(camera_->Active());
-  EXPECT_FALSE(A::FrontCameraSelected(form()));
+  EXPECT_FALSE(A::View(form()).FrontCamera());
   EXPECT_EQ(A::LastResolutionIndex(form()), 0);
   EXPECT_EQ(camera_->CaptureSetting(), S::Make(640, 480, 15));
 
@@ -173,9 +173,9 @@ TEST_F(CaptureSettingsTest, SwitchingCamerasKeepsTheActiveState) {
   A::SelectFrontCamera(form());
   EXPECT_TRUE(camera_->Active());
   EXPECT_EQ(camera_->StartCount(), starts + 1);  // stopped for the reload, started again
-  EXPECT_TRUE(A::FrontCameraSelected(form()));
+  EXPECT_TRUE(A::View(form()).FrontCamera());
   EXPECT_EQ(A::LastResolutionIndex(form()), 3);
-  EXPECT_EQ(A::SourceRect(form()), (TRectF{0, 0, 640, 480}));
+  EXPECT_EQ(A::View(form()).Viewport().SourceRect, (TRectF{0, 0, 640, 480}));
 }
 
 TEST_F(CaptureSettingsTest, ChosenModeFollowsWhatTheCameraApplied) {

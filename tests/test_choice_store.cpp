@@ -162,7 +162,7 @@ TEST_F(RememberedInWindow, StartResolutionIsTheNearestEntryAndHoldsLikeAChoice) 
   EXPECT_EQ(ui().CameraResolutionsLabel->text(), "Camera width = 1280, height = 720");
   EXPECT_EQ(ui().CameraResolutionsTrackBar->Value(), 2);
   EXPECT_FALSE(camera_->Active()) << "the camera stays off without --start";
-  EXPECT_TRUE(A::SnakeVision(form()));
+  EXPECT_TRUE(A::View(form()).SnakeVision());
 }
 
 TEST_F(RememberedInWindow, HumanAndStart) {
@@ -170,9 +170,9 @@ TEST_F(RememberedInWindow, HumanAndStart) {
   o.human = true;
   o.start = true;
   form().ApplyStartOptions(o);
-  EXPECT_FALSE(A::SnakeVision(form()));
+  EXPECT_FALSE(A::View(form()).SnakeVision());
   EXPECT_TRUE(camera_->Active());
-  EXPECT_EQ(A::SourceRect(form()), (TRectF{0, 0, 640, 480}));
+  EXPECT_EQ(A::View(form()).Viewport().SourceRect, (TRectF{0, 0, 640, 480}));
   EXPECT_TRUE(A::UseDefaultSetting(form()));
 }
 

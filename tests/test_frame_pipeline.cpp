@@ -105,7 +105,7 @@ class FramePipelineTest : public MainFormTest {
 };
 
 TEST_F(FramePipelineTest, StillSceneIsBlackAndMotionShowsGrey) {
-  A::FrontCameraSelected(form()) = false;
+  A::View(form()).SetFrontCamera(false);
   Deliver(SolidFrame(640, 480, MakeColor(100, 150, 50)));
   Deliver(SolidFrame(640, 480, MakeColor(100, 150, 50)));
   EXPECT_EQ(Motion().Pixel(10, 10), 0xFF000000u);
@@ -118,7 +118,7 @@ TEST_F(FramePipelineTest, StillSceneIsBlackAndMotionShowsGrey) {
 }
 
 TEST_F(FramePipelineTest, FirstFrameSeedsBlackForTheBackCamera) {
-  A::FrontCameraSelected(form()) = false;
+  A::View(form()).SetFrontCamera(false);
   Deliver(TwoHalves(64, 48, TAlphaColors::White, TAlphaColors::Black));
   EXPECT_FALSE(A::FirstFrame(form()));
   EXPECT_EQ(Motion().Pixel(0, 0), 0xFF000000u);
@@ -141,29 +141,29 @@ TEST_F(FramePipelineTest, HumanViewPaintsTheMirroredCameraPicture) {
   form().resize(64, 48);
   camera_->SetCaptureSetting(TVideoCaptureSetting::Make(64, 48, 30));
   A::UpdateViewportRects(form());
-  A::SnakeVision(form()) = false;
+  A::View(form()).SetSnakeVision(false);
   Deliver(TwoHalves(64, 48, MakeColor(255, 0, 0), MakeColor(0, 0, 255)));
   EXPECT_EQ(OutputAt(2, 24), MakeColor(0, 0, 255));
   EXPECT_EQ(OutputAt(61, 24), MakeColor(255, 0, 0));
   // Back camera: not mirrored.
-  A::FrontCameraSelected(form()) = false;
+  A::View(form()).SetFrontCamera(false);
   Deliver(TwoHalves(64, 48, MakeColor(255, 0, 0), MakeColor(0, 0, 255)));
   EXPECT_EQ(OutputAt(2, 24), MakeColor(255, 0, 0));
 }
 
 TEST_F(FramePipelineTest, SwitchingToSnakeViewComparesWithTheFrameJustBefore) {
-  A::FrontCameraSelected(form()) = false;
-  A::SnakeVision(form()) = false;
+  A::View(form()).SetFrontCamera(false);
+  A::View(form()).SetSnakeVision(false);
   Deliver(SolidFrame(32, 32, MakeColor(10, 10, 10)));
   Deliver(SolidFrame(32, 32, MakeColor(40, 40, 40)));
-  A::SnakeVision(form()) = true;
+  A::View(form()).SetSnakeVision(true);
   Deliver(SolidFrame(32, 32, MakeColor(43, 43, 43)));
   EXPECT_EQ(Motion().Pixel(5, 5), 0xFF030303u);
 }
 
 TEST_F(FramePipelineTest, EachRaisedFlagClearsOnce) {
   form().resize(800, 480);  // letterbox bars at the left and right
-  A::FrontCameraSelected(form()) = false;
+  A::View(form()).SetFrontCamera(false);
   Deliver(SolidFrame(640, 480, TAlphaColors::White));
   EXPECT_EQ(OutputAt(5, 5), TAlphaColors::Black);  // bars cleared to opaque black
   EXPECT_FALSE(A::ClearOutputPending(form()));
@@ -187,7 +187,7 @@ TEST_F(FramePipelineTest, EachRaisedFlagClearsOnce) {
 }
 
 TEST_F(FramePipelineTest, ANewFrameSizeReseeds) {
-  A::FrontCameraSelected(form()) = false;
+  A::View(form()).SetFrontCamera(false);
   Deliver(SolidFrame(64, 48, TAlphaColors::Black));
   Deliver(SolidFrame(32, 24, TAlphaColors::White));
   EXPECT_EQ(Motion().Width(), 32);
@@ -200,10 +200,10 @@ TEST_F(FramePipelineTest, ANewFrameSizeReseeds) {
 
 TEST_F(FramePipelineTest, FrameOfAnotherSizeThanTheSettingIsShownWhole) {
   // The setting says 640 x 480, the camera delivers 320 x 240.
-  A::FrontCameraSelected(form()) = false;
-  A::SnakeVision(form()) = false;
+  A::View(form()).SetFrontCamera(false);
+  A::View(form()).SetSnakeVision(false);
   Deliver(SolidFrame(320, 240, TAlphaColors::White));
-  EXPECT_EQ(A::SourceRect(form()), (TRectF{0, 0, 320, 240}));
+  EXPECT_EQ(A::View(form()).Viewport().SourceRect, (TRectF{0, 0, 320, 240}));
   EXPECT_EQ(OutputAt(639, 479), TAlphaColors::White);
   EXPECT_EQ(OutputAt(0, 0), TAlphaColors::White);
 }
@@ -211,7 +211,7 @@ TEST_F(FramePipelineTest, FrameOfAnotherSizeThanTheSettingIsShownWhole) {
 TEST_F(FramePipelineTest, InactiveCameraChangesNothing) {
   Deliver(SolidFrame(64, 48, TAlphaColors::Black));
   camera_->SetActive(false);
-  A::ClearOutputPending(form()) = true;
+  A::View(form()).ClearOutput();
   const quint64 generation = A::CameraBitmap(form())->Generation();
   A::ProcessCameraFrame(form());
   EXPECT_TRUE(A::ClearOutputPending(form()));

@@ -28,14 +28,14 @@ TEST_F(HiDpiTest, APictureAtItsOwnSizeInDevicePixelsShowsEveryPixel) {
   camera_->SetActive(true);
   camera_->SetCaptureSetting(TVideoCaptureSetting::Make(1280, 720, 30));
   A::UpdateViewportRects(form());
-  A::FrontCameraSelected(form()) = false;
-  A::SnakeVision(form()) = false;
+  A::View(form()).SetFrontCamera(false);
+  A::View(form()).SetSnakeVision(false);
   const QImage frame = Checkerboard(1280, 720);
   camera_->DeliverFrame(frame);
 
   // The window keeps its logical geometry; the output bitmap has its device pixels.
   EXPECT_EQ(form().ClientWidth(), 640);
-  EXPECT_EQ(A::DestRect(form()), (TRectF{0, 60, 640, 420}));
+  EXPECT_EQ(A::View(form()).Viewport().DestRect, (TRectF{0, 60, 640, 420}));
   EXPECT_EQ(form().OutputBitmap().Width(), 1280);
   EXPECT_EQ(form().OutputBitmap().Height(), 960);
   const QImage* store = WindowStore();

@@ -84,16 +84,16 @@ class IconButtonsTest : public MainFormTest {
 
 TEST_F(IconButtonsTest, HoldOfExactly500MsClicksAnd501DoesNot) {
   Click(ui().EyeIconRectangle, 500);
-  EXPECT_FALSE(A::SnakeVision(form()));
+  EXPECT_FALSE(A::View(form()).SnakeVision());
   PassDebounce();
   Click(ui().EyeIconRectangle, 501);
-  EXPECT_FALSE(A::SnakeVision(form()));
+  EXPECT_FALSE(A::View(form()).SnakeVision());
 }
 
 TEST_F(IconButtonsTest, PressSoonAfterAnotherIsIgnoredAndJudgedByTheEarlierOne) {
   TRectangle* eye = ui().EyeIconRectangle;
   Click(eye, 100);
-  EXPECT_FALSE(A::SnakeVision(form()));
+  EXPECT_FALSE(A::View(form()).SnakeVision());
   clock_.AdvanceMs(200);
   const QRectF before = eye->DrawnRect();
   eye->OnMouseDown(eye, Qt::LeftButton, {}, 1, 1);
@@ -102,7 +102,7 @@ TEST_F(IconButtonsTest, PressSoonAfterAnotherIsIgnoredAndJudgedByTheEarlierOne) 
   clock_.AdvanceMs(900);  // held long, but the press was ignored: the earlier 100 ms counts
   eye->OnMouseUp(eye, Qt::LeftButton, {}, 1, 1);
   eye->OnClick(eye);
-  EXPECT_TRUE(A::SnakeVision(form()));
+  EXPECT_TRUE(A::View(form()).SnakeVision());
   EXPECT_EQ(A::Icons(form()).PressedIcon(), kEye);
 }
 
@@ -158,7 +158,8 @@ TEST_F(IconButtonsTest, CameraIconFollowsTheCameraState) {
   form().ImageBook->FindImage("camera_off", off);
   Click(ui().CameraIconRectangle);
   EXPECT_EQ(ui().CameraIconRectangle->FillBitmap().ToImage(), on.ToImage());
-  EXPECT_EQ(A::SourceRect(form()), (TRectF{0, 0, 640, 480}));  // viewport follows the start
+  EXPECT_EQ(A::View(form()).Viewport().SourceRect,
+            (TRectF{0, 0, 640, 480}));  // viewport follows the start
   clock_.AdvanceMs(600);
   Click(ui().CameraIconRectangle);
   EXPECT_EQ(ui().CameraIconRectangle->FillBitmap().ToImage(), off.ToImage());
@@ -180,14 +181,14 @@ TEST_F(IconButtonsTest, FrontBackIconSwitchesCameraAndReturnsToDefaultMode) {
   A::UseDefaultSetting(form()) = false;
   camera_->SetActive(true);
   Click(ui().SwitchFrontAndBackCameraIconRectangle);
-  EXPECT_FALSE(A::FrontCameraSelected(form()));
+  EXPECT_FALSE(A::View(form()).FrontCamera());
   EXPECT_TRUE(A::UseDefaultSetting(form()));
   EXPECT_TRUE(A::ClearOutputPending(form()));
   EXPECT_EQ(camera_->Kind(), TCameraKind::BackCamera);
   EXPECT_TRUE(camera_->Active());
   PassDebounce();
   Click(ui().SwitchFrontAndBackCameraIconRectangle);
-  EXPECT_TRUE(A::FrontCameraSelected(form()));
+  EXPECT_TRUE(A::View(form()).FrontCamera());
   EXPECT_EQ(camera_->Kind(), TCameraKind::FrontCamera);
 }
 
@@ -300,7 +301,7 @@ TEST_F(IconInputTest, TapOnThePictureShowsTheRowAndIconsTakeTheirClicks) {
   EXPECT_TRUE(ui().EyeIconRectangle->isVisible());
   clock_.AdvanceMs(100);
   QTest::mouseClick(window(), Qt::LeftButton, {}, CentreOf(ui().EyeIconRectangle));
-  EXPECT_FALSE(A::SnakeVision(form()));
+  EXPECT_FALSE(A::View(form()).SnakeVision());
   // A click on the eye icon is not a tap on the picture: the hold time was reset by the click.
   EXPECT_EQ(A::Icons(form()).IconTicks(), 0);
 }
@@ -311,7 +312,7 @@ TEST_F(IconInputTest, ReleaseOutsideTheIconIsNoClick) {
   const QPoint centre = CentreOf(ui().EyeIconRectangle);
   QTest::mousePress(window(), Qt::LeftButton, {}, centre);
   QTest::mouseRelease(window(), Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_TRUE(A::SnakeVision(form()));
+  EXPECT_TRUE(A::View(form()).SnakeVision());
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(LifecycleTest, StartsAsDescribed) {
            ui().AboutMemo, ui().WarningCalloutRectangle})
     EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
   for (const QTimer* t : std::initializer_list<const QTimer*>{A::ButtonsVisibleTimer(form()),
-                                                               A::ExitCameraTimer(form())})
+                                                              A::ExitCameraTimer(form())})
     EXPECT_FALSE(t->isActive());
   // The callout's fade and permissions timers.
   const QList<QTimer*> calloutTimers = A::Callout(form()).findChildren<QTimer*>();

@@ -292,7 +292,7 @@ TEST_F(PanelsTest, OkAfterAChangeRestartsTheCameraWithTheEntryUnderTheThumb) {
   EXPECT_EQ(A::ChosenSetting(form()), S::Make(1280, 720, 30));
   EXPECT_FALSE(A::UseDefaultSetting(form()));
   EXPECT_TRUE(A::ClearOutputPending(form()));
-  EXPECT_EQ(A::SourceRect(form()), (TRectF{0, 0, 1280, 720}));
+  EXPECT_EQ(A::View(form()).Viewport().SourceRect, (TRectF{0, 0, 1280, 720}));
   // After one change every OK restarts the camera, moved or not.
   OpenSettings();
   EXPECT_EQ(ui().CameraResolutionsTrackBar->Value(), 2);  // shows the setting in use

@@ -34,8 +34,8 @@ class PictureInPlace : public MainFormTest {
     camera_->SetActive(true);
     camera_->SetCaptureSetting(TVideoCaptureSetting::Make(frames.width(), frames.height(), 30));
     A::UpdateViewportRects(form());
-    A::SnakeVision(form()) = snake;
-    A::FrontCameraSelected(form()) = front;
+    A::View(form()).SetSnakeVision(snake);
+    A::View(form()).SetFrontCamera(front);
   }
   // The window's pixels under OutputRectangle, icons and all.
   QImage OnScreen() {

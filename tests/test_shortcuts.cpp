@@ -38,12 +38,12 @@ TEST_F(ShortcutsTest, SpaceVAndCActLikeTheirIcons) {
   EXPECT_FALSE(camera_->Active());
 
   Key(Qt::Key_V);
-  EXPECT_FALSE(A::SnakeVision(form()));
+  EXPECT_FALSE(A::View(form()).SnakeVision());
   Key(Qt::Key_V);
-  EXPECT_TRUE(A::SnakeVision(form()));
+  EXPECT_TRUE(A::View(form()).SnakeVision());
 
   Key(Qt::Key_C);
-  EXPECT_FALSE(A::FrontCameraSelected(form()));
+  EXPECT_FALSE(A::View(form()).FrontCamera());
   EXPECT_EQ(camera_->Kind(), TCameraKind::BackCamera);
   Key(Qt::Key_C);
   EXPECT_EQ(camera_->Kind(), TCameraKind::FrontCamera);
@@ -57,7 +57,7 @@ TEST_F(ShortcutsTest, AHeldKeyActsOnce) {
   press(Qt::Key_V, false);
   press(Qt::Key_V, true);
   press(Qt::Key_V, true);
-  EXPECT_FALSE(A::SnakeVision(form()));
+  EXPECT_FALSE(A::View(form()).SnakeVision());
   // The thumb, though, follows a held arrow.
   Key(Qt::Key_R);
   const float start = ui().CameraResolutionsTrackBar->Value();
@@ -69,10 +69,10 @@ TEST_F(ShortcutsTest, AHeldKeyActsOnce) {
 TEST_F(ShortcutsTest, ModifiedLettersAreNotShortcuts) {
   Key(Qt::Key_V, Qt::ControlModifier);
   Key(Qt::Key_Space, Qt::AltModifier);
-  EXPECT_TRUE(A::SnakeVision(form()));
+  EXPECT_TRUE(A::View(form()).SnakeVision());
   EXPECT_FALSE(camera_->Active());
   Key(Qt::Key_V, Qt::ShiftModifier);
-  EXPECT_FALSE(A::SnakeVision(form())) << "Shift+V is still V";
+  EXPECT_FALSE(A::View(form()).SnakeVision()) << "Shift+V is still V";
 }
 
 TEST_F(ShortcutsTest, AnEarlierLongPressDoesNotRefuseAKey) {
@@ -81,15 +81,15 @@ TEST_F(ShortcutsTest, AnEarlierLongPressDoesNotRefuseAKey) {
   clock_.AdvanceMs(800);
   A::Icons(form()).IconMouseUp(kEye);
   form().EyeIconRectangleClick(nullptr);
-  EXPECT_TRUE(A::SnakeVision(form()));
+  EXPECT_TRUE(A::View(form()).SnakeVision());
   Key(Qt::Key_V);
-  EXPECT_FALSE(A::SnakeVision(form()));
+  EXPECT_FALSE(A::View(form()).SnakeVision());
 }
 
 TEST_F(ShortcutsTest, KeysOfTheIconsWaitWhileAnIconIsHeld) {
   A::Icons(form()).IconMouseDown(kEye);
   Key(Qt::Key_V);
-  EXPECT_TRUE(A::SnakeVision(form()));
+  EXPECT_TRUE(A::View(form()).SnakeVision());
 }
 
 TEST_F(ShortcutsTest, RAndF1OpenThePanelsAndArrowsMoveTheThumb) {
@@ -110,7 +110,7 @@ TEST_F(ShortcutsTest, RAndF1OpenThePanelsAndArrowsMoveTheThumb) {
   // Letters reach the window through the focused track bar; icon keys wait for the panel.
   QTest::keyClick(ui().CameraResolutionsTrackBar, Qt::Key_V);
   Key(Qt::Key_F1);
-  EXPECT_TRUE(A::SnakeVision(form()));
+  EXPECT_TRUE(A::View(form()).SnakeVision());
   EXPECT_FALSE(AboutOpen()) << "never two panels at once";
   EXPECT_FALSE(camera_->Active());
 
@@ -163,7 +163,7 @@ TEST_F(ShortcutsTest, AssistiveToolsSeeTheIconsAsButtonsTheyCanPress) {
   EXPECT_EQ(eye->text(QAccessible::Name), "Snake or human view");
   ASSERT_NE(eye->actionInterface(), nullptr);
   eye->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_FALSE(A::SnakeVision(form()));
+  EXPECT_FALSE(A::View(form()).SnakeVision());
 
   QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(ui().OutputRectangle);
   ASSERT_NE(picture, nullptr);
@@ -225,7 +225,7 @@ TEST_P(KeysAfterFocusMoves, EveryWindowKeyStillActs) {
   Press(Qt::Key_Space);
   EXPECT_TRUE(camera_->Active()) << "Space";
   Press(Qt::Key_V);
-  EXPECT_FALSE(A::SnakeVision(form())) << "V";
+  EXPECT_FALSE(A::View(form()).SnakeVision()) << "V";
   Press(Qt::Key_C);
   EXPECT_EQ(camera_->Kind(), TCameraKind::BackCamera) << "C";
   Press(Qt::Key_S);
@@ -302,7 +302,7 @@ TEST_F(RoutedKeysTest, ThePanelKeepsItsOwnKeys) {
   }
   // The icons' keys wait for the panel; Space applies it, as Enter does.
   Press(Qt::Key_V);
-  EXPECT_TRUE(A::SnakeVision(form()));
+  EXPECT_TRUE(A::View(form()).SnakeVision());
   Press(Qt::Key_Space);
   EXPECT_FALSE(SettingsOpen());
   EXPECT_FALSE(camera_->Active()) << "Space applied the panel, it did not start the camera";

@@ -62,34 +62,34 @@ class ViewportTest : public MainFormTest {
 TEST_F(ViewportTest, RectanglesFollowTheRunningCameraAndTheWindow) {
   StartCamera(640, 480);
   form().resize(800, 480);
-  EXPECT_EQ(A::SourceRect(form()), (TRectF{0, 0, 640, 480}));
-  EXPECT_EQ(A::DestRect(form()), (TRectF{80, 0, 720, 480}));
+  EXPECT_EQ(A::View(form()).Viewport().SourceRect, (TRectF{0, 0, 640, 480}));
+  EXPECT_EQ(A::View(form()).Viewport().DestRect, (TRectF{80, 0, 720, 480}));
   EXPECT_EQ(form().OutputBitmap().Width(), 800);
   EXPECT_EQ(form().OutputBitmap().Height(), 480);
-  EXPECT_EQ(A::ViewLongSide(form()), 800);
+  EXPECT_EQ(A::View(form()).Viewport().ViewLongSide, 800);
   EXPECT_TRUE(A::ResizePending(form()));
 
   // With the camera off a resize keeps the capture size from the last run.
   camera_->SetActive(false);
   form().resize(640, 600);
-  EXPECT_EQ(A::SourceRect(form()), (TRectF{0, 0, 640, 480}));
-  EXPECT_EQ(A::DestRect(form()), (TRectF{0, 60, 640, 540}));
-  EXPECT_EQ(A::ViewLongSide(form()), 640);
+  EXPECT_EQ(A::View(form()).Viewport().SourceRect, (TRectF{0, 0, 640, 480}));
+  EXPECT_EQ(A::View(form()).Viewport().DestRect, (TRectF{0, 60, 640, 540}));
+  EXPECT_EQ(A::View(form()).Viewport().ViewLongSide, 640);
 }
 
 TEST_F(ViewportTest, PortraitSwapsTheFrame) {
   screen_->orientation = TScreenOrientation::Portrait;
   StartCamera(640, 480);
   form().resize(480, 640);
-  EXPECT_EQ(A::LandscapeOrientation(form()), 0);
-  EXPECT_EQ(A::SourceRect(form()), (TRectF{0, 0, 480, 640}));
-  EXPECT_EQ(A::DestRect(form()), (TRectF{0, 0, 480, 640}));
+  EXPECT_EQ(A::View(form()).Viewport().LandscapeOrientation, 0);
+  EXPECT_EQ(A::View(form()).Viewport().SourceRect, (TRectF{0, 0, 480, 640}));
+  EXPECT_EQ(A::View(form()).Viewport().DestRect, (TRectF{0, 0, 480, 640}));
 }
 
 TEST_F(ViewportTest, CameraThatNeverRanLetterboxesASquare) {
   form().resize(640, 480);
-  EXPECT_EQ(A::SourceRect(form()), (TRectF{0, 0, 0, 0}));
-  EXPECT_EQ(A::DestRect(form()), (TRectF{80, 0, 560, 480}));
+  EXPECT_EQ(A::View(form()).Viewport().SourceRect, (TRectF{0, 0, 0, 0}));
+  EXPECT_EQ(A::View(form()).Viewport().DestRect, (TRectF{80, 0, 560, 480}));
 }
 
 TEST_F(ViewportTest, NewOutputBitmapIsOpaqueBlack) {
@@ -114,8 +114,8 @@ TEST_F(ViewportTest, FullScreenCompensationOnAPlatformWithAShortfall) {
   ASSERT_EQ(form().WindowState(), TWindowState::wsMaximized);
   ASSERT_EQ(form().BorderStyle(), TFormBorderStyle::None);
   A::UpdateScreenMetrics(form());
-  EXPECT_DOUBLE_EQ(A::ViewWidth(form()), form().ClientWidth() + 16);
-  EXPECT_DOUBLE_EQ(A::ViewHeight(form()), form().ClientHeight() + 2 * 23 / 1.25);
+  EXPECT_DOUBLE_EQ(A::View(form()).Viewport().ViewWidth, form().ClientWidth() + 16);
+  EXPECT_DOUBLE_EQ(A::View(form()).Viewport().ViewHeight, form().ClientHeight() + 2 * 23 / 1.25);
   // The fractional view height is truncated for the bitmap, never rounded.
   form().FormResize(&form());
   EXPECT_EQ(form().OutputBitmap().Width(), form().ClientWidth() + 16);
@@ -130,8 +130,8 @@ TEST_F(ViewportTest, NoCompensationWhereFullScreenCoversTheScreen) {
   form().FormKeyDown(&form(), enter, none, Qt::NoModifier);
   ASSERT_EQ(form().WindowState(), TWindowState::wsMaximized);
   form().FormResize(&form());
-  EXPECT_EQ(A::ViewWidth(form()), form().ClientWidth());
-  EXPECT_EQ(A::ViewHeight(form()), form().ClientHeight());
+  EXPECT_EQ(A::View(form()).Viewport().ViewWidth, form().ClientWidth());
+  EXPECT_EQ(A::View(form()).Viewport().ViewHeight, form().ClientHeight());
 }
 
 TEST_F(ViewportTest, MaximisedWithBorderGetsNoCompensation) {
@@ -140,15 +140,15 @@ TEST_F(ViewportTest, MaximisedWithBorderGetsNoCompensation) {
   ASSERT_EQ(form().WindowState(), TWindowState::wsMaximized);
   ASSERT_EQ(form().BorderStyle(), TFormBorderStyle::Sizeable);
   form().FormResize(&form());
-  EXPECT_EQ(A::ViewWidth(form()), form().ClientWidth());
+  EXPECT_EQ(A::View(form()).Viewport().ViewWidth, form().ClientWidth());
 }
 
 TEST_F(ViewportTest, NothingChangesWithoutCaptureSettings) {
   MakeForm(SyntheticCamera::Options{});
   form().resize(800, 480);
-  EXPECT_EQ(A::SourceRect(form()), (TRectF{0, 0, 0, 0}));
+  EXPECT_EQ(A::View(form()).Viewport().SourceRect, (TRectF{0, 0, 0, 0}));
   // DestRect keeps the whole view set at construction.
-  EXPECT_EQ(A::DestRect(form()), (TRectF{0, 0, 640, 480}));
+  EXPECT_EQ(A::View(form()).Viewport().DestRect, (TRectF{0, 0, 640, 480}));
 }
 
 }  // namespace

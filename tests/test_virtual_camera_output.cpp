@@ -87,7 +87,7 @@ TEST_F(VirtualCameraWithoutPipeWire, PSaysWhyOnceAndTheWindowGoesOnWorking) {
   Key(Qt::Key_Space);
   ASSERT_TRUE(camera_->Active());
   Key(Qt::Key_V);
-  EXPECT_FALSE(A::SnakeVision(form()));
+  EXPECT_FALSE(A::View(form()).SnakeVision());
   camera_->DeliverFrame(SolidFrame(640, 480, 0xFF3080C0));
   EXPECT_EQ(A::ShownPicture(form()).pixel(320, 240), 0xFF3080C0u);
 

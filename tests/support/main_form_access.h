@@ -23,32 +23,18 @@ struct TQuenvaleMainFormAccess {
   QUENVALE_FIELD(Capture, UseDefaultSetting)
   QUENVALE_FIELD(Panels, OpenPanel)
 #undef QUENVALE_FIELD
-  // The view's geometry and its road's flags and bitmaps, which the tests read and set as the
-  // window's design names them.
-#define QUENVALE_VIEW_FIELD(part, name)     \
+  // The road's own bitmaps and flags, which the tests of the frame's road read and set.
+#define QUENVALE_PIPELINE_FIELD(name)       \
   static auto& name(TQuenvaleMainForm& f) { \
-    return f.View->part.name;               \
+    return f.View->pipeline_.name;          \
   }
-  QUENVALE_VIEW_FIELD(viewport_, LandscapeOrientation)
-  QUENVALE_VIEW_FIELD(viewport_, ViewWidth)
-  QUENVALE_VIEW_FIELD(viewport_, ViewHeight)
-  QUENVALE_VIEW_FIELD(viewport_, ViewLongSide)
-  QUENVALE_VIEW_FIELD(viewport_, ScreenScale)
-  QUENVALE_VIEW_FIELD(viewport_, CaptureWidth)
-  QUENVALE_VIEW_FIELD(viewport_, CaptureHeight)
-  QUENVALE_VIEW_FIELD(viewport_, FrameWidth)
-  QUENVALE_VIEW_FIELD(viewport_, FrameHeight)
-  QUENVALE_VIEW_FIELD(viewport_, SourceRect)
-  QUENVALE_VIEW_FIELD(viewport_, DestRect)
-  QUENVALE_VIEW_FIELD(pipeline_, ResizePending)
-  QUENVALE_VIEW_FIELD(pipeline_, CameraBitmap)
-  QUENVALE_VIEW_FIELD(pipeline_, PreviousBitmap)
-  QUENVALE_VIEW_FIELD(pipeline_, MotionBitmap)
-  QUENVALE_VIEW_FIELD(pipeline_, FirstFrame)
-  QUENVALE_VIEW_FIELD(pipeline_, FrontCameraSelected)
-  QUENVALE_VIEW_FIELD(pipeline_, SnakeVision)
-  QUENVALE_VIEW_FIELD(pipeline_, ClearOutputPending)
-#undef QUENVALE_VIEW_FIELD
+  QUENVALE_PIPELINE_FIELD(ResizePending)
+  QUENVALE_PIPELINE_FIELD(CameraBitmap)
+  QUENVALE_PIPELINE_FIELD(PreviousBitmap)
+  QUENVALE_PIPELINE_FIELD(MotionBitmap)
+  QUENVALE_PIPELINE_FIELD(FirstFrame)
+  QUENVALE_PIPELINE_FIELD(ClearOutputPending)
+#undef QUENVALE_PIPELINE_FIELD
 
   // The icon row, which the tests drive through its own methods.
   static IconRow& Icons(TQuenvaleMainForm& f) {
