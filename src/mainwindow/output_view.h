@@ -63,10 +63,6 @@ class OutputView : public QObject {
   void FollowCaptureSize(int width, int height);
   // SourceRect and DestRect for the current capture size.
   void FollowFrameSize();
-  // Takes the size of the frames for the capture size when it differs; true if it did.
-  bool AdoptFrameSize(QSize frame);
-  // DestRect in the output bitmap's device pixels.
-  TRectF OutputDestRect() const;
 
   // ---- Frames ----
   // Shows the camera's latest frame; the outputs take it. `followFrames`: a frame of another size
@@ -97,6 +93,10 @@ class OutputView : public QObject {
  private:
   friend struct TQuenvaleMainFormAccess;  // tests
 
+  // Takes the size of the frames for the capture size when it differs; true if it did.
+  bool AdoptFrameSize(QSize frame);
+  // DestRect in the output bitmap's device pixels.
+  TRectF OutputDestRect() const;
   // The surface's paint: a waiting frame is drawn straight into `pixels`, where the window shows
   // it; any other paint draws the output bitmap, brought up to date first. True if drawn.
   bool PaintPixels(TBitmap* pixels, const QRegion& region);

@@ -25,7 +25,6 @@
 #include "mainwindow/output_view.h"
 #include "mainwindow/overlay.h"
 #include "mainwindow/resolution_panel.h"
-#include "pipeline/frame_pipeline.h"
 
 namespace Ui {
 class TQuenvaleMainForm;
