@@ -11,7 +11,7 @@ esac
 
 packages=(
   # Build
-  build-essential cmake ninja-build "$pkgconfig"
+  build-essential cmake ninja-build "$pkgconfig" ccache
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   # Translations: Qt's lupdate and lrelease with their CMake functions, and gettext's msgfmt for
   # the desktop entry and the metainfo (with AppStream's ITS rules, from appstream below)
