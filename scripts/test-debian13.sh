@@ -3,7 +3,8 @@
 # The root is kept outside the checkout and reused: later runs only install what is missing and
 # build incrementally. QUENVALE_DEBIAN13_ROOT overrides where it lives. Needs root (or sudo).
 # With arguments, runs them in the root instead, in the checkout (/src) after the build in /build
-# exists, e.g. `scripts/test-debian13.sh bench/whole_program.sh`.
+# exists, e.g. `scripts/test-debian13.sh bench/whole_program.sh`. The build leaves out the
+# benchmarks, which no test runs; QUENVALE_BUILD_BENCHMARKS=ON builds them for such a run.
 set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
 target=${QUENVALE_DEBIAN13_ROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/quenvale/debian13-root}
@@ -11,7 +12,8 @@ suite=trixie
 
 if [ "$(id -u)" -ne 0 ]; then
   # The path is fixed before sudo, which would change HOME.
-  exec sudo QUENVALE_DEBIAN13_ROOT="$target" CI="${CI:-}" bash "$0" "$@"
+  exec sudo QUENVALE_DEBIAN13_ROOT="$target" CI="${CI:-}" \
+    QUENVALE_BUILD_BENCHMARKS="${QUENVALE_BUILD_BENCHMARKS:-}" bash "$0" "$@"
 fi
 mkdir -p "$(dirname "$target")"
 target=$(cd "$(dirname "$target")" && pwd)/$(basename "$target")
@@ -109,11 +111,13 @@ if [ ! -f "$marker" ]; then
   fi
   rm -rf --one-file-system "$target"
   echo "Making a Debian 13 root in $target from $mirror"
+  made=$SECONDS
   debootstrap --variant=minbase --keyring="$keyring" "$suite" "$target" "$mirror"
   # Nothing in the root may start services on the host.
   printf '#!/bin/sh\nexit 101\n' >"$target/usr/sbin/policy-rc.d"
   chmod 755 "$target/usr/sbin/policy-rc.d"
   touch "$marker"
+  echo "test-debian13.sh: making the root took $((SECONDS - made)) s"
 fi
 # The host's archive on every run, so the root follows a change of apt's sources.
 {
@@ -166,4 +170,4 @@ run=(bash /src/scripts/test.sh)
 chroot "$target" /usr/bin/env -i \
   HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
   LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" QUENVALE_BUILD_DIR=/build QUENVALE_BUILD=/build \
-  "${run[@]}"
+  QUENVALE_BUILD_BENCHMARKS="${QUENVALE_BUILD_BENCHMARKS:-OFF}" "${run[@]}"
