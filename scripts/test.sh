@@ -25,6 +25,8 @@ echo "test.sh: the build took $((SECONDS - start)) s"
 start=$SECONDS
 cd "$build"
 status=0
-ctest --output-on-failure --timeout 600 -j"${QUENVALE_TEST_JOBS:-2}" || status=$?
+# Most tests wait on timers, X servers and streams more than they compute: three at a time, two of
+# which may be end-to-end tests (tests/ctest-resources.json), keep two cores busier than two.
+ctest --output-on-failure --timeout 600 -j"${QUENVALE_TEST_JOBS:-3}" || status=$?
 echo "test.sh: the tests took $((SECONDS - start)) s"
 exit "$status"
