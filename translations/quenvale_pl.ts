@@ -165,6 +165,11 @@ Klawisze w oknie:
         <extracomment>P is the key in the window and stays.</extracomment>
         <translation>Udostępnia wyświetlany obraz innym programom jako kamerę PipeWire od uruchomienia, tak jak P w oknie.</translation>
     </message>
+    <message>
+        <source>%1 (infrared)</source>
+        <extracomment>In --list-cameras, after a camera&apos;s name: the camera sees infrared light only (the grey one that laptops use for face login), so it is never chosen by itself.</extracomment>
+        <translation>%1 (podczerwień)</translation>
+    </message>
 </context>
 <context>
     <name>SnapshotWriter</name>

@@ -165,6 +165,11 @@ Teclas na janela:
         <extracomment>P is the key in the window and stays.</extracomment>
         <translation>Oferecer a imagem mostrada a outros programas como câmera do PipeWire desde o início, como P faz na janela.</translation>
     </message>
+    <message>
+        <source>%1 (infrared)</source>
+        <extracomment>In --list-cameras, after a camera&apos;s name: the camera sees infrared light only (the grey one that laptops use for face login), so it is never chosen by itself.</extracomment>
+        <translation>%1 (infravermelho)</translation>
+    </message>
 </context>
 <context>
     <name>SnapshotWriter</name>

@@ -165,6 +165,11 @@ Keys in the window:
         <extracomment>P is the key in the window and stays.</extracomment>
         <translation>Предлагать показанное изображение другим программам как камеру PipeWire с самого запуска, как это делает P в окне.</translation>
     </message>
+    <message>
+        <source>%1 (infrared)</source>
+        <extracomment>In --list-cameras, after a camera&apos;s name: the camera sees infrared light only (the grey one that laptops use for face login), so it is never chosen by itself.</extracomment>
+        <translation>%1 (инфракрасная)</translation>
+    </message>
 </context>
 <context>
     <name>SnapshotWriter</name>

@@ -165,6 +165,11 @@ Penceredeki tuşlar:
         <extracomment>P is the key in the window and stays.</extracomment>
         <translation>Gösterilen görüntüyü açılıştan itibaren diğer programlara PipeWire kamerası olarak sun; penceredeki P tuşu gibi.</translation>
     </message>
+    <message>
+        <source>%1 (infrared)</source>
+        <extracomment>In --list-cameras, after a camera&apos;s name: the camera sees infrared light only (the grey one that laptops use for face login), so it is never chosen by itself.</extracomment>
+        <translation>%1 (kızılötesi)</translation>
+    </message>
 </context>
 <context>
     <name>SnapshotWriter</name>

@@ -115,6 +115,7 @@ class CameraMonitor {
         gst_object_unref(all[i]);
       }
     }
+    MarkInfraredCameras(infos);
   }
 
   // `changed` runs on the receiver's thread after cameras came or went, several changes at once
