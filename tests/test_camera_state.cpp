@@ -83,6 +83,66 @@ TEST(Watchdog, StoppedOrNeverStartedSaysNothing) {
   EXPECT_EQ(dog.Check(), Verdict::Fine);
 }
 
+// ---- The part alone, on a synthetic camera ----
+
+class CameraStatePart : public ::testing::Test {
+ protected:
+  CameraStatePart() : camera_(SyntheticCamera::Options{TypicalWebcamSettings(), {}, false, {}}) {
+    // The camera's events reach the part as the window's handlers pass them on.
+    QObject::connect(&camera_, &CameraComponent::activeChanged,
+                     [this](CameraComponent*, bool active) { state_.ActiveChanged(active); });
+    QObject::connect(&camera_, &CameraComponent::captureFault,
+                     [this](CameraComponent*, TCameraFault f) { state_.CaptureFault(f); });
+    QObject::connect(&state_, &CameraState::lookChanged, [this](bool running, TCameraFault f) {
+      looks_.push_back({running, f});
+    });
+    QObject::connect(&state_, &CameraState::faultEnded, [this] { ++faultsEnded_; });
+    QObject::connect(&state_, &CameraState::stopped, [this] { ++stops_; });
+  }
+  struct Look {
+    bool running;
+    TCameraFault announce;
+    bool operator==(const Look&) const = default;
+  };
+
+  ManualClock clock_;
+  SyntheticCamera camera_;
+  CameraState state_{&camera_, clock_};
+  std::vector<Look> looks_;
+  int faultsEnded_ = 0;
+  int stops_ = 0;
+};
+
+TEST_F(CameraStatePart, AFaultIsAnnouncedOnceAndEndsWithTheFirstGoodFrame) {
+  EXPECT_TRUE(state_.WatchdogTimer().isActive());
+  camera_.SetActive(true);
+  camera_.Fail(TCameraFault::InUse);
+  EXPECT_EQ(state_.Fault(), TCameraFault::InUse);
+  EXPECT_EQ(looks_, (std::vector<Look>{{true, TCameraFault::None},
+                                       {false, TCameraFault::None},
+                                       {false, TCameraFault::InUse}}));
+  EXPECT_GE(stops_, 1) << "a recording ends with the camera";
+  camera_.SetActive(true);
+  state_.NoteFrame(false);
+  EXPECT_EQ(faultsEnded_, 0) << "a frame that cannot be shown ends nothing";
+  state_.NoteFrame(true);
+  EXPECT_EQ(faultsEnded_, 1);
+  EXPECT_EQ(state_.Fault(), TCameraFault::None);
+}
+
+TEST_F(CameraStatePart, TheWatchdogRestartsAQuietCameraOnceThenGivesUp) {
+  camera_.SetActive(true);
+  state_.NoteFrame(true);
+  clock_.AdvanceMs(2000);
+  state_.CheckWatchdog();
+  EXPECT_EQ(camera_.StartCount(), 2);
+  clock_.AdvanceMs(3000);
+  state_.CheckWatchdog();
+  EXPECT_FALSE(camera_.Active());
+  EXPECT_EQ(state_.Fault(), TCameraFault::NoPictures);
+  EXPECT_EQ(looks_.back(), (Look{false, TCameraFault::NoPictures}));
+}
+
 // ---- The window on a synthetic camera ----
 
 class CameraStateTest : public MainFormTest {
