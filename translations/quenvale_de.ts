@@ -498,6 +498,11 @@ Tasten im Fenster:
         <extracomment>On the card that the virtual camera shows other programs while there is no picture.</extracomment>
         <translation>Die Kamera ist aus</translation>
     </message>
+    <message>
+        <source>The camera is back</source>
+        <extracomment>Said in the callout over the camera icon when the camera that was unplugged is plugged in again and starts by itself.</extracomment>
+        <translation>Die Kamera ist wieder da</translation>
+    </message>
 </context>
 <context>
     <name>VideoRecorder</name>

@@ -10,6 +10,8 @@ void TQuenvaleMainForm::SetUpCameraState() {
           &TQuenvaleMainForm::CameraComponentCaptureFault);
   connect(camera, &::CameraComponent::devicesChanged, this,
           &TQuenvaleMainForm::CameraComponentDevicesChanged);
+  connect(camera, &::CameraComponent::deviceReturned, this,
+          &TQuenvaleMainForm::CameraComponentDeviceReturned);
   connect(&CameraState->WatchdogTimer(), &QTimer::timeout, this,
           &TQuenvaleMainForm::CameraWatchdogTimerTimer);
 
@@ -17,6 +19,12 @@ void TQuenvaleMainForm::SetUpCameraState() {
   connect(CameraState, &::CameraState::stopped, this, &TQuenvaleMainForm::StopRecording);
   connect(CameraState, &::CameraState::faultEnded, this,
           [this] { Callout->CauseEnded(TCalloutCause::CameraFault); });
+  connect(CameraState, &::CameraState::resumed, this, [this](const QString&) {
+    UpdateViewportRects();
+    //: Said in the callout over the camera icon when the camera that was unplugged is plugged
+    //: in again and starts by itself.
+    Callout->Show(tr("The camera is back"));
+  });
 }
 
 void TQuenvaleMainForm::CameraComponentActiveChanged(::CameraComponent*, bool active) {
@@ -36,6 +44,13 @@ void TQuenvaleMainForm::CameraComponentDevicesChanged(::CameraComponent*) {
     SyncResolutionTrackBar();
   }
   CameraState->DevicesChanged(!Capture.CaptureSettings.isEmpty());
+}
+
+void TQuenvaleMainForm::CameraComponentDeviceReturned(::CameraComponent*) {
+  // Started at the setting in force, which the catalogue just loaded applied again; not while
+  // the window closes.
+  if (Lifecycle.ExitCameraTimer->isActive()) return;
+  CameraState->DeviceReturned();
 }
 
 void TQuenvaleMainForm::NoteCameraFrame(bool converted) {

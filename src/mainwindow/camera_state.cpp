@@ -44,6 +44,7 @@ void CameraState::ActiveChanged(bool active) {
   if (active) {
     watchdog_.Start();
     unconvertedFrames_ = 0;
+    waitingForReturn_ = false;  // running, by whatever hand
   } else {
     watchdog_.Stop();
     emit stopped();
@@ -52,12 +53,22 @@ void CameraState::ActiveChanged(bool active) {
 }
 
 void CameraState::CaptureFault(TCameraFault fault) {
-  if (fault != TCameraFault::None) ShowFault(fault);
+  if (fault == TCameraFault::None) return;
+  // Lost while it ran: the same camera coming back starts it again.
+  if (fault == TCameraFault::Disconnected) waitingForReturn_ = true;
+  ShowFault(fault);
 }
 
 void CameraState::DevicesChanged(bool haveSettings) {
   // No longer true; the icon stays in sight until the camera runs.
   if (fault_ == TCameraFault::NotFound && haveSettings) emit faultEnded();
+}
+
+void CameraState::DeviceReturned() {
+  if (!waitingForReturn_ || camera_->Active()) return;
+  waitingForReturn_ = false;
+  camera_->SetActive(true);
+  if (camera_->Active()) emit resumed(camera_->Name());
 }
 
 void CameraState::NoteFrame(bool converted) {

@@ -60,8 +60,8 @@ class VirtualCamera;
 //     resolution_panel.cpp ResolutionPanel  the resolution chooser's widgets and catalogue
 //     about_panel.cpp      AboutPanel   the About text
 //     callout.cpp          Callout      the warning callout, its timers and its cause
-//   camera_state.cpp     CameraState  faults, the frame watchdog and the camera's look
-//                                     (CameraState: its timer, its signals)
+//   camera_state.cpp     CameraState  faults, the frame watchdog, the camera's look and the
+//                                     resume of a lost camera (CameraState: its timer, signals)
 //   snapshot.cpp         Snapshots    S saves the picture shown
 //   recording.cpp        Recording    Ctrl+R records what is shown
 //   virtual_camera_output.cpp VirtualCamera  P publishes what is shown as a PipeWire camera
@@ -109,6 +109,7 @@ class TQuenvaleMainForm : public TForm {
   void CameraComponentActiveChanged(::CameraComponent* sender, bool active);
   void CameraComponentCaptureFault(::CameraComponent* sender, TCameraFault fault);
   void CameraComponentDevicesChanged(::CameraComponent* sender);
+  void CameraComponentDeviceReturned(::CameraComponent* sender);
 
   // --human, --fullscreen, --start, --virtual-camera and the resolution to start with. Run once the
   // window is shown, or instead of showing it for --fullscreen, which shows it full screen.

@@ -331,6 +331,44 @@ TEST_F(GstCameraVirtual, ACameraPluggedInLaterIsListedAndUsableAndAnUnplugIsRepo
   EXPECT_LT(sinceUnplug.elapsed(), 1000);
 }
 
+TEST_F(GstCameraVirtual, TheCameraLostWhileCapturingIsSelectedAgainWhenItReturns) {
+  VcamControl& control = *control_;
+  int returned = 0;
+  QObject::connect(camera_.get(), &CameraComponent::deviceReturned, [&](CameraComponent*) {
+    ++returned;
+    EXPECT_EQ(camera_->Name(), "Quenvale Virtual Camera (back)") << "selected before it is said";
+  });
+  camera_->SetKind(TCameraKind::BackCamera);
+  ASSERT_EQ(camera_->Name(), "Quenvale Virtual Camera (back)");
+  camera_->SetCaptureSetting(TVideoCaptureSetting::Make(800, 600, 15));
+  const TVideoCaptureSetting setting = camera_->CaptureSetting();
+  camera_->SetActive(true);
+  ASSERT_TRUE(WaitForFrames(2));
+
+  control.Write("count=1\n");
+  ASSERT_TRUE(WaitFor([&] { return !faults_.isEmpty(); }, 5000));
+  EXPECT_EQ(camera_->Name(), "Quenvale Virtual Camera (front)") << "the kind's choice meanwhile";
+  control.Write("count=2\n");
+  ASSERT_TRUE(WaitFor([&] { return returned > 0; }, 5000)) << "the return not heard";
+  EXPECT_EQ(returned, 1);
+  EXPECT_EQ(camera_->CaptureSetting(), setting) << "with the setting it had";
+  EXPECT_FALSE(camera_->Active()) << "the window decides whether it starts";
+  camera_->SetActive(true);
+  ASSERT_TRUE(WaitForFrames(2));
+  EXPECT_EQ(camera_->LatestFrameSize(), QSize(800, 600));
+
+  // Turned off, then unplugged and back: nothing to return to.
+  camera_->SetActive(false);
+  int changes = 0;
+  QObject::connect(camera_.get(), &CameraComponent::devicesChanged,
+                   [&](CameraComponent*) { ++changes; });
+  control.Write("count=1\n");
+  ASSERT_TRUE(WaitFor([&] { return changes > 0; }, 5000));
+  control.Write("count=2\n");
+  ASSERT_TRUE(WaitFor([&] { return changes > 1; }, 5000));
+  EXPECT_EQ(returned, 1);
+}
+
 // ---- Errors, each reported by the camera as it happens ----
 
 struct CameraError {
