@@ -1,9 +1,11 @@
+#include <gst/gst.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "camera/camera_selection.h"
+#include "camera/gst_video.h"
 #include "support/camera_formats.h"
 
 namespace {
@@ -185,6 +187,79 @@ TEST(CameraDevices, DeviceForEachKind) {
     EXPECT_EQ(DeviceIndexForKind(c.devices, TCameraKind::FrontCamera), c.forFront) << c.what;
     EXPECT_EQ(DeviceIndexForKind(c.devices, TCameraKind::BackCamera), c.forBack) << c.what;
   }
+}
+
+// A camera as GStreamer's V4L2 and PipeWire providers list it: its formats come from caps.
+CameraDeviceInfo Listed(const char* name, const char* caps, bool isDefault = false) {
+  if (!gst_is_initialized()) gst_init(nullptr, nullptr);
+  CameraDeviceInfo d;
+  d.id = name;
+  d.description = QString::fromLatin1(name);
+  d.isDefault = isDefault;
+  GstCaps* parsed = gst_caps_from_string(caps);
+  d.formats = CameraFormatsOfCaps(parsed);
+  if (parsed) gst_caps_unref(parsed);
+  return d;
+}
+
+TEST(CameraDevices, TheInfraredNodeOfAFaceLoginCameraIsNeverTakenForTheCamera) {
+  const char* colourCaps =
+      "video/x-raw,format=YUY2,width=640,height=480,framerate=30/1; "
+      "image/jpeg,width=1280,height=720,framerate=30/1";
+  // What a UVC camera's second node offers; the GRAY16 and 10-bit ones as other sensors do.
+  const char* greyCaps[] = {"video/x-raw,format=GRAY8,width=640,height=360,framerate=30/1",
+                            "video/x-raw,format=GRAY16_LE,width=400,height=400,framerate=15/1; "
+                            "video/x-raw,format=GRAY8,width=400,height=400,framerate=30/1",
+                            "video/x-raw,format=GRAY10_LE32,width=640,height=480,framerate=30/1"};
+  const CameraDeviceInfo webcam = Listed("USB Webcam", "image/jpeg,width=640,height=480");
+  for (const char* grey : greyCaps) {
+    SCOPED_TRACE(grey);
+    const CameraDeviceInfo colour = Listed("Integrated Camera: Integrated C", colourCaps);
+    // Claiming to be the default does not make it the camera either.
+    const CameraDeviceInfo ir = Listed("Integrated Camera: Integrated I", grey, true);
+    ASSERT_FALSE(ir.formats.isEmpty());
+    const struct {
+      const char* what;
+      QVector<CameraDeviceInfo> devices;
+      int infrared;  // index
+      int forDefault, forFront, forBack;
+    } cases[] = {
+        {"colour first", {colour, ir}, 1, 0, 0, 0},
+        {"infrared first", {ir, colour}, 0, 1, 1, 1},
+        {"and a webcam", {ir, colour, webcam}, 0, 1, 1, 2},
+    };
+    for (auto c : cases) {
+      SCOPED_TRACE(c.what);
+      MarkInfraredCameras(c.devices);
+      for (int i = 0; i < c.devices.size(); ++i)
+        EXPECT_EQ(c.devices[i].infrared, i == c.infrared) << i;
+      EXPECT_EQ(DeviceIndexForKind(c.devices, TCameraKind::Default), c.forDefault);
+      EXPECT_EQ(DeviceIndexForKind(c.devices, TCameraKind::FrontCamera), c.forFront);
+      EXPECT_EQ(DeviceIndexForKind(c.devices, TCameraKind::BackCamera), c.forBack);
+      // Chosen by name (--camera): the front camera is the infrared one; back is a colour one.
+      EXPECT_EQ(DeviceIndexForKind(c.devices, TCameraKind::FrontCamera, c.infrared), c.infrared);
+      EXPECT_NE(DeviceIndexForKind(c.devices, TCameraKind::BackCamera, c.infrared), c.infrared);
+    }
+  }
+}
+
+TEST(CameraDevices, GreyCamerasWithoutAColourOneAreCameras) {
+  const char* gray8 = "video/x-raw,format=GRAY8,width=640,height=480,framerate=30/1";
+  QVector<CameraDeviceInfo> alone = {Listed("Mono", gray8)};
+  MarkInfraredCameras(alone);
+  EXPECT_FALSE(alone[0].infrared);
+  EXPECT_EQ(DeviceIndexForKind(alone, TCameraKind::FrontCamera), 0);
+  QVector<CameraDeviceInfo> two = {Listed("Mono", gray8), Listed("Other mono", gray8)};
+  MarkInfraredCameras(two);
+  EXPECT_FALSE(two[0].infrared || two[1].infrared);
+  EXPECT_EQ(DeviceIndexForKind(two, TCameraKind::BackCamera), 1);
+  // Grey among colour formats is a colour camera; a camera with no formats is not infrared.
+  QVector<CameraDeviceInfo> mixed = {Listed("Mixed",
+                                            "video/x-raw,format=GRAY8,width=640,height=480; "
+                                            "video/x-raw,format=NV12,width=640,height=480"),
+                                     CameraDeviceInfo()};
+  MarkInfraredCameras(mixed);
+  EXPECT_FALSE(mixed[0].infrared || mixed[1].infrared);
 }
 
 TEST(CameraFormats, RequestedSettingPicksTheFormatThatDeliversIt) {

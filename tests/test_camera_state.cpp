@@ -83,6 +83,89 @@ TEST(Watchdog, StoppedOrNeverStartedSaysNothing) {
   EXPECT_EQ(dog.Check(), Verdict::Fine);
 }
 
+// ---- The part alone, on a synthetic camera ----
+
+class CameraStatePart : public ::testing::Test {
+ protected:
+  CameraStatePart() : camera_(SyntheticCamera::Options{TypicalWebcamSettings(), {}, false, {}}) {
+    // The camera's events reach the part as the window's handlers pass them on.
+    QObject::connect(&camera_, &CameraComponent::activeChanged,
+                     [this](CameraComponent*, bool active) { state_.ActiveChanged(active); });
+    QObject::connect(&camera_, &CameraComponent::captureFault,
+                     [this](CameraComponent*, TCameraFault f) { state_.CaptureFault(f); });
+    QObject::connect(&camera_, &CameraComponent::deviceReturned,
+                     [this](CameraComponent*) { state_.DeviceReturned(); });
+    QObject::connect(&state_, &CameraState::lookChanged, [this](bool running, TCameraFault f) {
+      looks_.push_back({running, f});
+    });
+    QObject::connect(&state_, &CameraState::faultEnded, [this] { ++faultsEnded_; });
+    QObject::connect(&state_, &CameraState::stopped, [this] { ++stops_; });
+    QObject::connect(&state_, &CameraState::resumed,
+                     [this](const QString& name) { resumed_.push_back(name); });
+  }
+  struct Look {
+    bool running;
+    TCameraFault announce;
+    bool operator==(const Look&) const = default;
+  };
+
+  ManualClock clock_;
+  SyntheticCamera camera_;
+  CameraState state_{&camera_, clock_};
+  std::vector<Look> looks_;
+  int faultsEnded_ = 0;
+  int stops_ = 0;
+  QStringList resumed_;
+};
+
+TEST_F(CameraStatePart, AFaultIsAnnouncedOnceAndEndsWithTheFirstGoodFrame) {
+  EXPECT_TRUE(state_.WatchdogTimer().isActive());
+  camera_.SetActive(true);
+  camera_.Fail(TCameraFault::InUse);
+  EXPECT_EQ(state_.Fault(), TCameraFault::InUse);
+  EXPECT_EQ(looks_, (std::vector<Look>{{true, TCameraFault::None},
+                                       {false, TCameraFault::None},
+                                       {false, TCameraFault::InUse}}));
+  EXPECT_GE(stops_, 1) << "a recording ends with the camera";
+  EXPECT_FALSE(state_.WaitingForReturn()) << "only a lost camera comes back by itself";
+  camera_.SetActive(true);
+  state_.NoteFrame(false);
+  EXPECT_EQ(faultsEnded_, 0) << "a frame that cannot be shown ends nothing";
+  state_.NoteFrame(true);
+  EXPECT_EQ(faultsEnded_, 1);
+  EXPECT_EQ(state_.Fault(), TCameraFault::None);
+}
+
+TEST_F(CameraStatePart, TheWatchdogRestartsAQuietCameraOnceThenGivesUp) {
+  camera_.SetActive(true);
+  state_.NoteFrame(true);
+  clock_.AdvanceMs(2000);
+  state_.CheckWatchdog();
+  EXPECT_EQ(camera_.StartCount(), 2);
+  clock_.AdvanceMs(3000);
+  state_.CheckWatchdog();
+  EXPECT_FALSE(camera_.Active());
+  EXPECT_EQ(state_.Fault(), TCameraFault::NoPictures);
+  EXPECT_EQ(looks_.back(), (Look{false, TCameraFault::NoPictures}));
+}
+
+TEST_F(CameraStatePart, ALostCameraResumesWhenItReturnsUnlessTheUserTookOver) {
+  camera_.SetActive(true);
+  camera_.Unplug();
+  EXPECT_EQ(state_.Fault(), TCameraFault::Disconnected);
+  EXPECT_TRUE(state_.WaitingForReturn());
+  camera_.PlugIn();
+  EXPECT_TRUE(camera_.Active());
+  EXPECT_EQ(resumed_, QStringList{camera_.Name()});
+  EXPECT_FALSE(state_.WaitingForReturn());
+
+  camera_.Unplug();
+  state_.UserTookOver();
+  camera_.PlugIn();
+  EXPECT_FALSE(camera_.Active());
+  EXPECT_EQ(resumed_.size(), 1);
+}
+
 // ---- The window on a synthetic camera ----
 
 class CameraStateTest : public MainFormTest {
@@ -253,14 +336,62 @@ TEST_F(CameraStateTest, AnUnplugClearsThePictureAndTheIconStaysInSight) {
   ClickCamera();
   EXPECT_FALSE(camera_->Active());
   EXPECT_EQ(A::Callout(form()).Text(), "No camera found");
+}
 
+TEST_F(CameraStateTest, TheRunningCameraPluggedInAgainResumesAsItWasWithoutAClick) {
+  ClickCamera();
+  A::SelectBackCamera(form());  // not mirrored, unlike the front camera that the window starts on
+  ASSERT_GE(A::ResolutionSettings(form()).size(), 2);
+  A::ChooseCaptureSetting(form(), 0);
+  const TVideoCaptureSetting chosen = camera_->CaptureSetting();
+  ASSERT_FALSE(chosen == A::PreferredSetting(form())) << "a setting of the user's own";
+  ASSERT_TRUE(camera_->Active());
+  Deliver();
+  const int starts = camera_->StartCount();
+
+  camera_->Unplug();
+  ExpectFaultShown("The camera was disconnected");
+  ClickCamera();  // looking for it meanwhile changes nothing
   camera_->PlugIn();
-  EXPECT_FALSE(A::CaptureSettings(form()).isEmpty());
+  EXPECT_TRUE(camera_->Active()) << "started with no click";
+  EXPECT_EQ(camera_->StartCount(), starts + 1);
+  EXPECT_EQ(camera_->CaptureSetting(), chosen) << "in the setting it had";
+  EXPECT_FALSE(A::View(form()).FrontCamera()) << "mirrored as before";
+  EXPECT_EQ(camera_->Kind(), TCameraKind::BackCamera);
+  EXPECT_EQ(A::Callout(form()).Text(), "The camera is back");
+  Deliver();
+  EXPECT_FALSE(OutputIsBlack());
+  EXPECT_TRUE(IconShows("camera_on"));
+  EXPECT_EQ(A::Callout(form()).Text(), "The camera is back") << "a fault's end hides only faults";
+}
+
+TEST_F(CameraStateTest, ACameraTurnedOffOrAnotherOnePluggedInDoesNotStartByItself) {
+  // Turned off by the user, then unplugged and plugged in again.
   ClickCamera();
   Deliver();
-  EXPECT_TRUE(camera_->Active());
-  EXPECT_TRUE(IconShows("camera_on"));
-  EXPECT_FALSE(OutputIsBlack());
+  ClickCamera();
+  ASSERT_FALSE(camera_->Active());
+  camera_->Unplug();
+  camera_->PlugIn();
+  EXPECT_FALSE(camera_->Active());
+  EXPECT_EQ(camera_->StartCount(), 1);
+  // Lost while running, but another camera comes: listed, not started.
+  ClickCamera();
+  ASSERT_TRUE(camera_->Active());
+  camera_->Unplug();
+  camera_->PlugIn(false);
+  EXPECT_FALSE(camera_->Active());
+  EXPECT_FALSE(A::CaptureSettings(form()).isEmpty()) << "listed";
+  EXPECT_EQ(camera_->StartCount(), 2);
+  // Lost while running, then another camera chosen (C): the lost one stays off when it is back.
+  camera_->Unplug();
+  camera_->PlugIn(false);
+  ClickCamera();
+  ASSERT_TRUE(camera_->Active());
+  camera_->Unplug();
+  A::SelectBackCamera(form());
+  camera_->PlugIn();
+  EXPECT_FALSE(camera_->Active());
 }
 
 TEST_F(CameraStateTest, ACameraPluggedInLaterIsStartedWithOneClick) {

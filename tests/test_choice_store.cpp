@@ -80,6 +80,15 @@ CameraDeviceInfo Camera(const char* name) {
   return d;
 }
 
+TEST(ChooseAtStart, ARememberedInfraredNodeIsNotTakenButOneOnTheCommandLineIs) {
+  CameraDeviceInfo ir = Camera("Integrated I");
+  ir.infrared = true;
+  const QVector<CameraDeviceInfo> cameras = {Camera("Integrated C"), ir};
+  const RememberedChoices remembered{"Integrated I", QSize(640, 360)};
+  EXPECT_EQ(ChooseAtStart(-1, {}, remembered, cameras), StartChoice{});
+  EXPECT_EQ(ChooseAtStart(1, {}, remembered, cameras), (StartChoice{1, QSize(640, 360)}));
+}
+
 TEST(ChooseAtStart, RememberedCameraAndResolutionWhenThatCameraIsConnected) {
   const QVector<CameraDeviceInfo> cameras = {Camera("Front"), Camera("Back"), Camera("USB")};
   const RememberedChoices usb{"USB", QSize(1280, 720)};

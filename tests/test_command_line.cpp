@@ -189,6 +189,19 @@ TEST(CommandLine, CameraListHasOneLinePerCameraWithItsSettings) {
   EXPECT_EQ(FormatCameraList({}, QLocale::c()), "No camera found.\n");
 }
 
+TEST(CommandLine, AnInfraredNodeIsListedAsSuchAndCanBeChosen) {
+  CameraDeviceInfo ir =
+      Camera("Integrated Camera: Integrated I", {Fmt(640, 360, FrameFormat::Y8, 30, 30)});
+  ir.infrared = true;
+  const QVector<CameraDeviceInfo> cameras = {
+      Camera("Integrated Camera: Integrated C", {Fmt(640, 480, FrameFormat::YUYV, 0, 30)}), ir};
+  EXPECT_EQ(FormatCameraList(cameras, QLocale::c()),
+            "0: Integrated Camera: Integrated C: 640x480 (30 fps)\n"
+            "1: Integrated Camera: Integrated I (infrared): 640x360 (30 fps)\n");
+  EXPECT_EQ(ResolveCamera("1", cameras, "quenvale", nullptr), 1);
+  EXPECT_EQ(ResolveCamera("Integrated I", cameras, "quenvale", nullptr), 1);
+}
+
 // ---- The camera "front" selects ----
 
 TEST(CommandLine, ChosenFrontCameraLeavesTheBackCameraReachable) {

@@ -175,4 +175,39 @@ TEST(JpegFrame, BytesBeforeTheEndMarkerSpoilNothing) {
   EXPECT_EQ(bitmap.Image(), expected.Image());
 }
 
+// The frame without its Huffman tables (DHT segments), as many UVC cameras send MJPEG: they count
+// on the standard tables of the JPEG standard's annex K, which jpegenc uses too.
+std::vector<std::uint8_t> WithoutHuffmanTables(const std::vector<std::uint8_t>& jpeg) {
+  std::vector<std::uint8_t> out(jpeg.begin(), jpeg.begin() + 2);
+  std::size_t at = 2;
+  while (at + 4 <= jpeg.size() && jpeg[at] == 0xFF) {
+    const std::uint8_t marker = jpeg[at + 1];
+    if (marker == 0xDA) break;  // the scan and everything after it stay
+    const std::size_t length = std::size_t(jpeg[at + 2]) << 8 | jpeg[at + 3];
+    if (marker != 0xC4) out.insert(out.end(), jpeg.begin() + at, jpeg.begin() + at + 2 + length);
+    at += 2 + length;
+  }
+  out.insert(out.end(), jpeg.begin() + at, jpeg.end());
+  return out;
+}
+
+TEST(JpegFrame, FramesWithoutHuffmanTablesDecodeWithTheStandardOnes) {
+  for (const char* format : {"I420", "Y42B"}) {
+    SCOPED_TRACE(format);
+    Encoded encoded;
+    ASSERT_NO_FATAL_FAILURE(Encode(format, 64, 48, encoded));
+    const std::vector<std::uint8_t> whole = BytesOf(encoded.jpeg);
+    const std::vector<std::uint8_t> bare = WithoutHuffmanTables(whole);
+    ASSERT_LT(bare.size(), whole.size()) << "jpegenc wrote no Huffman tables to take out";
+    const CameraFrame frame = JpegFrame(bare);
+    ASSERT_TRUE(frame.IsValid());
+    EXPECT_EQ(frame.Size(), QSize(64, 48));
+    TBitmap expected, bitmap;
+    ASSERT_TRUE(ConvertFrameToBitmap(JpegFrame(whole), expected, TSizing::TakePictureSize,
+                                     TMirroring::None));
+    ASSERT_TRUE(ConvertFrameToBitmap(frame, bitmap, TSizing::TakePictureSize, TMirroring::None));
+    EXPECT_EQ(bitmap.Image(), expected.Image());
+  }
+}
+
 }  // namespace

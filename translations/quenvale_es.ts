@@ -165,6 +165,11 @@ Teclas en la ventana:
         <extracomment>P is the key in the window and stays.</extracomment>
         <translation>Ofrecer la imagen mostrada a otros programas como cámara de PipeWire desde el inicio, como hace P en la ventana.</translation>
     </message>
+    <message>
+        <source>%1 (infrared)</source>
+        <extracomment>In --list-cameras, after a camera&apos;s name: the camera sees infrared light only (the grey one that laptops use for face login), so it is never chosen by itself.</extracomment>
+        <translation>%1 (infrarrojos)</translation>
+    </message>
 </context>
 <context>
     <name>SnapshotWriter</name>
@@ -492,6 +497,11 @@ Teclas en la ventana:
         <source>The camera is off</source>
         <extracomment>On the card that the virtual camera shows other programs while there is no picture.</extracomment>
         <translation>La cámara está apagada</translation>
+    </message>
+    <message>
+        <source>The camera is back</source>
+        <extracomment>Said in the callout over the camera icon when the camera that was unplugged is plugged in again and starts by itself.</extracomment>
+        <translation>La cámara ha vuelto</translation>
     </message>
 </context>
 <context>

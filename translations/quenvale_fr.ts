@@ -165,6 +165,11 @@ Touches dans la fenêtre&#xa0;:
         <extracomment>P is the key in the window and stays.</extracomment>
         <translation>Proposer l’image affichée aux autres programmes comme caméra PipeWire dès le lancement, comme le fait P dans la fenêtre.</translation>
     </message>
+    <message>
+        <source>%1 (infrared)</source>
+        <extracomment>In --list-cameras, after a camera&apos;s name: the camera sees infrared light only (the grey one that laptops use for face login), so it is never chosen by itself.</extracomment>
+        <translation>%1 (infrarouge)</translation>
+    </message>
 </context>
 <context>
     <name>SnapshotWriter</name>
@@ -492,6 +497,11 @@ Touches dans la fenêtre&#xa0;:
         <source>The camera is off</source>
         <extracomment>On the card that the virtual camera shows other programs while there is no picture.</extracomment>
         <translation>La caméra est éteinte</translation>
+    </message>
+    <message>
+        <source>The camera is back</source>
+        <extracomment>Said in the callout over the camera icon when the camera that was unplugged is plugged in again and starts by itself.</extracomment>
+        <translation>La caméra est de retour</translation>
     </message>
 </context>
 <context>

@@ -165,6 +165,11 @@ Tasti nella finestra:
         <extracomment>P is the key in the window and stays.</extracomment>
         <translation>Offre l&apos;immagine mostrata agli altri programmi come fotocamera PipeWire fin dall&apos;avvio, come fa P nella finestra.</translation>
     </message>
+    <message>
+        <source>%1 (infrared)</source>
+        <extracomment>In --list-cameras, after a camera&apos;s name: the camera sees infrared light only (the grey one that laptops use for face login), so it is never chosen by itself.</extracomment>
+        <translation>%1 (infrarossi)</translation>
+    </message>
 </context>
 <context>
     <name>SnapshotWriter</name>
@@ -492,6 +497,11 @@ Tasti nella finestra:
         <source>The camera is off</source>
         <extracomment>On the card that the virtual camera shows other programs while there is no picture.</extracomment>
         <translation>La fotocamera è spenta</translation>
+    </message>
+    <message>
+        <source>The camera is back</source>
+        <extracomment>Said in the callout over the camera icon when the camera that was unplugged is plugged in again and starts by itself.</extracomment>
+        <translation>La fotocamera è di nuovo collegata</translation>
     </message>
 </context>
 <context>

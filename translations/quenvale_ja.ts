@@ -165,6 +165,11 @@ Keys in the window:
         <extracomment>P is the key in the window and stays.</extracomment>
         <translation>起動時から、表示中の画像を PipeWire カメラとして他のプログラムに提供します (ウィンドウで P を押すのと同じです)。</translation>
     </message>
+    <message>
+        <source>%1 (infrared)</source>
+        <extracomment>In --list-cameras, after a camera&apos;s name: the camera sees infrared light only (the grey one that laptops use for face login), so it is never chosen by itself.</extracomment>
+        <translation>%1 (赤外線)</translation>
+    </message>
 </context>
 <context>
     <name>SnapshotWriter</name>
@@ -492,6 +497,11 @@ Keys in the window:
         <source>The camera is off</source>
         <extracomment>On the card that the virtual camera shows other programs while there is no picture.</extracomment>
         <translation>カメラはオフです</translation>
+    </message>
+    <message>
+        <source>The camera is back</source>
+        <extracomment>Said in the callout over the camera icon when the camera that was unplugged is plugged in again and starts by itself.</extracomment>
+        <translation>カメラが再び接続されました</translation>
     </message>
 </context>
 <context>

@@ -165,6 +165,11 @@ Toetsen in het venster:
         <extracomment>P is the key in the window and stays.</extracomment>
         <translation>Het getoonde beeld vanaf het starten als PipeWire-camera aan andere programma&apos;s aanbieden, zoals P in het venster doet.</translation>
     </message>
+    <message>
+        <source>%1 (infrared)</source>
+        <extracomment>In --list-cameras, after a camera&apos;s name: the camera sees infrared light only (the grey one that laptops use for face login), so it is never chosen by itself.</extracomment>
+        <translation>%1 (infrarood)</translation>
+    </message>
 </context>
 <context>
     <name>SnapshotWriter</name>
@@ -492,6 +497,11 @@ Toetsen in het venster:
         <source>The camera is off</source>
         <extracomment>On the card that the virtual camera shows other programs while there is no picture.</extracomment>
         <translation>De camera staat uit</translation>
+    </message>
+    <message>
+        <source>The camera is back</source>
+        <extracomment>Said in the callout over the camera icon when the camera that was unplugged is plugged in again and starts by itself.</extracomment>
+        <translation>De camera is er weer</translation>
     </message>
 </context>
 <context>

@@ -165,6 +165,11 @@ Klawisze w oknie:
         <extracomment>P is the key in the window and stays.</extracomment>
         <translation>Udostępnia wyświetlany obraz innym programom jako kamerę PipeWire od uruchomienia, tak jak P w oknie.</translation>
     </message>
+    <message>
+        <source>%1 (infrared)</source>
+        <extracomment>In --list-cameras, after a camera&apos;s name: the camera sees infrared light only (the grey one that laptops use for face login), so it is never chosen by itself.</extracomment>
+        <translation>%1 (podczerwień)</translation>
+    </message>
 </context>
 <context>
     <name>SnapshotWriter</name>
@@ -492,6 +497,11 @@ Klawisze w oknie:
         <source>The camera is off</source>
         <extracomment>On the card that the virtual camera shows other programs while there is no picture.</extracomment>
         <translation>Kamera jest wyłączona</translation>
+    </message>
+    <message>
+        <source>The camera is back</source>
+        <extracomment>Said in the callout over the camera icon when the camera that was unplugged is plugged in again and starts by itself.</extracomment>
+        <translation>Kamera jest z powrotem</translation>
     </message>
 </context>
 <context>

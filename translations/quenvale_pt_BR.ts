@@ -165,6 +165,11 @@ Teclas na janela:
         <extracomment>P is the key in the window and stays.</extracomment>
         <translation>Oferecer a imagem mostrada a outros programas como câmera do PipeWire desde o início, como P faz na janela.</translation>
     </message>
+    <message>
+        <source>%1 (infrared)</source>
+        <extracomment>In --list-cameras, after a camera&apos;s name: the camera sees infrared light only (the grey one that laptops use for face login), so it is never chosen by itself.</extracomment>
+        <translation>%1 (infravermelho)</translation>
+    </message>
 </context>
 <context>
     <name>SnapshotWriter</name>
@@ -492,6 +497,11 @@ Teclas na janela:
         <source>The camera is off</source>
         <extracomment>On the card that the virtual camera shows other programs while there is no picture.</extracomment>
         <translation>A câmera está desligada</translation>
+    </message>
+    <message>
+        <source>The camera is back</source>
+        <extracomment>Said in the callout over the camera icon when the camera that was unplugged is plugged in again and starts by itself.</extracomment>
+        <translation>A câmera voltou</translation>
     </message>
 </context>
 <context>

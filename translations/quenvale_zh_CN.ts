@@ -165,6 +165,11 @@ Keys in the window:
         <extracomment>P is the key in the window and stays.</extracomment>
         <translation>从启动起就将显示的画面作为 PipeWire 摄像头提供给其他程序，与在窗口中按 P 相同。</translation>
     </message>
+    <message>
+        <source>%1 (infrared)</source>
+        <extracomment>In --list-cameras, after a camera&apos;s name: the camera sees infrared light only (the grey one that laptops use for face login), so it is never chosen by itself.</extracomment>
+        <translation>%1（红外）</translation>
+    </message>
 </context>
 <context>
     <name>SnapshotWriter</name>
@@ -492,6 +497,11 @@ Keys in the window:
         <source>The camera is off</source>
         <extracomment>On the card that the virtual camera shows other programs while there is no picture.</extracomment>
         <translation>摄像头已关闭</translation>
+    </message>
+    <message>
+        <source>The camera is back</source>
+        <extracomment>Said in the callout over the camera icon when the camera that was unplugged is plugged in again and starts by itself.</extracomment>
+        <translation>摄像头已重新连接</translation>
     </message>
 </context>
 <context>

@@ -77,4 +77,9 @@ class CameraComponent : public QObject {
   void captureFault(CameraComponent* sender, TCameraFault fault);
   // Cameras were added or removed; the available settings may differ now.
   void devicesChanged(CameraComponent* sender);
+  // The camera that was lost while capturing (unplugged, or failed as disconnected and then
+  // removed) is connected again and selected once more, after the devicesChanged that lists it.
+  // It is not started. Another camera plugged in raises no such event; nor does the lost one once
+  // another camera was started or chosen in the meantime.
+  void deviceReturned(CameraComponent* sender);
 };

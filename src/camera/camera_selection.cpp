@@ -20,9 +20,14 @@ std::int64_t Area(const TVideoCaptureSetting& s) {
 }
 
 int DefaultDeviceIndex(const QVector<CameraDeviceInfo>& devices) {
-  for (int i = 0; i < devices.size(); ++i)
+  int first = -1;
+  for (int i = 0; i < devices.size(); ++i) {
+    if (devices[i].infrared) continue;
     if (devices[i].isDefault) return i;
-  return devices.isEmpty() ? -1 : 0;
+    if (first < 0) first = i;
+  }
+  // Infrared ones only when there is nothing else (MarkInfraredCameras never leaves that).
+  return first >= 0 ? first : devices.isEmpty() ? -1 : 0;
 }
 
 SizeDistance DistanceOf(int w, int h, const TVideoCaptureSetting& r) {
@@ -39,6 +44,22 @@ SizeDistance SizeDistanceOf(int w, int h, int requestedWidth, int requestedHeigh
   d.areaRatio =
       std::abs(std::log(double(Area(w, h)) / double(Area(requestedWidth, requestedHeight))));
   return d;
+}
+
+bool IsGreyFormat(const CameraFormatInfo& format) {
+  return format.pixelFormat != FrameFormat::Jpeg &&
+         format.gstFormat.startsWith(QLatin1String("GRAY"));
+}
+
+void MarkInfraredCameras(QVector<CameraDeviceInfo>& devices) {
+  auto greyOnly = [](const CameraDeviceInfo& d) {
+    return !d.formats.isEmpty() && std::all_of(d.formats.begin(), d.formats.end(), IsGreyFormat);
+  };
+  bool anyColour = false;
+  for (const CameraDeviceInfo& d : devices)
+    anyColour = anyColour || std::any_of(d.formats.begin(), d.formats.end(),
+                                         [](const auto& f) { return !IsGreyFormat(f); });
+  for (CameraDeviceInfo& d : devices) d.infrared = anyColour && greyOnly(d);
 }
 
 bool IsSameCamera(const CameraDeviceInfo& a, const CameraDeviceInfo& b) {
@@ -72,12 +93,13 @@ int DeviceIndexForKind(const QVector<CameraDeviceInfo>& devices, TCameraKind kin
       kind == TCameraKind::FrontCamera ? CameraPosition::Front : CameraPosition::Back;
   bool anyPosition = false;
   for (int i = 0; i < devices.size(); ++i) {
+    if (devices[i].infrared) continue;
     if (devices[i].position == wanted) return i;
     anyPosition = anyPosition || devices[i].position != CameraPosition::Unspecified;
   }
   if (!anyPosition && kind == TCameraKind::BackCamera) {
     for (int i = 0; i < devices.size(); ++i)
-      if (i != fallback) return i;
+      if (i != fallback && !devices[i].infrared) return i;
   }
   return fallback;
 }
@@ -88,7 +110,7 @@ int DeviceIndexForKind(const QVector<CameraDeviceInfo>& devices, TCameraKind kin
   const int usual = DeviceIndexForKind(devices, kind);
   if (kind == TCameraKind::Default || usual != front) return usual;
   for (int i = 0; i < devices.size(); ++i)
-    if (i != front) return i;
+    if (i != front && !devices[i].infrared) return i;
   return front;
 }
 

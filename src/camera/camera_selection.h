@@ -53,7 +53,18 @@ struct CameraDeviceInfo {
   QString devicePath;
   // Reached through PipeWire rather than from the device itself.
   bool throughPipeWire = false;
+  // The grey-only node beside a colour camera, as laptops have for face login: never the front or
+  // back camera while a colour one is there, though it can be chosen by name.
+  bool infrared = false;
 };
+
+// A raw format of grey alone (GRAY8, GRAY16_LE, GRAY10_LE32, ...).
+bool IsGreyFormat(const CameraFormatInfo& format);
+
+// Marks as infrared each camera that offers only grey formats while another one offers colour.
+// Neither V4L2 nor PipeWire marks an infrared node as such; its formats tell it apart. A camera
+// that is grey alone is kept as a camera.
+void MarkInfraredCameras(QVector<CameraDeviceInfo>& devices);
 
 // Entries with the same id, the same device node, or the same description and the same formats
 // are one camera: two of the system's camera services may list one device. (Two cameras of one
@@ -67,11 +78,13 @@ QVector<int> DistinctDeviceIndexes(const QVector<CameraDeviceInfo>& devices);
 // The device a kind selects, or -1 without devices. Front or back: the first device facing that
 // way. When no device reports a position (as webcams don't), the default device is the
 // front one and the first other device the back one. Otherwise, and for Default, the default
-// device (the first flagged default, else the first listed).
+// device (the first flagged default, else the first listed). Infrared devices are passed over
+// while another one is there.
 int DeviceIndexForKind(const QVector<CameraDeviceInfo>& devices, TCameraKind kind);
 
 // The same with a camera chosen as the front one (an index into devices; -1 for none): Front
-// selects it, and Back the usual back camera unless that is the chosen one, then the first other.
+// selects it, infrared or not, and Back the usual back camera unless that is the chosen one, then
+// the first other that is not infrared.
 int DeviceIndexForKind(const QVector<CameraDeviceInfo>& devices, TCameraKind kind, int front);
 
 // A format as a capture setting: FrameRate is the format's maximum rate, which is the rate a

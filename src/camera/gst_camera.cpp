@@ -115,6 +115,7 @@ class CameraMonitor {
         gst_object_unref(all[i]);
       }
     }
+    MarkInfraredCameras(infos);
   }
 
   // `changed` runs on the receiver's thread after cameras came or went, several changes at once
@@ -521,6 +522,8 @@ bool GstCamera::StartCapture() {
         capture_ = capture;
         if (gst_element_set_state(capture->pipeline, GST_STATE_PLAYING) !=
             GST_STATE_CHANGE_FAILURE) {
+          failedDisconnected_ = false;
+          lost_.reset();  // another camera runs now: the lost one no longer comes back by itself
           emit activeChanged(this, true);
           return true;
         }
@@ -594,6 +597,7 @@ void GstCamera::RestartCapture() {
 
 void GstCamera::OnCaptureFailed(quint64 generation, TCameraFault fault) {
   if (!capture_ || capture_->generation != generation) return;  // stopped since
+  failedDisconnected_ = fault == TCameraFault::Disconnected;
   StopCapture();
   emit captureFault(this, fault);
 }
@@ -607,6 +611,17 @@ void GstCamera::OnDevicesMessage() {
   for (int i = 0; same && i < before.size(); ++i)
     same = before[i].id == deviceInfos_[i].id && before[i].formats == deviceInfos_[i].formats;
   if (same) return;
+  if (lost_) {
+    for (int i = 0; i < deviceInfos_.size(); ++i) {
+      if (!IsSameCamera(deviceInfos_[i], *lost_)) continue;
+      // Back: selected again with the setting asked for before.
+      lost_.reset();
+      SelectDevice(i);
+      emit devicesChanged(this);
+      emit deviceReturned(this);
+      return;
+    }
+  }
   if (current) {
     for (int i = 0; i < deviceInfos_.size(); ++i) {
       if (!IsSameCamera(deviceInfos_[i], *current)) continue;
@@ -619,6 +634,8 @@ void GstCamera::OnDevicesMessage() {
   }
   // The camera in use is gone (or there was none): stop, and choose again for the kind.
   const bool wasCapturing = Active();
+  if (current && (wasCapturing || failedDisconnected_)) lost_ = current;
+  failedDisconnected_ = false;
   StopCapture();
   SelectDevice(IndexForKind(kind_));
   if (wasCapturing) emit captureFault(this, TCameraFault::Disconnected);
@@ -631,6 +648,7 @@ void GstCamera::RefreshDevices() {
 
 void GstCamera::SetKind(TCameraKind kind) {
   kind_ = kind;
+  lost_.reset();  // a camera chosen now
   const int index = IndexForKind(kind);
   if (index == device_) return;
   // The caller starts it again once it has the new camera's settings: a restart here would start

@@ -78,6 +78,9 @@ class GstCamera final : public CameraComponent {
       TVideoCaptureSetting::Make(kDefaultCaptureWidth, kDefaultCaptureHeight, 30);
   TCameraKind kind_ = TCameraKind::Default;
   std::optional<CameraDeviceInfo> front_;  // chosen on the command line or remembered
+  // The camera lost while capturing, until it returns or another is started or chosen.
+  std::optional<CameraDeviceInfo> lost_;
+  bool failedDisconnected_ = false;  // the last capture ended as disconnected
   TVideoCaptureSettingPriority priority_ = TVideoCaptureSettingPriority::Resolution;
 
   std::shared_ptr<Capture> capture_;

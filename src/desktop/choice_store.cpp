@@ -52,7 +52,11 @@ StartChoice ChooseAtStart(int cameraFromCommandLine, std::optional<QSize> resolu
   for (int i = 0; i < cameras.size() && rememberedIndex < 0; ++i)
     if (!name.isEmpty() && cameras[i].description.trimmed() == name) rememberedIndex = i;
   StartChoice c;
-  c.camera = cameraFromCommandLine >= 0 ? cameraFromCommandLine : rememberedIndex;
+  // An infrared node is never taken for the camera unless asked for on the command line.
+  if (cameraFromCommandLine >= 0)
+    c.camera = cameraFromCommandLine;
+  else if (rememberedIndex >= 0 && !cameras[rememberedIndex].infrared)
+    c.camera = rememberedIndex;
   c.resolution = resolutionFromCommandLine;
   if (!c.resolution && c.camera >= 0 && c.camera == rememberedIndex)
     c.resolution = remembered.resolution;

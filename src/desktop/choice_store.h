@@ -54,8 +54,8 @@ struct StartChoice {
 };
 
 // The command line wins; otherwise the remembered camera and its resolution, when that camera is
-// connected (names compared without the space around them). A remembered resolution belongs to
-// its camera and is not used with another.
+// connected (names compared without the space around them) and not infrared. A remembered
+// resolution belongs to its camera and is not used with another.
 StartChoice ChooseAtStart(int cameraFromCommandLine, std::optional<QSize> resolutionFromCommandLine,
                           const RememberedChoices& remembered,
                           const QVector<CameraDeviceInfo>& cameras);

@@ -352,12 +352,17 @@ QString FormatCameraList(const QVector<CameraDeviceInfo>& cameras, const QLocale
                   //: rates, as 30, 15; fps as your language writes frames per second.
                   : Tr(QT_TRANSLATE_NOOP("CommandLine", "%1 (%2 fps)")).arg(entry, JoinList(fps)));
     }
-    text +=
-        QStringLiteral("%1: %2: %3\n")
-            .arg(i)
-            .arg(cameras[i].description,
-                 settings.isEmpty() ? Tr(QT_TRANSLATE_NOOP("CommandLine", "no capture settings"))
-                                    : JoinList(settings));
+    const QString name =
+        cameras[i].infrared
+            //: In --list-cameras, after a camera's name: the camera sees infrared light only
+            //: (the grey one that laptops use for face login), so it is never chosen by itself.
+            ? Tr(QT_TRANSLATE_NOOP("CommandLine", "%1 (infrared)")).arg(cameras[i].description)
+            : cameras[i].description;
+    text += QStringLiteral("%1: %2: %3\n")
+                .arg(i)
+                .arg(name, settings.isEmpty()
+                               ? Tr(QT_TRANSLATE_NOOP("CommandLine", "no capture settings"))
+                               : JoinList(settings));
   }
   return text;
 }

@@ -1,98 +1,96 @@
 // Whether the camera really delivers, and what the window shows when it does not.
+#include "mainwindow/camera_state.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <utility>
 
-#include "mainwindow/quenvale_main_form.h"
-
 QString CameraFaultText(TCameraFault fault) {
+  // The window's words, translated with its own.
   switch (fault) {
     case TCameraFault::None:
       break;
     case TCameraFault::NotFound:
       //: Said in the callout over the camera icon, which wraps its lines.
-      return TQuenvaleMainForm::tr("No camera found");
+      return QCoreApplication::translate("TQuenvaleMainForm", "No camera found");
     case TCameraFault::InUse:
-      return TQuenvaleMainForm::tr("The camera is in use by another program");
+      return QCoreApplication::translate("TQuenvaleMainForm",
+                                         "The camera is in use by another program");
     case TCameraFault::PermissionDenied:
-      return TQuenvaleMainForm::tr("Quenvale is not allowed to use the camera");
+      return QCoreApplication::translate("TQuenvaleMainForm",
+                                         "Quenvale is not allowed to use the camera");
     case TCameraFault::Disconnected:
-      return TQuenvaleMainForm::tr("The camera was disconnected");
+      return QCoreApplication::translate("TQuenvaleMainForm", "The camera was disconnected");
     case TCameraFault::FailedToStart:
-      return TQuenvaleMainForm::tr("The camera could not be started");
+      return QCoreApplication::translate("TQuenvaleMainForm", "The camera could not be started");
     case TCameraFault::UnsupportedFormat:
-      return TQuenvaleMainForm::tr("This camera's picture format is not supported");
+      return QCoreApplication::translate("TQuenvaleMainForm",
+                                         "This camera's picture format is not supported");
     case TCameraFault::NoPictures:
-      return TQuenvaleMainForm::tr("The camera stopped sending pictures");
+      return QCoreApplication::translate("TQuenvaleMainForm",
+                                         "The camera stopped sending pictures");
   }
   return {};
 }
 
-void TQuenvaleMainForm::SetUpCameraState() {
-  ::CameraComponent* camera = CameraComponent.get();
-  connect(camera, &::CameraComponent::activeChanged, this,
-          &TQuenvaleMainForm::CameraComponentActiveChanged);
-  connect(camera, &::CameraComponent::captureFault, this,
-          &TQuenvaleMainForm::CameraComponentCaptureFault);
-  connect(camera, &::CameraComponent::devicesChanged, this,
-          &TQuenvaleMainForm::CameraComponentDevicesChanged);
-
-  CameraState.CameraWatchdogTimer = new QTimer(this);
-  CameraState.CameraWatchdogTimer->setInterval(250);
-  connect(CameraState.CameraWatchdogTimer, &QTimer::timeout, this,
-          &TQuenvaleMainForm::CameraWatchdogTimerTimer);
-  CameraState.CameraWatchdogTimer->start();
+CameraState::CameraState(CameraComponent* camera, const Clock& clock, QObject* parent)
+    : QObject(parent), camera_(camera), watchdogTimer_(new QTimer(this)), watchdog_(clock) {
+  watchdogTimer_->setInterval(WatchdogIntervalMs);
+  watchdogTimer_->start();
 }
 
-void TQuenvaleMainForm::CameraComponentActiveChanged(::CameraComponent*, bool active) {
+void CameraState::ActiveChanged(bool active) {
   if (active) {
-    CameraState.Watchdog.Start();
-    CameraState.UnconvertedFrames = 0;
-    Callout->CauseEnded(TCalloutCause::CameraOff);
+    watchdog_.Start();
+    unconvertedFrames_ = 0;
+    waitingForReturn_ = false;  // running, by whatever hand
   } else {
-    CameraState.Watchdog.Stop();
-    StopRecording();
+    watchdog_.Stop();
+    emit stopped();
   }
-  ApplyCameraLook();
+  ApplyLook();
 }
 
-void TQuenvaleMainForm::CameraComponentCaptureFault(::CameraComponent*, TCameraFault fault) {
-  if (fault != TCameraFault::None) ShowCameraFault(fault);
+void CameraState::CaptureFault(TCameraFault fault) {
+  if (fault == TCameraFault::None) return;
+  // Lost while it ran: the same camera coming back starts it again.
+  if (fault == TCameraFault::Disconnected) waitingForReturn_ = true;
+  ShowFault(fault);
 }
 
-void TQuenvaleMainForm::CameraComponentDevicesChanged(::CameraComponent*) {
-  // The catalogue, the track bar and the front/back choice follow the cameras there are now.
-  LoadCaptureSettings();
-  if (Panels.OpenPanel == TPanel::Settings) {
-    ResolutionPanel->SetAvailable(!Capture.CaptureSettings.isEmpty());
-    SyncResolutionTrackBar();
-  }
+void CameraState::DevicesChanged(bool haveSettings) {
   // No longer true; the icon stays in sight until the camera runs.
-  if (CameraState.CameraFault == TCameraFault::NotFound && !Capture.CaptureSettings.isEmpty())
-    Callout->CauseEnded(TCalloutCause::CameraFault);
+  if (fault_ == TCameraFault::NotFound && haveSettings) emit faultEnded();
 }
 
-void TQuenvaleMainForm::NoteCameraFrame(bool converted) {
+void CameraState::DeviceReturned() {
+  if (!waitingForReturn_ || camera_->Active()) return;
+  waitingForReturn_ = false;
+  camera_->SetActive(true);
+  if (camera_->Active()) emit resumed(camera_->Name());
+}
+
+void CameraState::NoteFrame(bool converted) {
   if (!converted) {
-    ++CameraState.UnconvertedFrames;
+    ++unconvertedFrames_;
     return;
   }
-  CameraState.UnconvertedFrames = 0;
-  CameraState.Watchdog.Frame();
-  if (CameraState.CameraFault == TCameraFault::None) return;
+  unconvertedFrames_ = 0;
+  watchdog_.Frame();
+  if (fault_ == TCameraFault::None) return;
   // Running again: the warning no longer holds.
-  CameraState.CameraFault = TCameraFault::None;
-  Callout->CauseEnded(TCalloutCause::CameraFault);
+  fault_ = TCameraFault::None;
+  emit faultEnded();
 }
 
-void TQuenvaleMainForm::CameraWatchdogTimerTimer() {
-  KeepCameraIconInSight();
-  // After a resize the callout's place above the camera icon has moved.
-  if (Callout->IsShowing()) Callout->Fit();
-  switch (CameraState.Watchdog.Check()) {
+void CameraState::CheckWatchdog() {
+  switch (watchdog_.Check()) {
     case FrameWatchdog::Verdict::Fine:
       return;
     case FrameWatchdog::Verdict::Restart:
-      if (CameraState.UnconvertedFrames > 0) {
-        ShowCameraFault(TCameraFault::UnsupportedFormat);
+      if (unconvertedFrames_ > 0) {
+        ShowFault(TCameraFault::UnsupportedFormat);
         return;
       }
       // Errors arrive from the camera as they happen; a stream that only went quiet gets one
@@ -100,49 +98,32 @@ void TQuenvaleMainForm::CameraWatchdogTimerTimer() {
       RestartStalledCamera();
       return;
     case FrameWatchdog::Verdict::Stalled:
-      ShowCameraFault(CameraState.UnconvertedFrames > 0 ? TCameraFault::UnsupportedFormat
-                                                        : TCameraFault::NoPictures);
+      ShowFault(unconvertedFrames_ > 0 ? TCameraFault::UnsupportedFormat
+                                       : TCameraFault::NoPictures);
       return;
   }
 }
 
-bool TQuenvaleMainForm::FindCameraAgain() {
-  CameraComponent->RefreshDevices();  // reloads the catalogue if a camera came
-  if (!Capture.CaptureSettings.isEmpty()) return true;
-  ShowCameraFault(TCameraFault::NotFound);
-  return false;
-}
-
-void TQuenvaleMainForm::RestartStalledCamera() {
+void CameraState::RestartStalledCamera() {
   // A stream that went quiet may recover on a new pipeline.
-  CameraComponent->SetActive(false);
-  CameraComponent->SetActive(true);
-  if (CameraComponent->Active()) CameraState.Watchdog.Restarted();
+  camera_->SetActive(false);
+  camera_->SetActive(true);
+  if (camera_->Active()) watchdog_.Restarted();
 }
 
-void TQuenvaleMainForm::ShowCameraFault(TCameraFault fault) {
-  CameraState.CameraFault = fault;
-  CameraState.FaultToAnnounce = true;
-  StopRecording();
-  CameraState.Watchdog.Stop();
+void CameraState::ShowFault(TCameraFault fault) {
+  fault_ = fault;
+  faultToAnnounce_ = true;
+  emit stopped();
+  watchdog_.Stop();
   // Stopping raises the stopped event, whose look shows the fault; a camera that is not running
   // raises none.
-  if (CameraComponent->Active()) CameraComponent->SetActive(false);
-  if (CameraState.FaultToAnnounce) ApplyCameraLook();
+  if (camera_->Active()) camera_->SetActive(false);
+  if (faultToAnnounce_) ApplyLook();
 }
 
-void TQuenvaleMainForm::ApplyCameraLook() {
-  const bool on = CameraComponent->Active() && !Lifecycle.ExitCameraTimer->isActive();
-  Icons->SetIconOn(kCamera, on);
-  ShowVirtualCameraCard();
-  if (!std::exchange(CameraState.FaultToAnnounce, false)) return;
-  KeepCameraIconInSight();
-  // A frozen last frame would pass for a still scene.
-  View->ShowBlack();
-  Callout->Show(CameraFaultText(CameraState.CameraFault), TCalloutCause::CameraFault);
-}
-
-void TQuenvaleMainForm::KeepCameraIconInSight() {
-  if (CameraState.CameraFault == TCameraFault::None || Panels.OpenPanel != TPanel::None) return;
-  Icons->KeepInSight(kCamera);
+void CameraState::ApplyLook() {
+  const TCameraFault announce =
+      std::exchange(faultToAnnounce_, false) ? fault_ : TCameraFault::None;
+  emit lookChanged(camera_->Active(), announce);
 }

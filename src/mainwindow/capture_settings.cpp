@@ -55,6 +55,7 @@ void TQuenvaleMainForm::SyncResolutionTrackBar() {
 }
 
 void TQuenvaleMainForm::SelectCamera(TCameraKind kind) {
+  CameraState->UserTookOver();  // a camera lost before stays gone
   const bool wasActive = CameraComponent->Active();
   CameraComponent->SetActive(false);
   CameraComponent->SetKind(kind);

@@ -12,7 +12,6 @@ TQuenvaleMainForm::TQuenvaleMainForm(QWidget* owner, TQuenvaleMainFormServices s
       ui_(std::make_unique<Ui::TQuenvaleMainForm>()),
       clock_(services.clock ? services.clock : &Clock::System()),
       choices_(services.choices),
-      CameraState(*clock_),
       Snapshots{services.snapshotFolder} {
   if (!CameraComponent) qFatal("TQuenvaleMainForm needs a camera component");
   SetScreenService(services.screen ? std::move(services.screen)
@@ -128,7 +127,8 @@ void TQuenvaleMainForm::ExitCameraTimerTimer() {
     if (Lifecycle.ExitTicks == 0)
       CameraComponent->SetActive(false);
     else if (Lifecycle.ExitTicks == 1)
-      ApplyCameraLook();  // a camera that did not stop raised no event; it shows off while closing
+      CameraState
+          ->ApplyLook();  // a camera that did not stop raised no event; it shows off while closing
   }
   if (!CameraComponent->Active() && Lifecycle.ExitTicks > 2) {
     Lifecycle.ExitCameraTimer->stop();

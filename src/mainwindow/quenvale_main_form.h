@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "camera/camera.h"
-#include "camera/frame_watchdog.h"
 #include "desktop/choice_store.h"
 #include "desktop/command_line.h"
 #include "framework/bitmap.h"
@@ -20,6 +19,7 @@
 #include "mainwindow/about_panel.h"
 #include "mainwindow/breakable_path.h"
 #include "mainwindow/callout.h"
+#include "mainwindow/camera_state.h"
 #include "mainwindow/icon_layout.h"
 #include "mainwindow/icon_row.h"
 #include "mainwindow/output_view.h"
@@ -60,7 +60,8 @@ class VirtualCamera;
 //     resolution_panel.cpp ResolutionPanel  the resolution chooser's widgets and catalogue
 //     about_panel.cpp      AboutPanel   the About text
 //     callout.cpp          Callout      the warning callout, its timers and its cause
-//   camera_state.cpp     CameraState  faults, the frame watchdog and the camera's look
+//   camera_state.cpp     CameraState  faults, the frame watchdog, the camera's look and the
+//                                     resume of a lost camera (CameraState: its timer, signals)
 //   snapshot.cpp         Snapshots    S saves the picture shown
 //   recording.cpp        Recording    Ctrl+R records what is shown
 //   virtual_camera_output.cpp VirtualCamera  P publishes what is shown as a PipeWire camera
@@ -108,6 +109,7 @@ class TQuenvaleMainForm : public TForm {
   void CameraComponentActiveChanged(::CameraComponent* sender, bool active);
   void CameraComponentCaptureFault(::CameraComponent* sender, TCameraFault fault);
   void CameraComponentDevicesChanged(::CameraComponent* sender);
+  void CameraComponentDeviceReturned(::CameraComponent* sender);
 
   // --human, --fullscreen, --start, --virtual-camera and the resolution to start with. Run once the
   // window is shown, or instead of showing it for --fullscreen, which shows it full screen.
@@ -202,16 +204,13 @@ class TQuenvaleMainForm : public TForm {
   void SetUpCameraState();
   // Every frame the pipeline took, converted or not.
   void NoteCameraFrame(bool converted);
-  void RestartStalledCamera();
   // A click with no camera: looks again, and says "No camera found" if there still is none.
   bool FindCameraAgain();
-  // The camera is not delivering: camera_off, a black picture and the reason in words.
-  void ShowCameraFault(TCameraFault fault);
   // The camera icon's picture from the icon table, on while the camera runs and the window is not
-  // closing; for a new fault also the black picture and its words in the callout. Applied from the
-  // camera's started and stopped event and from a fault, and from nothing else but a close whose
-  // camera would not stop.
-  void ApplyCameraLook();
+  // closing; for a new fault (`announce`) also the black picture and its words in the callout.
+  // Shown as CameraState's look changes: on the camera's started and stopped event and a fault,
+  // and on nothing else but a close whose camera would not stop.
+  void ShowCameraLook(bool running, TCameraFault announce);
   void KeepCameraIconInSight();
 
   // ---- State, by role. A role's functions write its own struct and read the others. ----
@@ -258,15 +257,8 @@ class TQuenvaleMainForm : public TForm {
     bool ActiveBeforeSettings = false;
   } Panels;
 
-  struct TCameraState {
-    explicit TCameraState(const Clock& clock) : Watchdog(clock) {}
-
-    QTimer* CameraWatchdogTimer = nullptr;
-    FrameWatchdog Watchdog;
-    TCameraFault CameraFault = TCameraFault::None;
-    bool FaultToAnnounce = false;  // CameraFault is new: the picture and the callout still show it
-    int UnconvertedFrames = 0;     // frames since the last good one that could not be converted
-  } CameraState;
+  // Whether the camera delivers, and why not; a child of the window.
+  ::CameraState* CameraState = nullptr;
 
   struct TSnapshots {
     QString Folder;  // empty: SnapshotFolder()
@@ -295,9 +287,6 @@ class TQuenvaleMainForm : public TForm {
     ~TVirtualCameraOutput();
   } VirtualCamera;
 };
-
-// What the window says when the camera stops delivering.
-QString CameraFaultText(TCameraFault fault);
 
 enum class VirtualCameraFailure;
 // What the window says when the virtual camera cannot start, or stops after it ran.

@@ -132,8 +132,8 @@ void TQuenvaleMainForm::RecordingFinished(const RecordingResult& result) {
   std::erase_if(Recording.Finishing, matches);
   QString text = FinishedText(result);
   // Lost with the camera: both are said.
-  if (CameraState.CameraFault != TCameraFault::None)
+  if (CameraState->Fault() != TCameraFault::None)
     //: Two messages in one callout: %1 why the camera stopped, %2 where the video went.
-    text = tr("%1. %2").arg(CameraFaultText(CameraState.CameraFault), text);
+    text = tr("%1. %2").arg(CameraFaultText(CameraState->Fault()), text);
   Callout->Show(text);
 }

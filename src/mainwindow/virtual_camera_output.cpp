@@ -105,8 +105,7 @@ void TQuenvaleMainForm::VirtualCameraTimerTimer() {
 }
 
 QString TQuenvaleMainForm::VirtualCameraCardText() const {
-  if (CameraState.CameraFault != TCameraFault::None)
-    return CameraFaultText(CameraState.CameraFault);
+  if (CameraState->Fault() != TCameraFault::None) return CameraFaultText(CameraState->Fault());
   //: On the card that the virtual camera shows other programs while there is no picture.
   return tr("The camera is off");
 }

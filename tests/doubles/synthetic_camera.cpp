@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <utility>
 
 #include "camera/camera_selection.h"
 #include "camera/frame_conversion.h"
@@ -61,6 +62,7 @@ void SyntheticCamera::SetActive(bool active) {
     return;
   }
   active_ = true;
+  lost_ = false;
   ++startCount_;
   if (options_.ownThread) {
     stop_ = false;
@@ -81,15 +83,17 @@ void SyntheticCamera::Unplug() {
   const bool wasActive = active_;
   SetActive(false);
   unplugged_ = true;
+  lost_ = lost_ || wasActive;
   if (wasActive) emit captureFault(this, TCameraFault::Disconnected);
   emit devicesChanged(this);
 }
 
-void SyntheticCamera::PlugIn() {
+void SyntheticCamera::PlugIn(bool same) {
   if (!unplugged_) return;
   unplugged_ = false;
   SetKind(kind_);
   emit devicesChanged(this);
+  if (same && std::exchange(lost_, false)) emit deviceReturned(this);
 }
 
 void SyntheticCamera::StopThread() {

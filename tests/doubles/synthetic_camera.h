@@ -57,9 +57,11 @@ class SyntheticCamera final : public CameraComponent {
   void SetDeviceFault(TCameraFault fault) { deviceFault_ = fault; }
   void Fail(TCameraFault fault);
   void SetStalled(bool stalled) { stalled_ = stalled; }
-  // The camera goes away (its settings with it) or comes back, as a plugged device does.
+  // The camera goes away (its settings with it) or comes back, as a plugged device does. `same`:
+  // the camera that went, which raises deviceReturned if it went while capturing; otherwise
+  // another camera with the same settings.
   void Unplug();
-  void PlugIn();
+  void PlugIn(bool same = true);
 
   void SetFrameGenerator(FrameGenerator generator);
   // Manual mode: makes `frame` the latest frame and raises sampleBufferReady on this thread.
@@ -98,6 +100,7 @@ class SyntheticCamera final : public CameraComponent {
   std::atomic<TCameraFault> deviceFault_{TCameraFault::None};
   std::atomic<bool> stalled_{false};
   bool unplugged_ = false;
+  bool lost_ = false;  // unplugged while capturing, and not started since
 };
 
 // A realistic webcam's list: several resolutions, some listed more than once.

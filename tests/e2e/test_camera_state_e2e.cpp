@@ -77,12 +77,14 @@ class CameraStateE2E : public WindowE2ETest {
 
 // A camera that fails as a person meets it: the icon goes to camera_off, the callout says why
 // (its words are checked by the window's own tests) and the picture is cleared, within a bound.
-// Once the cause is gone, clicks on the camera icon bring the picture back.
+// Once the cause is gone, clicks on the camera icon bring the picture back; an unplugged camera
+// plugged in again brings it back by itself.
 struct Failure {
   const char* name;
-  const char* control;  // what the virtual camera acts out
-  bool whileRunning;    // fails after the picture is live, or refuses the start
-  int withinMs;         // from the click or the failure to camera_off and the callout
+  const char* control;   // what the virtual camera acts out
+  bool whileRunning;     // fails after the picture is live, or refuses the start
+  int withinMs;          // from the click or the failure to camera_off and the callout
+  bool resumes = false;  // comes back with no click once the cause is gone
 };
 
 void PrintTo(const Failure& f, std::ostream* os) {
@@ -118,6 +120,19 @@ TEST_P(CameraFailureE2E, IsShownInTimeAndClearsOnceTheCauseIsGone) {
     ASSERT_TRUE(TapPicture());
     ASSERT_TRUE(ClickIcon(kEyeIcon));
   }
+  if (f.resumes) {
+    QElapsedTimer since;
+    WriteControl("count=1\n");
+    since.start();
+    const bool live = WaitForShot(PictureLive);
+    const qint64 back = since.elapsed();
+    shot_.save(QStringLiteral("e2e-state-%1-back.png").arg(QString::fromLatin1(f.name)));
+    EXPECT_TRUE(live) << "the picture comes back with no click";
+    EXPECT_LT(back, 2000) << "the picture came back after " << back << " ms";
+    EXPECT_TRUE(CalloutShown(shot_)) << "the callout says that the camera is back";
+    EscapeEndsCleanly();
+    return;
+  }
   WriteControl("count=1\n");
   const bool live = ClickCameraUntil(PictureLive);
   EXPECT_TRUE(live) << "the picture comes back with a click";
@@ -135,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         // "This camera's picture format is not supported"
         Failure{"unsupported_caps", "count=1\nbadcaps=1\n", false, 1000},
         // "The camera was disconnected"
-        Failure{"removed", "count=0\n", true, 1000},
+        Failure{"removed", "count=0\n", true, 1000, true},
         // "The camera stopped sending pictures": a 2 s gap, one restart, 3 s more
         Failure{"silent_stall", "count=1\nstall=1\n", true, 7000}),
     [](const auto& info) { return std::string(info.param.name); });

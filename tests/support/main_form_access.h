@@ -79,6 +79,9 @@ struct TQuenvaleMainFormAccess {
   static void SelectFrontCamera(TQuenvaleMainForm& f) {
     f.SelectFrontCamera();
   }
+  static void ChooseCaptureSetting(TQuenvaleMainForm& f, int resolutionIndex) {
+    f.ChooseCaptureSetting(resolutionIndex);
+  }
   static void SelectBackCamera(TQuenvaleMainForm& f) {
     f.SelectBackCamera();
   }

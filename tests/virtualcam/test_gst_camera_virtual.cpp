@@ -331,6 +331,84 @@ TEST_F(GstCameraVirtual, ACameraPluggedInLaterIsListedAndUsableAndAnUnplugIsRepo
   EXPECT_LT(sinceUnplug.elapsed(), 1000);
 }
 
+TEST_F(GstCameraVirtual, TheCameraLostWhileCapturingIsSelectedAgainWhenItReturns) {
+  VcamControl& control = *control_;
+  int returned = 0;
+  QObject::connect(camera_.get(), &CameraComponent::deviceReturned, [&](CameraComponent*) {
+    ++returned;
+    EXPECT_EQ(camera_->Name(), "Quenvale Virtual Camera (back)") << "selected before it is said";
+  });
+  camera_->SetKind(TCameraKind::BackCamera);
+  ASSERT_EQ(camera_->Name(), "Quenvale Virtual Camera (back)");
+  camera_->SetCaptureSetting(TVideoCaptureSetting::Make(800, 600, 15));
+  const TVideoCaptureSetting setting = camera_->CaptureSetting();
+  camera_->SetActive(true);
+  ASSERT_TRUE(WaitForFrames(2));
+
+  control.Write("count=1\n");
+  ASSERT_TRUE(WaitFor([&] { return !faults_.isEmpty(); }, 5000));
+  EXPECT_EQ(camera_->Name(), "Quenvale Virtual Camera (front)") << "the kind's choice meanwhile";
+  control.Write("count=2\n");
+  ASSERT_TRUE(WaitFor([&] { return returned > 0; }, 5000)) << "the return not heard";
+  EXPECT_EQ(returned, 1);
+  EXPECT_EQ(camera_->CaptureSetting(), setting) << "with the setting it had";
+  EXPECT_FALSE(camera_->Active()) << "the window decides whether it starts";
+  camera_->SetActive(true);
+  ASSERT_TRUE(WaitForFrames(2));
+  EXPECT_EQ(camera_->LatestFrameSize(), QSize(800, 600));
+
+  // Turned off, then unplugged and back: nothing to return to.
+  camera_->SetActive(false);
+  int changes = 0;
+  QObject::connect(camera_.get(), &CameraComponent::devicesChanged,
+                   [&](CameraComponent*) { ++changes; });
+  control.Write("count=1\n");
+  ASSERT_TRUE(WaitFor([&] { return changes > 0; }, 5000));
+  control.Write("count=2\n");
+  ASSERT_TRUE(WaitFor([&] { return changes > 1; }, 5000));
+  EXPECT_EQ(returned, 1);
+}
+
+// A face-login laptop: the colour camera and its infrared node, GRAY8 alone. The profile is set
+// before the first device monitor starts, as the cameras are made then.
+class GstCameraLaptop : public GstCameraVirtual {
+ protected:
+  void SetUp() override {
+    qputenv("QUENVALE_VCAM_PROFILE", "laptop");
+    GstCameraVirtual::SetUp();
+  }
+  void TearDown() override {
+    GstCameraVirtual::TearDown();
+    qunsetenv("QUENVALE_VCAM_PROFILE");
+  }
+};
+
+TEST_F(GstCameraLaptop, TheInfraredNodeIsListedButNeverTakenAndRunsWhenChosen) {
+  const QVector<CameraDeviceInfo> cameras = GstCamera::ListCameras();
+  ASSERT_EQ(cameras.size(), 2);
+  EXPECT_EQ(cameras[0].description, "Integrated Camera: Integrated C");
+  EXPECT_FALSE(cameras[0].infrared);
+  EXPECT_EQ(cameras[1].description, "Integrated Camera: Integrated I");
+  EXPECT_TRUE(cameras[1].infrared);
+  for (TCameraKind kind : {TCameraKind::FrontCamera, TCameraKind::BackCamera}) {
+    camera_->SetKind(kind);
+    EXPECT_EQ(camera_->Name(), "Integrated Camera: Integrated C") << int(kind);
+  }
+  // Chosen by name, as --camera does: it streams its grey picture.
+  camera_->SetFrontCamera(cameras[1]);
+  camera_->SetKind(TCameraKind::FrontCamera);
+  EXPECT_EQ(camera_->Name(), "Integrated Camera: Integrated I");
+  camera_->SetActive(true);
+  ASSERT_TRUE(WaitForFrames(2));
+  EXPECT_EQ(camera_->LatestFrameSize(), QSize(640, 360));
+  TBitmap bitmap;
+  ASSERT_TRUE(camera_->SampleBufferToBitmap(bitmap, TSizing::TakePictureSize));
+  const TAlphaColor p = bitmap.Pixel(320, 20);
+  EXPECT_TRUE(RedOf(p) == GreenOf(p) && GreenOf(p) == BlueOf(p)) << "grey";
+  camera_->SetKind(TCameraKind::BackCamera);
+  EXPECT_EQ(camera_->Name(), "Integrated Camera: Integrated C");
+}
+
 // ---- Errors, each reported by the camera as it happens ----
 
 struct CameraError {

@@ -41,7 +41,10 @@ static void quenvale_vcam_device_init(QuenvaleVcamDevice* self) {
 
 static GstDevice* quenvale_vcam_device_new(gint camera) {
   gchar* name;
-  if (camera == 0)
+  if (quenvale_vcam_laptop_profile() && camera < 2)
+    name = g_strdup(camera == 0 ? "Integrated Camera: Integrated C"
+                                : "Integrated Camera: Integrated I");
+  else if (camera == 0)
     name = g_strdup("Quenvale Virtual Camera (front)");
   else if (camera == 1)
     name = g_strdup("Quenvale Virtual Camera (back)");
@@ -55,7 +58,7 @@ static GstDevice* quenvale_vcam_device_new(gint camera) {
                                                "device.api", G_TYPE_STRING, "quenvale-vcam", NULL);
   if (camera == 0) gst_structure_set(properties, "is-default", G_TYPE_BOOLEAN, TRUE, NULL);
 
-  GstCaps* caps = quenvale_vcam_caps();
+  GstCaps* caps = quenvale_vcam_caps(camera);
   QuenvaleVcamDevice* device =
       g_object_new(QUENVALE_TYPE_VCAM_DEVICE, "display-name", name, "device-class", "Video/Source",
                    "caps", caps, "properties", properties, NULL);

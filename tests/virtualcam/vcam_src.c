@@ -71,8 +71,15 @@ static void append_modes(GstCaps* caps, const VcamMode* modes, gsize count) {
   }
 }
 
+// The infrared node of a face-login camera: grey alone.
+static const VcamMode kInfraredModes[] = {{"GRAY8", 640, 360, 30}};
+
 static gboolean webcam_profile(void) {
   return g_strcmp0(g_getenv("QUENVALE_VCAM_PROFILE"), "webcam") == 0;
+}
+
+gboolean quenvale_vcam_laptop_profile(void) {
+  return g_strcmp0(g_getenv("QUENVALE_VCAM_PROFILE"), "laptop") == 0;
 }
 
 // QUENVALE_VCAM_SIZES: the sizes offered instead of the usual ones, as "WxH,WxH", each as YUY2 at
@@ -107,13 +114,15 @@ static gsize modes_from_environment(VcamMode* modes, gsize capacity) {
   return count;
 }
 
-GstCaps* quenvale_vcam_caps(void) {
+GstCaps* quenvale_vcam_caps(gint camera) {
   VcamMode chosen[16];
   const gsize count = modes_from_environment(chosen, G_N_ELEMENTS(chosen));
   GstCaps* caps = gst_caps_new_empty();
   if (count > 0)
     append_modes(caps, chosen, count);
-  else if (webcam_profile())
+  else if (quenvale_vcam_laptop_profile() && camera == 1)
+    append_modes(caps, kInfraredModes, G_N_ELEMENTS(kInfraredModes));
+  else if (webcam_profile() || quenvale_vcam_laptop_profile())
     append_modes(caps, kWebcamModes, G_N_ELEMENTS(kWebcamModes));
   else
     append_modes(caps, kDefaultModes, G_N_ELEMENTS(kDefaultModes));
@@ -125,6 +134,7 @@ static GstCaps* template_caps(void) {
   GstCaps* caps = gst_caps_new_empty();
   append_modes(caps, kDefaultModes, G_N_ELEMENTS(kDefaultModes));
   append_modes(caps, kWebcamModes, G_N_ELEMENTS(kWebcamModes));
+  append_modes(caps, kInfraredModes, G_N_ELEMENTS(kInfraredModes));
   VcamMode chosen[16];
   append_modes(caps, chosen, modes_from_environment(chosen, G_N_ELEMENTS(chosen)));
   return caps;
@@ -188,6 +198,8 @@ static void put_pixel(GstVideoFrame* frame, gint x, gint y, guint8 luma, guint8 
     pair[x % 2 == 0 ? 0 : 2] = luma;
     pair[1] = u;
     pair[3] = v;
+  } else if (GST_VIDEO_FRAME_FORMAT(frame) == GST_VIDEO_FORMAT_GRAY8) {
+    plane0[(gsize)y * stride0 + x] = luma;
   } else if (GST_VIDEO_FRAME_FORMAT(frame) == GST_VIDEO_FORMAT_I420) {
     plane0[(gsize)y * stride0 + x] = luma;
     const gsize c = (gsize)(y / 2) * GST_VIDEO_FRAME_PLANE_STRIDE(frame, 1) + x / 2;
@@ -323,7 +335,7 @@ static gboolean quenvale_vcam_src_set_caps(GstBaseSrc* base, GstCaps* caps) {
     if (!gst_video_info_from_caps(&info, caps)) return FALSE;
     const GstVideoFormat format = GST_VIDEO_INFO_FORMAT(&info);
     if (format != GST_VIDEO_FORMAT_YUY2 && format != GST_VIDEO_FORMAT_NV12 &&
-        format != GST_VIDEO_FORMAT_I420)
+        format != GST_VIDEO_FORMAT_I420 && format != GST_VIDEO_FORMAT_GRAY8)
       return FALSE;
   }
   if (GST_VIDEO_INFO_FPS_N(&info) <= 0) return FALSE;
@@ -410,8 +422,11 @@ static gboolean quenvale_vcam_src_start(GstBaseSrc* base) {
 
 // The modes of the profile in use; the pad template holds those of every profile.
 static GstCaps* quenvale_vcam_src_get_caps(GstBaseSrc* base, GstCaps* filter) {
-  (void)base;
-  GstCaps* caps = quenvale_vcam_caps();
+  QuenvaleVcamSrc* self = QUENVALE_VCAM_SRC(base);
+  GST_OBJECT_LOCK(self);
+  const gint camera = self->camera;
+  GST_OBJECT_UNLOCK(self);
+  GstCaps* caps = quenvale_vcam_caps(camera);
   if (!filter) return caps;
   GstCaps* both = gst_caps_intersect_full(filter, caps, GST_CAPS_INTERSECT_FIRST);
   gst_caps_unref(caps);

@@ -11,9 +11,13 @@ G_BEGIN_DECLS
 #define QUENVALE_TYPE_VCAM_SRC (quenvale_vcam_src_get_type())
 G_DECLARE_FINAL_TYPE(QuenvaleVcamSrc, quenvale_vcam_src, QUENVALE, VCAM_SRC, GstPushSrc)
 
-// Every camera offers the same fixed list of capture formats, largest first: the default list,
-// or with QUENVALE_VCAM_PROFILE=webcam a typical webcam's (MJPEG fast, raw YUYV slow).
-GstCaps* quenvale_vcam_caps(void);
+// The fixed list of capture formats of a camera, largest first: the default list, or with
+// QUENVALE_VCAM_PROFILE=webcam a typical webcam's (MJPEG fast, raw YUYV slow). With
+// QUENVALE_VCAM_PROFILE=laptop, a face-login laptop camera: camera 0 the webcam's list, camera 1
+// its infrared node, GRAY8 alone.
+GstCaps* quenvale_vcam_caps(gint camera);
+// QUENVALE_VCAM_PROFILE=laptop.
+gboolean quenvale_vcam_laptop_profile(void);
 
 // What a test acts out, read from the file named by QUENVALE_VCAM_CONTROL (lines of key=value,
 // re-read while running): count, cameras plugged in (default QUENVALE_VCAM_COUNT); busy=1,
