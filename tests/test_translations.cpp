@@ -134,7 +134,7 @@ const KeyNames kKeyNames[] = {
     {"pt_BR", "Espaço", "Enter", "Esc", "Ctrl"}, {"ru", "Пробел", "Enter", "Esc", "Ctrl"},
     {"pl", "Spacja", "Enter", "Esc", "Ctrl"},    {"nl", "Spatiebalk", "Enter", "Esc", "Ctrl"},
     {"ja", "Space", "Enter", "Esc", "Ctrl"},     {"zh_CN", "空格", "回车", "Esc", "Ctrl"},
-    {"uk", "Пропуск", "Enter", "Esc", "Ctrl"},   {"tr", "Boşluk", "Giriş", "Esc", "Ctrl"},
+    {"uk", "Пропуск", "Enter", "Esc", "Ctrl"},   {"tr", "Boşluk", "Enter", "Esc", "Ctrl"},
 };
 
 QMap<QString, QString> KeyNamesOf(const QString& language) {
@@ -406,14 +406,14 @@ TEST_P(CommandLineIn, CameraNamesAndRatesAreWrittenAsTheLanguageDoes) {
       {"fr", "0 «\u00a0USB Webcam\u00a0», 1 «\u00a0Integrated Camera\u00a0»", "(30, 15\u00a0i/s)",
        "(29,97\u00a0i/s)"},
       {"it", "0 «USB Webcam», 1 «Integrated Camera»", "(30, 15 fps)", "(29,97 fps)"},
-      {"pt_BR", "0 \"USB Webcam\", 1 \"Integrated Camera\"", "(30, 15 fps)", "(29,97 fps)"},
+      {"pt_BR", "0 “USB Webcam”, 1 “Integrated Camera”", "(30, 15 fps)", "(29,97 fps)"},
       {"ru", "0 «USB Webcam», 1 «Integrated Camera»", "(30, 15 кадр/с)", "(29,97 кадр/с)"},
       {"pl", "0 „USB Webcam”, 1 „Integrated Camera”", "(30, 15 kl./s)", "(29,97 kl./s)"},
       {"nl", "0 ‘USB Webcam’, 1 ‘Integrated Camera’", "(30, 15 fps)", "(29,97 fps)"},
       {"ja", "0「USB Webcam」、1「Integrated Camera」", "(30、15 fps)", "(29.97 fps)"},
       {"zh_CN", "0 “USB Webcam”、1 “Integrated Camera”", "（30、15 帧/秒）", "（29.97 帧/秒）"},
       {"uk", "0 «USB Webcam», 1 «Integrated Camera»", "(30, 15 кадр/с)", "(29,97 кадр/с)"},
-      {"tr", "0 \"USB Webcam\", 1 \"Integrated Camera\"", "(30, 15 fps)", "(29,97 fps)"},
+      {"tr", "0 “USB Webcam”, 1 “Integrated Camera”", "(30, 15 fps)", "(29,97 fps)"},
   };
   const auto expected =
       std::find_if(std::begin(kExpected), std::end(kExpected),

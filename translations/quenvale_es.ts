@@ -293,7 +293,7 @@ Teclas en la ventana:
     </message>
     <message>
         <source>The program simulates vision of the snake eye and demonstrates why the snake is unable to see you when you have stopped moving.</source>
-        <translation>El programa simula la vista de una serpiente y muestra por qué no puede verle cuando usted deja de moverse.</translation>
+        <translation>El programa simula la vista de una serpiente y muestra por qué la serpiente no puede verle cuando usted deja de moverse.</translation>
     </message>
     <message>
         <source>Press Enter for full screen mode.</source>

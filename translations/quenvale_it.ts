@@ -293,7 +293,7 @@ Tasti nella finestra:
     </message>
     <message>
         <source>The program simulates vision of the snake eye and demonstrates why the snake is unable to see you when you have stopped moving.</source>
-        <translation>Il programma simula la vista di un serpente e mostra perché non riesce a vederti quando smetti di muoverti.</translation>
+        <translation>Il programma simula la vista di un serpente e mostra perché il serpente non ti vede più quando smetti di muoverti.</translation>
     </message>
     <message>
         <source>Press Enter for full screen mode.</source>

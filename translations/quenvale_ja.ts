@@ -92,9 +92,9 @@ Keys in the window:
   V        ヘビの視界/人の視界
   C        前面/背面カメラ
   R        解像度パネル
-  S        表示中の映像を保存 (画像/Quenvale)
+  S        表示中の映像を画像として保存 (画像/Quenvale)
   Ctrl+R   表示中の映像の録画を開始/停止 (ビデオ/Quenvale)
-  P        仮想カメラのオン/オフ（表示中の画像を PipeWire カメラとして提供）
+  P        仮想カメラのオン/オフ: 表示中の映像を PipeWire カメラとして提供
   F1       このアプリについて
   Enter    全画面表示のオン/オフ
   Esc      終了
@@ -163,7 +163,7 @@ Keys in the window:
     <message>
         <source>Offer the picture shown to other programs as a PipeWire camera from launch on, as P does in the window.</source>
         <extracomment>P is the key in the window and stays.</extracomment>
-        <translation>起動時から、表示中の画像を PipeWire カメラとして他のプログラムに提供します (ウィンドウで P を押すのと同じです)。</translation>
+        <translation>起動時から、表示中の映像を PipeWire カメラとして他のプログラムに提供します (ウィンドウで P を押すのと同じです)。</translation>
     </message>
 </context>
 <context>
@@ -293,7 +293,7 @@ Keys in the window:
     </message>
     <message>
         <source>The program simulates vision of the snake eye and demonstrates why the snake is unable to see you when you have stopped moving.</source>
-        <translation>このプログラムはヘビの目の見え方を再現し、動きを止めたあなたがなぜヘビに見えなくなるのかを示します。</translation>
+        <translation>このプログラムはヘビの目の見え方を再現し、あなたが動きを止めると、なぜヘビにはあなたの姿が見えなくなるのかを示します。</translation>
     </message>
     <message>
         <source>Press Enter for full screen mode.</source>
@@ -451,7 +451,7 @@ Keys in the window:
     <message>
         <source>Press P to offer the picture to other programs as a camera.</source>
         <extracomment>P is the key and stays; keep the line short, the panel has a fixed size.</extracomment>
-        <translation>P を押すと、画像をカメラとして他のプログラムに提供します。</translation>
+        <translation>P を押すと、映像をカメラとして他のプログラムに提供します。</translation>
     </message>
     <message>
         <source>The virtual camera stopped: PipeWire is no longer running</source>
@@ -499,7 +499,7 @@ Keys in the window:
     <message>
         <source>no picture</source>
         <extracomment>Why a video was not recorded, after &quot;Video not recorded:&quot;.</extracomment>
-        <translation>画像がありません</translation>
+        <translation>映像がありません</translation>
     </message>
     <message>
         <source>the encoder did not start</source>

@@ -59,7 +59,7 @@
     <message>
         <source>unknown option &quot;%1&quot;; the options are: %2</source>
         <extracomment>%1 is the option given, %2 the list of options, which stays as it is.</extracomment>
-        <translation>opção desconhecida &quot;%1&quot;; as opções são: %2</translation>
+        <translation>opção desconhecida “%1”; as opções são: %2</translation>
     </message>
     <message>
         <source>--resolution needs a value: WIDTHxHEIGHT, e.g. 1280x720</source>
@@ -103,12 +103,12 @@ Teclas na janela:
     <message>
         <source>unexpected argument &quot;%1&quot;; the options are: %2</source>
         <extracomment>%1 is the argument given, %2 the list of options, which stays as it is.</extracomment>
-        <translation>argumento inesperado &quot;%1&quot;; as opções são: %2</translation>
+        <translation>argumento inesperado “%1”; as opções são: %2</translation>
     </message>
     <message>
         <source>bad resolution &quot;%1&quot;; give WIDTHxHEIGHT with both above 0, e.g. 640x480, 1280x720 or 1920x1080 (the camera&apos;s nearest is used)</source>
         <extracomment>%1 is the value given.</extracomment>
-        <translation>resolução inválida &quot;%1&quot;; informe LARGURAxALTURA, ambas maiores que 0, por ex. 640x480, 1280x720 ou 1920x1080 (será usada a mais próxima disponível na câmera)</translation>
+        <translation>resolução inválida “%1”; informe LARGURAxALTURA, ambas maiores que 0, por ex. 640x480, 1280x720 ou 1920x1080 (será usada a mais próxima disponível na câmera)</translation>
     </message>
     <message>
         <source>No camera found.
@@ -128,12 +128,12 @@ Teclas na janela:
     <message>
         <source>camera &quot;%1&quot; fits more than one camera; %2</source>
         <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
-        <translation>&quot;%1&quot; corresponde a mais de uma câmera; %2</translation>
+        <translation>“%1” corresponde a mais de uma câmera; %2</translation>
     </message>
     <message>
         <source>no camera &quot;%1&quot;; %2</source>
         <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
-        <translation>nenhuma câmera corresponde a &quot;%1&quot;; %2</translation>
+        <translation>nenhuma câmera corresponde a “%1”; %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -143,7 +143,7 @@ Teclas na janela:
     <message>
         <source>%1 &quot;%2&quot;</source>
         <extracomment>A camera in a list of choices: %1 is its number, %2 its name, in your language&apos;s quotes.</extracomment>
-        <translation>%1 &quot;%2&quot;</translation>
+        <translation>%1 “%2”</translation>
     </message>
     <message>
         <source>NAME|INDEX</source>

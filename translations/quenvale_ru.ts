@@ -94,7 +94,7 @@ Keys in the window:
   R        панель выбора разрешения
   S        сохранить снимок показываемого изображения (Изображения/Quenvale)
   Ctrl+R   начать или остановить запись видео показываемого изображения (Видео/Quenvale)
-  P        включить или выключить виртуальную камеру: показанное изображение как камера PipeWire
+  P        включить или выключить виртуальную камеру: показываемое изображение как камера PipeWire
   F1       о программе
   Enter    включить или выключить полноэкранный режим
   Esc      выйти
@@ -163,7 +163,7 @@ Keys in the window:
     <message>
         <source>Offer the picture shown to other programs as a PipeWire camera from launch on, as P does in the window.</source>
         <extracomment>P is the key in the window and stays.</extracomment>
-        <translation>Предлагать показанное изображение другим программам как камеру PipeWire с самого запуска, как это делает P в окне.</translation>
+        <translation>Предлагать показываемое изображение другим программам как камеру PipeWire с самого запуска, как это делает P в окне.</translation>
     </message>
 </context>
 <context>

@@ -59,7 +59,7 @@
     <message>
         <source>unknown option &quot;%1&quot;; the options are: %2</source>
         <extracomment>%1 is the option given, %2 the list of options, which stays as it is.</extracomment>
-        <translation>невідомий параметр «%1»; допустимі параметри: %2</translation>
+        <translation>невідома опція «%1»; допустимі опції: %2</translation>
     </message>
     <message>
         <source>--resolution needs a value: WIDTHxHEIGHT, e.g. 1280x720</source>
@@ -69,7 +69,7 @@
     <message>
         <source>Usage: %1 [options]</source>
         <extracomment>%1 is the program&apos;s name; [options] as Qt&apos;s own help text names them.</extracomment>
-        <translation>Використання: %1 [параметри]</translation>
+        <translation>Використання: %1 [опції]</translation>
     </message>
     <message>
         <source>
@@ -94,7 +94,7 @@ Keys in the window:
   R         панель вибору роздільності
   S         зберегти знімок показуваного зображення (Картинки/Quenvale)
   Ctrl+R    почати або зупинити запис відео показуваного зображення (Відео/Quenvale)
-  P        увімкнути або вимкнути віртуальну камеру: показане зображення як камера PipeWire
+  P        увімкнути або вимкнути віртуальну камеру: показуване зображення як камера PipeWire
   F1        про програму
   Enter     увімкнути або вимкнути повноекранний режим
   Esc       вийти
@@ -103,7 +103,7 @@ Keys in the window:
     <message>
         <source>unexpected argument &quot;%1&quot;; the options are: %2</source>
         <extracomment>%1 is the argument given, %2 the list of options, which stays as it is.</extracomment>
-        <translation>зайвий аргумент «%1»; допустимі параметри: %2</translation>
+        <translation>зайвий аргумент «%1»; допустимі опції: %2</translation>
     </message>
     <message>
         <source>bad resolution &quot;%1&quot;; give WIDTHxHEIGHT with both above 0, e.g. 640x480, 1280x720 or 1920x1080 (the camera&apos;s nearest is used)</source>
@@ -163,7 +163,7 @@ Keys in the window:
     <message>
         <source>Offer the picture shown to other programs as a PipeWire camera from launch on, as P does in the window.</source>
         <extracomment>P is the key in the window and stays.</extracomment>
-        <translation>Пропонувати показане зображення іншим програмам як камеру PipeWire від самого запуску, як це робить P у вікні.</translation>
+        <translation>Пропонувати показуване зображення іншим програмам як камеру PipeWire від самого запуску, як це робить P у вікні.</translation>
     </message>
 </context>
 <context>

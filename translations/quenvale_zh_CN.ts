@@ -423,7 +423,7 @@ Keys in the window:
     <message>
         <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, P: virtual camera, Enter: full screen, Esc: quit.</source>
         <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S, P and F1 are the keys themselves and stay.</extracomment>
-        <translation>像蛇一样显示摄像头画面。空格：打开或关闭摄像头，V：蛇眼或人眼视图，C：前置或后置摄像头，R：分辨率，F1：关于，S：保存图片，Ctrl+R：录制视频，P：虚拟摄像头，回车：全屏，Esc：退出。</translation>
+        <translation>以蛇的视角显示摄像头画面。空格：打开或关闭摄像头，V：蛇眼或人眼视图，C：前置或后置摄像头，R：分辨率，F1：关于，S：保存图片，Ctrl+R：录制视频，P：虚拟摄像头，回车：全屏，Esc：退出。</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to save a picture.</source>
@@ -481,7 +481,7 @@ Keys in the window:
     <message>
         <source>Quenvale motion camera</source>
         <extracomment>The virtual camera&apos;s name in other programs&apos; camera menus.</extracomment>
-        <translation>Quenvale 运动摄像头</translation>
+        <translation>Quenvale 蛇眼摄像头</translation>
     </message>
     <message>
         <source>Virtual camera on: other programs can now choose “%1” as their camera</source>
