@@ -250,8 +250,9 @@ TEST_P(TranslationFile, QtsOwnEntriesAgreeWithQtsTranslation) {
       // Some of Qt's translations leave it as it is or translate the word: only "RTL" counts.
       EXPECT_EQ(ours == QLatin1String("RTL"), theirs == QLatin1String("RTL"))
           << theirs.toStdString();
-    else  // French sets its colon off with a no-break space, where Qt has a plain one.
-      EXPECT_EQ(QString(ours).replace(QChar(0xA0), QLatin1Char(' ')), theirs)
+    else  // French sets its colon off with a no-break space, which Qt 6.4 writes as a plain one.
+      EXPECT_EQ(QString(ours).replace(QChar(0xA0), QLatin1Char(' ')),
+                QString(theirs).replace(QChar(0xA0), QLatin1Char(' ')))
           << m.source.toStdString();
     ++compared;
   }
