@@ -123,7 +123,11 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "gstreamer1.0-plugins-base, gstreamer1.0-plugin
 # texts Qt draws (the program's own are built into it). Not gstreamer1.0-libcamera: its device
 # provider hides V4L2's, and libcamerasrc neither lists nor sets a webcam's frame rates (see the
 # README).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, gstreamer1.0-pipewire, qt6-translations-l10n")
+# Fonts for the translations whose script fonts-dejavu-core (which fontconfig brings) lacks:
+# Chinese, Japanese and Korean, and Hindi's Devanagari. Arabic, Persian, Hebrew and Greek are in
+# DejaVu.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-wayland, gstreamer1.0-pipewire, qt6-translations-l10n, fonts-noto-cjk | fonts-wqy-microhei, fonts-noto-core | fonts-lohit-deva")
 include(CPack)
 
 if(QUENVALE_BUILD_TESTS)

@@ -31,8 +31,9 @@ packages=(
   xvfb xdotool x11-utils openbox fonts-dejavu-core
   # The tests' private PipeWire session
   pipewire wireplumber dbus-daemon
-  # Japanese and Chinese glyphs, for the translations' text fitting and screenshots
-  fonts-wqy-microhei
+  # Japanese, Chinese and Korean glyphs, and Hindi's (Devanagari), for the translations' text
+  # fitting and screenshots; DejaVu has Arabic, Persian, Hebrew and Greek
+  fonts-wqy-microhei fonts-lohit-deva
   # CI's format check
   clang-format
   # Packaging checks: desktop entry, AppStream, man page, the .deb and lintian

@@ -137,7 +137,7 @@ Teclas en la ventana:
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>Joins the items of a list, as cameras or frame rates: %1 the items so far, %2 the next.</extracomment>
+        <extracomment>Joins the items of a list, as cameras or sizes: %1 the items so far, %2 the next.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
@@ -166,9 +166,31 @@ Teclas en la ventana:
         <translation>Ofrecer la imagen mostrada a otros programas como cámara de PipeWire desde el inicio, como hace P en la ventana.</translation>
     </message>
     <message>
+        <source>%1, %2</source>
+        <comment>frame rates</comment>
+        <extracomment>Joins frame rates in --list-cameras, as 30, 29.97, 15: %1 the rates so far, %2 the next. Where your language writes 29,97, a separator that is not a comma, as 30; 29,97; 15.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
         <source>%1 (infrared)</source>
         <extracomment>In --list-cameras, after a camera&apos;s name: the camera sees infrared light only (the grey one that laptops use for face login), so it is never chosen by itself.</extracomment>
         <translation>%1 (infrarrojos)</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Options:</source>
+        <extracomment>As Qt&apos;s own translation writes it where Qt has one (qt6-translations-l10n); the usage line&apos;s [options] names them so.</extracomment>
+        <translation>Opciones:</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -298,7 +320,7 @@ Teclas en la ventana:
     </message>
     <message>
         <source>The program simulates vision of the snake eye and demonstrates why the snake is unable to see you when you have stopped moving.</source>
-        <translation>El programa simula la vista de una serpiente y muestra por qué no puede verle cuando usted deja de moverse.</translation>
+        <translation>El programa simula la vista de una serpiente y muestra por qué la serpiente no puede verle cuando usted deja de moverse.</translation>
     </message>
     <message>
         <source>Press Enter for full screen mode.</source>

@@ -108,7 +108,7 @@ Touches dans la fenêtre&#xa0;:
     <message>
         <source>bad resolution &quot;%1&quot;; give WIDTHxHEIGHT with both above 0, e.g. 640x480, 1280x720 or 1920x1080 (the camera&apos;s nearest is used)</source>
         <extracomment>%1 is the value given.</extracomment>
-        <translation>résolution non valide « %1 » ; indiquez LARGEURxHAUTEUR, toutes deux supérieures à 0, par ex. 640x480, 1280x720 ou 1920x1080 (la plus proche de la caméra est utilisée)</translation>
+        <translation>résolution non valide «&#xa0;%1&#xa0;»&#xa0;; indiquez LARGEURxHAUTEUR, toutes deux supérieures à 0, par ex. 640x480, 1280x720 ou 1920x1080 (la plus proche de la caméra est utilisée)</translation>
     </message>
     <message>
         <source>No camera found.
@@ -123,7 +123,7 @@ Touches dans la fenêtre&#xa0;:
     <message>
         <source>no camera %1; %2</source>
         <extracomment>%1 is the number given, %2 the cameras there are.</extracomment>
-        <translation>la caméra %1 n’existe pas ; %2</translation>
+        <translation>la caméra %1 n’existe pas&#xa0;; %2</translation>
     </message>
     <message>
         <source>camera &quot;%1&quot; fits more than one camera; %2</source>
@@ -133,11 +133,11 @@ Touches dans la fenêtre&#xa0;:
     <message>
         <source>no camera &quot;%1&quot;; %2</source>
         <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
-        <translation>aucune caméra ne correspond à « %1 » ; %2</translation>
+        <translation>aucune caméra ne correspond à «&#xa0;%1&#xa0;»&#xa0;; %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>Joins the items of a list, as cameras or frame rates: %1 the items so far, %2 the next.</extracomment>
+        <extracomment>Joins the items of a list, as cameras or sizes: %1 the items so far, %2 the next.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
@@ -166,9 +166,31 @@ Touches dans la fenêtre&#xa0;:
         <translation>Proposer l’image affichée aux autres programmes comme caméra PipeWire dès le lancement, comme le fait P dans la fenêtre.</translation>
     </message>
     <message>
+        <source>%1, %2</source>
+        <comment>frame rates</comment>
+        <extracomment>Joins frame rates in --list-cameras, as 30, 29.97, 15: %1 the rates so far, %2 the next. Where your language writes 29,97, a separator that is not a comma, as 30; 29,97; 15.</extracomment>
+        <translation>%1&#xa0;; %2</translation>
+    </message>
+    <message>
         <source>%1 (infrared)</source>
         <extracomment>In --list-cameras, after a camera&apos;s name: the camera sees infrared light only (the grey one that laptops use for face login), so it is never chosen by itself.</extracomment>
         <translation>%1 (infrarouge)</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Options:</source>
+        <extracomment>As Qt&apos;s own translation writes it where Qt has one (qt6-translations-l10n); the usage line&apos;s [options] names them so.</extracomment>
+        <translation>Options&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>

@@ -137,7 +137,7 @@ Tasti nella finestra:
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>Joins the items of a list, as cameras or frame rates: %1 the items so far, %2 the next.</extracomment>
+        <extracomment>Joins the items of a list, as cameras or sizes: %1 the items so far, %2 the next.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
@@ -166,9 +166,31 @@ Tasti nella finestra:
         <translation>Offre l&apos;immagine mostrata agli altri programmi come fotocamera PipeWire fin dall&apos;avvio, come fa P nella finestra.</translation>
     </message>
     <message>
+        <source>%1, %2</source>
+        <comment>frame rates</comment>
+        <extracomment>Joins frame rates in --list-cameras, as 30, 29.97, 15: %1 the rates so far, %2 the next. Where your language writes 29,97, a separator that is not a comma, as 30; 29,97; 15.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
         <source>%1 (infrared)</source>
         <extracomment>In --list-cameras, after a camera&apos;s name: the camera sees infrared light only (the grey one that laptops use for face login), so it is never chosen by itself.</extracomment>
         <translation>%1 (infrarossi)</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Options:</source>
+        <extracomment>As Qt&apos;s own translation writes it where Qt has one (qt6-translations-l10n); the usage line&apos;s [options] names them so.</extracomment>
+        <translation>Opzioni:</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -298,7 +320,7 @@ Tasti nella finestra:
     </message>
     <message>
         <source>The program simulates vision of the snake eye and demonstrates why the snake is unable to see you when you have stopped moving.</source>
-        <translation>Il programma simula la vista di un serpente e mostra perché non riesce a vederti quando smetti di muoverti.</translation>
+        <translation>Il programma simula la vista di un serpente e mostra perché il serpente non ti vede più quando smetti di muoverti.</translation>
     </message>
     <message>
         <source>Press Enter for full screen mode.</source>

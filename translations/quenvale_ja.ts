@@ -92,9 +92,9 @@ Keys in the window:
   V        ヘビの視界/人の視界
   C        前面/背面カメラ
   R        解像度パネル
-  S        表示中の映像を保存 (画像/Quenvale)
+  S        表示中の映像を画像として保存 (画像/Quenvale)
   Ctrl+R   表示中の映像の録画を開始/停止 (ビデオ/Quenvale)
-  P        仮想カメラのオン/オフ（表示中の画像を PipeWire カメラとして提供）
+  P        仮想カメラのオン/オフ: 表示中の映像を PipeWire カメラとして提供
   F1       このアプリについて
   Enter    全画面表示のオン/オフ
   Esc      終了
@@ -137,7 +137,7 @@ Keys in the window:
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>Joins the items of a list, as cameras or frame rates: %1 the items so far, %2 the next.</extracomment>
+        <extracomment>Joins the items of a list, as cameras or sizes: %1 the items so far, %2 the next.</extracomment>
         <translation>%1、%2</translation>
     </message>
     <message>
@@ -163,12 +163,34 @@ Keys in the window:
     <message>
         <source>Offer the picture shown to other programs as a PipeWire camera from launch on, as P does in the window.</source>
         <extracomment>P is the key in the window and stays.</extracomment>
-        <translation>起動時から、表示中の画像を PipeWire カメラとして他のプログラムに提供します (ウィンドウで P を押すのと同じです)。</translation>
+        <translation>起動時から、表示中の映像を PipeWire カメラとして他のプログラムに提供します (ウィンドウで P を押すのと同じです)。</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>frame rates</comment>
+        <extracomment>Joins frame rates in --list-cameras, as 30, 29.97, 15: %1 the rates so far, %2 the next. Where your language writes 29,97, a separator that is not a comma, as 30; 29,97; 15.</extracomment>
+        <translation>%1、%2</translation>
     </message>
     <message>
         <source>%1 (infrared)</source>
         <extracomment>In --list-cameras, after a camera&apos;s name: the camera sees infrared light only (the grey one that laptops use for face login), so it is never chosen by itself.</extracomment>
         <translation>%1 (赤外線)</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Options:</source>
+        <extracomment>As Qt&apos;s own translation writes it where Qt has one (qt6-translations-l10n); the usage line&apos;s [options] names them so.</extracomment>
+        <translation>オプション:</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -214,7 +236,7 @@ Keys in the window:
     </message>
     <message>
         <source>This camera&apos;s picture format is not supported</source>
-        <translation>このカメラの画像形式には対応していません</translation>
+        <translation>このカメラの映像形式には対応していません</translation>
     </message>
     <message>
         <source>The camera stopped sending pictures</source>
@@ -298,7 +320,7 @@ Keys in the window:
     </message>
     <message>
         <source>The program simulates vision of the snake eye and demonstrates why the snake is unable to see you when you have stopped moving.</source>
-        <translation>このプログラムはヘビの目の見え方を再現し、動きを止めたあなたがなぜヘビに見えなくなるのかを示します。</translation>
+        <translation>このプログラムはヘビの目の見え方を再現し、動きを止めたあなたの姿がなぜヘビには見えなくなるのかを示します。</translation>
     </message>
     <message>
         <source>Press Enter for full screen mode.</source>
@@ -456,7 +478,7 @@ Keys in the window:
     <message>
         <source>Press P to offer the picture to other programs as a camera.</source>
         <extracomment>P is the key and stays; keep the line short, the panel has a fixed size.</extracomment>
-        <translation>P を押すと、画像をカメラとして他のプログラムに提供します。</translation>
+        <translation>P を押すと、映像をカメラとして他のプログラムに提供します。</translation>
     </message>
     <message>
         <source>The virtual camera stopped: PipeWire is no longer running</source>
@@ -509,7 +531,7 @@ Keys in the window:
     <message>
         <source>no picture</source>
         <extracomment>Why a video was not recorded, after &quot;Video not recorded:&quot;.</extracomment>
-        <translation>画像がありません</translation>
+        <translation>映像がありません</translation>
     </message>
     <message>
         <source>the encoder did not start</source>

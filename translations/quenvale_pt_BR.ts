@@ -59,7 +59,7 @@
     <message>
         <source>unknown option &quot;%1&quot;; the options are: %2</source>
         <extracomment>%1 is the option given, %2 the list of options, which stays as it is.</extracomment>
-        <translation>opção desconhecida &quot;%1&quot;; as opções são: %2</translation>
+        <translation>opção desconhecida “%1”; as opções são: %2</translation>
     </message>
     <message>
         <source>--resolution needs a value: WIDTHxHEIGHT, e.g. 1280x720</source>
@@ -103,12 +103,12 @@ Teclas na janela:
     <message>
         <source>unexpected argument &quot;%1&quot;; the options are: %2</source>
         <extracomment>%1 is the argument given, %2 the list of options, which stays as it is.</extracomment>
-        <translation>argumento inesperado &quot;%1&quot;; as opções são: %2</translation>
+        <translation>argumento inesperado “%1”; as opções são: %2</translation>
     </message>
     <message>
         <source>bad resolution &quot;%1&quot;; give WIDTHxHEIGHT with both above 0, e.g. 640x480, 1280x720 or 1920x1080 (the camera&apos;s nearest is used)</source>
         <extracomment>%1 is the value given.</extracomment>
-        <translation>resolução inválida &quot;%1&quot;; informe LARGURAxALTURA, ambas maiores que 0, por ex. 640x480, 1280x720 ou 1920x1080 (será usada a mais próxima disponível na câmera)</translation>
+        <translation>resolução inválida “%1”; informe LARGURAxALTURA, ambas maiores que 0, por ex. 640x480, 1280x720 ou 1920x1080 (será usada a mais próxima disponível na câmera)</translation>
     </message>
     <message>
         <source>No camera found.
@@ -128,22 +128,22 @@ Teclas na janela:
     <message>
         <source>camera &quot;%1&quot; fits more than one camera; %2</source>
         <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
-        <translation>&quot;%1&quot; corresponde a mais de uma câmera; %2</translation>
+        <translation>“%1” corresponde a mais de uma câmera; %2</translation>
     </message>
     <message>
         <source>no camera &quot;%1&quot;; %2</source>
         <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
-        <translation>nenhuma câmera corresponde a &quot;%1&quot;; %2</translation>
+        <translation>nenhuma câmera corresponde a “%1”; %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>Joins the items of a list, as cameras or frame rates: %1 the items so far, %2 the next.</extracomment>
+        <extracomment>Joins the items of a list, as cameras or sizes: %1 the items so far, %2 the next.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot;</source>
         <extracomment>A camera in a list of choices: %1 is its number, %2 its name, in your language&apos;s quotes.</extracomment>
-        <translation>%1 &quot;%2&quot;</translation>
+        <translation>%1 “%2”</translation>
     </message>
     <message>
         <source>NAME|INDEX</source>
@@ -166,9 +166,31 @@ Teclas na janela:
         <translation>Oferecer a imagem mostrada a outros programas como câmera do PipeWire desde o início, como P faz na janela.</translation>
     </message>
     <message>
+        <source>%1, %2</source>
+        <comment>frame rates</comment>
+        <extracomment>Joins frame rates in --list-cameras, as 30, 29.97, 15: %1 the rates so far, %2 the next. Where your language writes 29,97, a separator that is not a comma, as 30; 29,97; 15.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
         <source>%1 (infrared)</source>
         <extracomment>In --list-cameras, after a camera&apos;s name: the camera sees infrared light only (the grey one that laptops use for face login), so it is never chosen by itself.</extracomment>
         <translation>%1 (infravermelho)</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Options:</source>
+        <extracomment>As Qt&apos;s own translation writes it where Qt has one (qt6-translations-l10n); the usage line&apos;s [options] names them so.</extracomment>
+        <translation>Opções:</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>

@@ -94,7 +94,7 @@ Keys in the window:
   R        панель выбора разрешения
   S        сохранить снимок показываемого изображения (Изображения/Quenvale)
   Ctrl+R   начать или остановить запись видео показываемого изображения (Видео/Quenvale)
-  P        включить или выключить виртуальную камеру: показанное изображение как камера PipeWire
+  P        включить или выключить виртуальную камеру: показываемое изображение как камера PipeWire
   F1       о программе
   Enter    включить или выключить полноэкранный режим
   Esc      выйти
@@ -137,7 +137,7 @@ Keys in the window:
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>Joins the items of a list, as cameras or frame rates: %1 the items so far, %2 the next.</extracomment>
+        <extracomment>Joins the items of a list, as cameras or sizes: %1 the items so far, %2 the next.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
@@ -163,12 +163,34 @@ Keys in the window:
     <message>
         <source>Offer the picture shown to other programs as a PipeWire camera from launch on, as P does in the window.</source>
         <extracomment>P is the key in the window and stays.</extracomment>
-        <translation>Предлагать показанное изображение другим программам как камеру PipeWire с самого запуска, как это делает P в окне.</translation>
+        <translation>Предлагать показываемое изображение другим программам как камеру PipeWire с самого запуска, как это делает P в окне.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>frame rates</comment>
+        <extracomment>Joins frame rates in --list-cameras, as 30, 29.97, 15: %1 the rates so far, %2 the next. Where your language writes 29,97, a separator that is not a comma, as 30; 29,97; 15.</extracomment>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>%1 (infrared)</source>
         <extracomment>In --list-cameras, after a camera&apos;s name: the camera sees infrared light only (the grey one that laptops use for face login), so it is never chosen by itself.</extracomment>
         <translation>%1 (инфракрасная)</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Options:</source>
+        <extracomment>As Qt&apos;s own translation writes it where Qt has one (qt6-translations-l10n); the usage line&apos;s [options] names them so.</extracomment>
+        <translation>Параметры:</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>

@@ -59,7 +59,7 @@
     <message>
         <source>unknown option &quot;%1&quot;; the options are: %2</source>
         <extracomment>%1 is the option given, %2 the list of options, which stays as it is.</extracomment>
-        <translation>bilinmeyen seçenek &quot;%1&quot;; seçenekler: %2</translation>
+        <translation>bilinmeyen seçenek “%1”; seçenekler: %2</translation>
     </message>
     <message>
         <source>--resolution needs a value: WIDTHxHEIGHT, e.g. 1280x720</source>
@@ -96,19 +96,19 @@ Penceredeki tuşlar:
   Ctrl+R   gösterilen görüntünün video kaydını başlat veya durdur (Videolar/Quenvale)
   P        sanal kamerayı aç veya kapat (gösterilen görüntüyü PipeWire kamerası olarak sunar)
   F1       hakkında
-  Giriş    tam ekranı aç veya kapat
+  Enter    tam ekranı aç veya kapat
   Esc      çık
 </translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;; the options are: %2</source>
         <extracomment>%1 is the argument given, %2 the list of options, which stays as it is.</extracomment>
-        <translation>fazladan bağımsız değişken &quot;%1&quot;; seçenekler: %2</translation>
+        <translation>fazladan bağımsız değişken “%1”; seçenekler: %2</translation>
     </message>
     <message>
         <source>bad resolution &quot;%1&quot;; give WIDTHxHEIGHT with both above 0, e.g. 640x480, 1280x720 or 1920x1080 (the camera&apos;s nearest is used)</source>
         <extracomment>%1 is the value given.</extracomment>
-        <translation>geçersiz çözünürlük &quot;%1&quot;; ikisi de 0&apos;dan büyük GENİŞLİKxYÜKSEKLİK verin, örn. 640x480, 1280x720 veya 1920x1080 (kameranın en yakın çözünürlüğü kullanılır)</translation>
+        <translation>geçersiz çözünürlük “%1”; ikisi de 0&apos;dan büyük GENİŞLİKxYÜKSEKLİK verin, örn. 640x480, 1280x720 veya 1920x1080 (kameranın en yakın çözünürlüğü kullanılır)</translation>
     </message>
     <message>
         <source>No camera found.
@@ -128,22 +128,22 @@ Penceredeki tuşlar:
     <message>
         <source>camera &quot;%1&quot; fits more than one camera; %2</source>
         <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
-        <translation>&quot;%1&quot; birden çok kamerayla eşleşiyor; %2</translation>
+        <translation>“%1” birden çok kamerayla eşleşiyor; %2</translation>
     </message>
     <message>
         <source>no camera &quot;%1&quot;; %2</source>
         <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
-        <translation>&quot;%1&quot; adlı kamera yok; %2</translation>
+        <translation>“%1” adlı kamera yok; %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>Joins the items of a list, as cameras or frame rates: %1 the items so far, %2 the next.</extracomment>
+        <extracomment>Joins the items of a list, as cameras or sizes: %1 the items so far, %2 the next.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot;</source>
         <extracomment>A camera in a list of choices: %1 is its number, %2 its name, in your language&apos;s quotes.</extracomment>
-        <translation>%1 &quot;%2&quot;</translation>
+        <translation>%1 “%2”</translation>
     </message>
     <message>
         <source>NAME|INDEX</source>
@@ -166,9 +166,31 @@ Penceredeki tuşlar:
         <translation>Gösterilen görüntüyü açılıştan itibaren diğer programlara PipeWire kamerası olarak sun; penceredeki P tuşu gibi.</translation>
     </message>
     <message>
+        <source>%1, %2</source>
+        <comment>frame rates</comment>
+        <extracomment>Joins frame rates in --list-cameras, as 30, 29.97, 15: %1 the rates so far, %2 the next. Where your language writes 29,97, a separator that is not a comma, as 30; 29,97; 15.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
         <source>%1 (infrared)</source>
         <extracomment>In --list-cameras, after a camera&apos;s name: the camera sees infrared light only (the grey one that laptops use for face login), so it is never chosen by itself.</extracomment>
         <translation>%1 (kızılötesi)</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Options:</source>
+        <extracomment>As Qt&apos;s own translation writes it where Qt has one (qt6-translations-l10n); the usage line&apos;s [options] names them so.</extracomment>
+        <translation>Seçenekler:</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -303,7 +325,7 @@ Penceredeki tuşlar:
     <message>
         <source>Press Enter for full screen mode.</source>
         <extracomment>Enter, Ctrl+R and Esc as the desktop writes these keys in your language.</extracomment>
-        <translation>Tam ekran kipi için Giriş tuşuna basın.</translation>
+        <translation>Tam ekran kipi için Enter tuşuna basın.</translation>
     </message>
     <message>
         <source>Press Ctrl+R to record a video of what you see, and again to stop.</source>
@@ -428,7 +450,7 @@ Penceredeki tuşlar:
     <message>
         <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, P: virtual camera, Enter: full screen, Esc: quit.</source>
         <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S, P and F1 are the keys themselves and stay.</extracomment>
-        <translation>Kamera görüntüsünü bir yılanın gördüğü gibi gösterir. Boşluk: kamerayı aç veya kapat, V: yılan veya insan görünümü, C: ön veya arka kamera, R: çözünürlük, F1: hakkında, S: resmi kaydet, Ctrl+R: video kaydet, P: sanal kamera, Giriş: tam ekran, Esc: çık.</translation>
+        <translation>Kamera görüntüsünü bir yılanın gördüğü gibi gösterir. Boşluk: kamerayı aç veya kapat, V: yılan veya insan görünümü, C: ön veya arka kamera, R: çözünürlük, F1: hakkında, S: resmi kaydet, Ctrl+R: video kaydet, P: sanal kamera, Enter: tam ekran, Esc: çık.</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to save a picture.</source>

@@ -59,7 +59,7 @@
     <message>
         <source>unknown option &quot;%1&quot;; the options are: %2</source>
         <extracomment>%1 is the option given, %2 the list of options, which stays as it is.</extracomment>
-        <translation>невідомий параметр «%1»; допустимі параметри: %2</translation>
+        <translation>невідома опція «%1»; допустимі опції: %2</translation>
     </message>
     <message>
         <source>--resolution needs a value: WIDTHxHEIGHT, e.g. 1280x720</source>
@@ -69,7 +69,7 @@
     <message>
         <source>Usage: %1 [options]</source>
         <extracomment>%1 is the program&apos;s name; [options] as Qt&apos;s own help text names them.</extracomment>
-        <translation>Використання: %1 [параметри]</translation>
+        <translation>Використання: %1 [опції]</translation>
     </message>
     <message>
         <source>
@@ -94,7 +94,7 @@ Keys in the window:
   R         панель вибору роздільності
   S         зберегти знімок показуваного зображення (Картинки/Quenvale)
   Ctrl+R    почати або зупинити запис відео показуваного зображення (Відео/Quenvale)
-  P        увімкнути або вимкнути віртуальну камеру: показане зображення як камера PipeWire
+  P        увімкнути або вимкнути віртуальну камеру: показуване зображення як камера PipeWire
   F1        про програму
   Enter     увімкнути або вимкнути повноекранний режим
   Esc       вийти
@@ -103,7 +103,7 @@ Keys in the window:
     <message>
         <source>unexpected argument &quot;%1&quot;; the options are: %2</source>
         <extracomment>%1 is the argument given, %2 the list of options, which stays as it is.</extracomment>
-        <translation>зайвий аргумент «%1»; допустимі параметри: %2</translation>
+        <translation>зайвий аргумент «%1»; допустимі опції: %2</translation>
     </message>
     <message>
         <source>bad resolution &quot;%1&quot;; give WIDTHxHEIGHT with both above 0, e.g. 640x480, 1280x720 or 1920x1080 (the camera&apos;s nearest is used)</source>
@@ -137,7 +137,7 @@ Keys in the window:
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>Joins the items of a list, as cameras or frame rates: %1 the items so far, %2 the next.</extracomment>
+        <extracomment>Joins the items of a list, as cameras or sizes: %1 the items so far, %2 the next.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
@@ -163,12 +163,34 @@ Keys in the window:
     <message>
         <source>Offer the picture shown to other programs as a PipeWire camera from launch on, as P does in the window.</source>
         <extracomment>P is the key in the window and stays.</extracomment>
-        <translation>Пропонувати показане зображення іншим програмам як камеру PipeWire від самого запуску, як це робить P у вікні.</translation>
+        <translation>Пропонувати показуване зображення іншим програмам як камеру PipeWire від самого запуску, як це робить P у вікні.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>frame rates</comment>
+        <extracomment>Joins frame rates in --list-cameras, as 30, 29.97, 15: %1 the rates so far, %2 the next. Where your language writes 29,97, a separator that is not a comma, as 30; 29,97; 15.</extracomment>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>%1 (infrared)</source>
         <extracomment>In --list-cameras, after a camera&apos;s name: the camera sees infrared light only (the grey one that laptops use for face login), so it is never chosen by itself.</extracomment>
         <translation>%1 (інфрачервона)</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Options:</source>
+        <extracomment>As Qt&apos;s own translation writes it where Qt has one (qt6-translations-l10n); the usage line&apos;s [options] names them so.</extracomment>
+        <translation>Опції:</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>

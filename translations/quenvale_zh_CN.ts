@@ -94,7 +94,7 @@ Keys in the window:
   R        分辨率面板
   S        保存当前显示的画面（图片/Quenvale）
   Ctrl+R   开始或停止录制当前显示画面的视频（视频/Quenvale）
-  P        打开或关闭虚拟摄像头：以 PipeWire 摄像头提供显示的画面
+  P        打开或关闭虚拟摄像头：将显示的画面作为 PipeWire 摄像头提供
   F1       关于
   回车     打开或关闭全屏
   Esc      退出
@@ -137,7 +137,7 @@ Keys in the window:
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>Joins the items of a list, as cameras or frame rates: %1 the items so far, %2 the next.</extracomment>
+        <extracomment>Joins the items of a list, as cameras or sizes: %1 the items so far, %2 the next.</extracomment>
         <translation>%1、%2</translation>
     </message>
     <message>
@@ -166,9 +166,31 @@ Keys in the window:
         <translation>从启动起就将显示的画面作为 PipeWire 摄像头提供给其他程序，与在窗口中按 P 相同。</translation>
     </message>
     <message>
+        <source>%1, %2</source>
+        <comment>frame rates</comment>
+        <extracomment>Joins frame rates in --list-cameras, as 30, 29.97, 15: %1 the rates so far, %2 the next. Where your language writes 29,97, a separator that is not a comma, as 30; 29,97; 15.</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
         <source>%1 (infrared)</source>
         <extracomment>In --list-cameras, after a camera&apos;s name: the camera sees infrared light only (the grey one that laptops use for face login), so it is never chosen by itself.</extracomment>
         <translation>%1（红外）</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Options:</source>
+        <extracomment>As Qt&apos;s own translation writes it where Qt has one (qt6-translations-l10n); the usage line&apos;s [options] names them so.</extracomment>
+        <translation>选项：</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -428,7 +450,7 @@ Keys in the window:
     <message>
         <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, P: virtual camera, Enter: full screen, Esc: quit.</source>
         <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S, P and F1 are the keys themselves and stay.</extracomment>
-        <translation>像蛇一样显示摄像头画面。空格：打开或关闭摄像头，V：蛇眼或人眼视图，C：前置或后置摄像头，R：分辨率，F1：关于，S：保存图片，Ctrl+R：录制视频，P：虚拟摄像头，回车：全屏，Esc：退出。</translation>
+        <translation>以蛇的视角显示摄像头画面。空格：打开或关闭摄像头，V：蛇眼或人眼视图，C：前置或后置摄像头，R：分辨率，F1：关于，S：保存图片，Ctrl+R：录制视频，P：虚拟摄像头，回车：全屏，Esc：退出。</translation>
     </message>
     <message>
         <source>No camera running: turn the camera on to save a picture.</source>
@@ -486,7 +508,7 @@ Keys in the window:
     <message>
         <source>Quenvale motion camera</source>
         <extracomment>The virtual camera&apos;s name in other programs&apos; camera menus.</extracomment>
-        <translation>Quenvale 运动摄像头</translation>
+        <translation>Quenvale 蛇眼摄像头</translation>
     </message>
     <message>
         <source>Virtual camera on: other programs can now choose “%1” as their camera</source>

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "desktop/display_width.h"
+#include "desktop/translations.h"
 
 namespace {
 
@@ -25,21 +26,77 @@ QString ProgramName(const QStringList& arguments) {
   return name.isEmpty() ? QStringLiteral("quenvale") : name;
 }
 
+// Right-to-left text on a terminal. A terminal that takes each line's direction from its first
+// strong character reads a line that starts with RLM (after its indent) from the right; one that
+// lays every line out left to right still shows each text in its own direction, as an RTL
+// isolate. Options, terms and the program's name are LTR isolates either way, so "--camera"
+// never reads "camera--". The marks take no columns, and a terminal without bidi shows none.
+const QChar kRlm(0x200F), kLri(0x2066), kRli(0x2067), kFsi(0x2068), kPdi(0x2069);
+
+QString LeftToRight(const QString& text) {
+  return kLri + text + kPdi;
+}
+
+// A translated text as a line of a terminal shows it: in a right-to-left language, an RTL isolate
+// whose options stay left to right.
+QString Prose(const QString& text, bool rtl) {
+  if (!rtl || text.isEmpty()) return text;
+  static const QRegularExpression option(QStringLiteral("(?<![\\w-])-{1,2}[A-Za-z][\\w-]*"));
+  QString isolated;
+  qsizetype from = 0;
+  for (auto it = option.globalMatch(text); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    isolated += text.mid(from, m.capturedStart() - from) + LeftToRight(m.captured());
+    from = m.capturedEnd();
+  }
+  return kRli + isolated + text.mid(from) + kPdi;
+}
+
+// Each line of `text` that holds more than spaces starts, after its indent, with RLM.
+QString RightToLeftLines(const QString& text) {
+  QStringList lines = text.split(QLatin1Char('\n'));
+  static const QRegularExpression visible(QStringLiteral("\\S"));
+  for (QString& line : lines) {
+    const qsizetype indent = line.indexOf(visible);
+    if (indent >= 0) line.insert(indent, kRlm);
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+// "program: message", one line.
+QString ErrorLine(const QString& program, const QString& message) {
+  if (!RightToLeftLanguage()) return program + QStringLiteral(": ") + message + QLatin1Char('\n');
+  return kRlm + LeftToRight(program) + QStringLiteral(": ") + Prose(message, true) +
+         QLatin1Char('\n');
+}
+
 CommandLine Fail(const QString& program, const QString& message) {
   CommandLine r;
   r.exit = true;
   r.exitCode = kUsageExitCode;
-  r.err = program + QStringLiteral(": ") + message + QLatin1Char('\n');
+  r.err = ErrorLine(program, message);
   return r;
 }
 
-// Items of a list as the language joins them: "a, b, c".
-QString JoinList(const QStringList& items) {
+// Items of a list joined by `separator`, a translated "%1, %2": "a, b, c".
+QString JoinList(const QStringList& items, const QString& separator) {
   QString list = items.value(0);
-  for (int i = 1; i < items.size(); ++i)
-    //: Joins the items of a list, as cameras or frame rates: %1 the items so far, %2 the next.
-    list = Tr(QT_TRANSLATE_NOOP("CommandLine", "%1, %2")).arg(list, items[i]);
+  for (int i = 1; i < items.size(); ++i) list = separator.arg(list, items[i]);
   return list;
+}
+
+// Items of a list as the language joins them.
+QString JoinList(const QStringList& items) {
+  //: Joins the items of a list, as cameras or sizes: %1 the items so far, %2 the next.
+  return JoinList(items, Tr(QT_TRANSLATE_NOOP("CommandLine", "%1, %2")));
+}
+
+// Frame rates as the language joins them where its decimal comma would make "30, 29,97, 15"
+// ambiguous.
+QString JoinRates(const QStringList& rates) {
+  //: Joins frame rates in --list-cameras, as 30, 29.97, 15: %1 the rates so far, %2 the next.
+  //: Where your language writes 29,97, a separator that is not a comma, as 30; 29,97; 15.
+  return JoinList(rates, QCoreApplication::translate("CommandLine", "%1, %2", "frame rates"));
 }
 
 QString CameraChoices(const QVector<CameraDeviceInfo>& cameras) {
@@ -123,25 +180,25 @@ struct HelpRow {
 
 // "  term  text" rows whose texts start at one column, counted in display columns, wrapped to the
 // help's width under that column.
-QString FormatHelpRows(const QVector<HelpRow>& rows) {
+QString FormatHelpRows(const QVector<HelpRow>& rows, bool rtl) {
   int termWidth = 0;
   for (const HelpRow& row : rows) termWidth = std::max(termWidth, DisplayWidth(row.term));
   const int column = 2 + termWidth + 2;
   QString out;
   for (const HelpRow& row : rows) {
     const QStringList lines = WrapToWidth(row.text, std::max(20, kHelpWidth - column));
-    out += QStringLiteral("  ") + row.term +
-           QString(column - 2 - DisplayWidth(row.term), QLatin1Char(' ')) + lines.first() +
-           QLatin1Char('\n');
+    out += QStringLiteral("  ") + (rtl ? LeftToRight(row.term) : row.term) +
+           QString(column - 2 - DisplayWidth(row.term), QLatin1Char(' ')) +
+           Prose(lines.first(), rtl) + QLatin1Char('\n');
     for (int i = 1; i < lines.size(); ++i)
-      out += QString(column, QLatin1Char(' ')) + lines[i] + QLatin1Char('\n');
+      out += QString(column, QLatin1Char(' ')) + Prose(lines[i], rtl) + QLatin1Char('\n');
   }
   return out;
 }
 
 // The translated keys block: rows "  key  what it does" as the translator wrote them, lined up
 // again by display width; other lines stay as they are.
-QString AlignKeyRows(const QString& block) {
+QString AlignKeyRows(const QString& block, bool rtl) {
   static const QRegularExpression row(QStringLiteral("^ +(\\S+(?: \\S+)*) {2,}(\\S.*)$"));
   QString out;
   QVector<HelpRow> rows;
@@ -151,17 +208,20 @@ QString AlignKeyRows(const QString& block) {
       rows.append({m.captured(1), m.captured(2)});
       continue;
     }
-    out += FormatHelpRows(rows);
+    out += FormatHelpRows(rows, rtl);
     rows.clear();
-    out += line + QLatin1Char('\n');
+    out += Prose(line, rtl) + QLatin1Char('\n');
   }
-  out += FormatHelpRows(rows);
+  out += FormatHelpRows(rows, rtl);
   out.chop(1);  // the split's last, empty line
   return out;
 }
 
-// Qt's own heading, from Qt's translation (kept out of ours).
-const char* const kQtOptionsHeading = "Options:";
+// Qt's own heading. Qt's translation, where installed and translated, is searched first; ours
+// carries it for the languages Qt leaves in English.
+//: As Qt's own translation writes it where Qt has one (qt6-translations-l10n); the usage line's
+//: [options] names them so.
+const char* const kQtOptionsHeading = QT_TRANSLATE_NOOP("QCommandLineParser", "Options:");
 
 }  // namespace
 
@@ -254,39 +314,48 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   CommandLine r;
   if (parser.isSet(help)) {
     r.exit = true;
+    const bool rtl = RightToLeftLanguage();
     QVector<HelpRow> rows;
     for (const QCommandLineOption& option : options) {
       QStringList names;
       for (const QString& name : option.names())
         names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
       QString term = names.join(QStringLiteral(", "));
-      if (!option.valueName().isEmpty()) term += QStringLiteral(" <%1>").arg(option.valueName());
+      // A value name in a right-to-left script keeps its own order inside the option's.
+      if (!option.valueName().isEmpty())
+        term += QStringLiteral(" <%1>").arg(rtl ? kFsi + option.valueName() + kPdi
+                                                : option.valueName());
       rows.append({term, option.description()});
     }
+    QString description;
+    for (const QString& line : WrapToWidth(parser.applicationDescription(), kHelpWidth))
+      description += Prose(line, rtl) + QLatin1Char('\n');
     r.out =
         //: %1 is the program's name; [options] as Qt's own help text names them.
-        Tr(QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [options]")).arg(program) +
-        QLatin1Char('\n') +
-        WrapToWidth(parser.applicationDescription(), kHelpWidth).join(QLatin1Char('\n')) +
-        QStringLiteral("\n\n") +
-        QCoreApplication::translate("QCommandLineParser", kQtOptionsHeading) + QLatin1Char('\n') +
-        FormatHelpRows(rows) +
+        Prose(Tr(QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [options]")).arg(program), rtl) +
+        QLatin1Char('\n') + description + QLatin1Char('\n') +
+        Prose(QCoreApplication::translate("QCommandLineParser", kQtOptionsHeading), rtl) +
+        QLatin1Char('\n') + FormatHelpRows(rows, rtl) +
         //: The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the
         //: letters V, C, R, S, P and F1 are the keys themselves and stay. Two spaces or more after
         //: each key: the program lines up the second column itself.
         AlignKeyRows(Tr(QT_TRANSLATE_NOOP(
-            "CommandLine",
-            "\nKeys in the window:\n"
-            "  Space    camera on or off\n"
-            "  V        snake view or human view\n"
-            "  C        front or back camera\n"
-            "  R        resolution panel\n"
-            "  S        save the picture shown (Pictures/Quenvale)\n"
-            "  Ctrl+R   start or stop recording a video of the picture shown (Videos/Quenvale)\n"
-            "  P        virtual camera on or off: the picture shown as a PipeWire camera\n"
-            "  F1       about\n"
-            "  Enter    full screen on or off\n"
-            "  Esc      quit\n")));
+                         "CommandLine",
+                         "\nKeys in the window:\n"
+                         "  Space    camera on or off\n"
+                         "  V        snake view or human view\n"
+                         "  C        front or back camera\n"
+                         "  R        resolution panel\n"
+                         "  S        save the picture shown (Pictures/Quenvale)\n"
+                         "  Ctrl+R   start or stop recording a video of the picture shown "
+                         "(Videos/Quenvale)\n"
+                         "  P        virtual camera on or off: the picture shown as a PipeWire "
+                         "camera\n"
+                         "  F1       about\n"
+                         "  Enter    full screen on or off\n"
+                         "  Esc      quit\n")),
+                     rtl);
+    if (rtl) r.out = RightToLeftLines(r.out);
     return r;
   }
   if (parser.isSet(version)) {
@@ -350,14 +419,13 @@ QString FormatCameraList(const QVector<CameraDeviceInfo>& cameras, const QLocale
                   ? entry
                   //: In --list-cameras: %1 is a size as 1280x720, %2 its frame
                   //: rates, as 30, 15; fps as your language writes frames per second.
-                  : Tr(QT_TRANSLATE_NOOP("CommandLine", "%1 (%2 fps)")).arg(entry, JoinList(fps)));
+                  : Tr(QT_TRANSLATE_NOOP("CommandLine", "%1 (%2 fps)")).arg(entry, JoinRates(fps)));
     }
+    //: In --list-cameras, after a camera's name: the camera sees infrared light only
+    //: (the grey one that laptops use for face login), so it is never chosen by itself.
+    const char* const infrared = QT_TRANSLATE_NOOP("CommandLine", "%1 (infrared)");
     const QString name =
-        cameras[i].infrared
-            //: In --list-cameras, after a camera's name: the camera sees infrared light only
-            //: (the grey one that laptops use for face login), so it is never chosen by itself.
-            ? Tr(QT_TRANSLATE_NOOP("CommandLine", "%1 (infrared)")).arg(cameras[i].description)
-            : cameras[i].description;
+        cameras[i].infrared ? Tr(infrared).arg(cameras[i].description) : cameras[i].description;
     text += QStringLiteral("%1: %2: %3\n")
                 .arg(i)
                 .arg(name, settings.isEmpty()
@@ -370,7 +438,7 @@ QString FormatCameraList(const QVector<CameraDeviceInfo>& cameras, const QLocale
 int ResolveCamera(const QString& value, const QVector<CameraDeviceInfo>& cameras,
                   const QString& program, QString* error) {
   const auto fail = [&](const QString& message) {
-    if (error) *error = ProgramName({program}) + QStringLiteral(": ") + message + QLatin1Char('\n');
+    if (error) *error = ErrorLine(ProgramName({program}), message);
     return -1;
   };
   bool isNumber = false;

@@ -25,3 +25,7 @@ class Translations {
   QTranslator qt_;
   QString language_;
 };
+
+// Whether the translation installed writes right to left: its QT_LAYOUT_DIRECTION, the entry by
+// which Qt lays out the widgets, reads "RTL". Needs no GUI, so --help can ask too.
+bool RightToLeftLanguage();

@@ -269,3 +269,18 @@ TTrackBar::TTrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     if (OnChange) OnChange(this);
   });
 }
+
+namespace {
+
+constexpr QChar kRightToLeftMark(0x200F);
+
+}  // namespace
+
+QString InDirectionOf(const QWidget* label, const QString& text) {
+  if (!label->isRightToLeft() || text.isEmpty() || text.isRightToLeft()) return text;
+  return kRightToLeftMark + text;
+}
+
+QString WithoutDirectionMark(const QString& text) {
+  return text.startsWith(kRightToLeftMark) ? text.mid(1) : text;
+}

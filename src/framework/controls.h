@@ -149,3 +149,10 @@ class TText : public QLabel {
  public:
   using QLabel::QLabel;
 };
+
+// A label reads its text, and aligns it, in the direction of the text's first strong letter. In
+// a right-to-left window a text that starts with a Latin word ("Quenvale", a key) gets a
+// right-to-left mark in front, so that it still reads, wraps and aligns from the right.
+QString InDirectionOf(const QWidget* label, const QString& text);
+// The text as it was given to InDirectionOf.
+QString WithoutDirectionMark(const QString& text);

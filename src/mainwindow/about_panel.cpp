@@ -5,7 +5,9 @@
 #include <QFontMetrics>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QTextBlock>
+#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
@@ -67,6 +69,14 @@ void AboutPanel::SetOpen(bool open) {
   memo_->setVisible(open);
   if (!open) return;
   memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  // Every line in the window's direction, the name and the empty lines too: a block otherwise
+  // takes the direction of its first letter, and "Quenvale v.1.0" would stand at the left of a
+  // right-to-left text.
+  // The plain text layout takes AlignLeft as it is, so the side is named here.
+  QTextOption option = memo_->document()->defaultTextOption();
+  option.setTextDirection(memo_->layoutDirection());
+  option.setAlignment(QStyle::visualAlignment(memo_->layoutDirection(), Qt::AlignLeft));
+  memo_->document()->setDefaultTextOption(option);
   Fit();
   memo_->raise();
 }

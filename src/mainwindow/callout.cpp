@@ -46,7 +46,7 @@ WarningCallout::WarningCallout(TCalloutRectangle* rectangle, TText* text,
 
 void WarningCallout::Show(const QString& text, TCalloutCause cause) {
   cause_ = cause;
-  text_->setText(text);
+  text_->setText(InDirectionOf(text_, text));
   Fit();
   ticks_ = 0;
   rectangle_->SetOpacity(1);
@@ -83,11 +83,11 @@ bool WarningCallout::IsShowing() const {
 }
 
 QString WarningCallout::Text() const {
-  return text_->text();
+  return WithoutDirectionMark(text_->text());
 }
 
 bool WarningCallout::HoldsOtherThan(const QString& own) const {
-  return IsShowing() && text_->text() != own && ticks_ <= HoldTicks;
+  return IsShowing() && Text() != own && ticks_ <= HoldTicks;
 }
 
 void WarningCallout::Fit() {

@@ -27,7 +27,12 @@ SettingsPanelLayout LayoutSettingsPanel(double viewWidth, double viewHeight, flo
 
 ResolutionPanel::ResolutionPanel(TRectangle* strip, QLabel* label, TTrackBar* trackBar,
                                  QPushButton* ok, QObject* parent)
-    : QObject(parent), strip_(strip), label_(label), trackBar_(trackBar), ok_(ok) {
+    : QObject(parent),
+      strip_(strip),
+      label_(label),
+      trackBar_(trackBar),
+      ok_(ok),
+      labelInset_(label->x()) {
   // Only the user's changes may reach the handlers.
   {
     const QSignalBlocker detach(trackBar_);
@@ -85,7 +90,8 @@ void ResolutionPanel::SetAvailable(bool available) {
   trackBar_->setEnabled(available);
   //: In the resolution panel's one-line label, about 270 pixels wide.
   if (!available)
-    label_->setText(QCoreApplication::translate("TQuenvaleMainForm", "Camera not available"));
+    label_->setText(InDirectionOf(
+        label_, QCoreApplication::translate("TQuenvaleMainForm", "Camera not available")));
 }
 
 void ResolutionPanel::SetOpen(bool open) {
@@ -103,11 +109,14 @@ void ResolutionPanel::SetOpen(bool open) {
 void ResolutionPanel::Layout(double viewWidth, double viewHeight) {
   const SettingsPanelLayout l =
       LayoutSettingsPanel(viewWidth, viewHeight, float(trackBar_->width()),
-                          float(trackBar_->height()), float(label_->x()), float(label_->y()),
+                          float(trackBar_->height()), float(labelInset_), float(label_->y()),
                           float(label_->height()), float(ok_->width()), float(ok_->height()));
   trackBar_->move(int(l.TrackBar.X), int(l.TrackBar.Y));
   strip_->SetWidth(l.Strip.Width);
   label_->resize(int(l.LabelWidth), label_->height());
+  label_->move(
+      label_->isRightToLeft() ? int(l.Strip.Width) - labelInset_ - label_->width() : labelInset_,
+      label_->y());
   strip_->SetHeight(l.Strip.Height);
   // Widgets sit on whole pixels: line the strip up with where the track bar really is.
   strip_->SetPosition(float(trackBar_->x()),
@@ -115,10 +124,10 @@ void ResolutionPanel::Layout(double viewWidth, double viewHeight) {
   ok_->move(int(l.OKButton.X), int(l.OKButton.Y));
 }
 
-void ResolutionPanel::StepThumb(bool right) {
+void ResolutionPanel::StepThumb(bool forward) {
   if (!trackBar_->isEnabled()) return;
-  trackBar_->triggerAction(right ? QAbstractSlider::SliderSingleStepAdd
-                                 : QAbstractSlider::SliderSingleStepSub);
+  trackBar_->triggerAction(forward ? QAbstractSlider::SliderSingleStepAdd
+                                   : QAbstractSlider::SliderSingleStepSub);
 }
 
 void ResolutionPanel::FollowThumb() {
@@ -132,5 +141,6 @@ void ResolutionPanel::TakeUserMove() {
 }
 
 void ResolutionPanel::ShowLabel(int index) {
-  if (index >= 0 && index < labels_.size()) label_->setText(labels_.at(index));
+  if (index >= 0 && index < labels_.size())
+    label_->setText(InDirectionOf(label_, labels_.at(index)));
 }

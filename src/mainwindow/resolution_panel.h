@@ -48,8 +48,9 @@ class ResolutionPanel : public QObject {
 
   void SetOpen(bool open);
   void Layout(double viewWidth, double viewHeight);
-  // One entry to the right (towards the first entry) or to the left, as the user's own move.
-  void StepThumb(bool right);
+  // One entry forward (to the right, or to the left where the window mirrors the track bar, towards
+  // the first entry) or back, as the user's own move.
+  void StepThumb(bool forward);
 
   // The label follows the thumb while it is dragged.
   void FollowThumb();
@@ -69,6 +70,9 @@ class ResolutionPanel : public QObject {
   QLabel* const label_;
   TTrackBar* const trackBar_;
   QPushButton* const ok_;
+  // The label's distance from the strip's leading edge: the left one, the right one in a
+  // right-to-left window.
+  const int labelInset_;
   QStringList labels_;
   bool userMoved_ = false;
 };

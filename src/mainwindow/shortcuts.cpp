@@ -15,8 +15,10 @@ bool TQuenvaleMainForm::HandleShortcut(quint16 key, Qt::KeyboardModifiers shift)
   const bool settings = Panels.OpenPanel == TPanel::Settings;
   if (settings && (key == vkLeft || key == vkRight || key == vkUp || key == vkDown ||
                    key == vkPrior || key == vkNext)) {
-    // One entry a step, held or not, whichever control has the focus.
-    ResolutionPanel->StepThumb(key == vkRight || key == vkUp || key == vkPrior);
+    // One entry a step, held or not, whichever control has the focus. Left and right move the
+    // thumb that way on the screen; a right-to-left window mirrors the track bar.
+    const bool forward = key == (isRightToLeft() ? vkLeft : vkRight);
+    ResolutionPanel->StepThumb(forward || key == vkUp || key == vkPrior);
     return true;
   }
   const PressCode icon = Icons->IconForKey(key);

@@ -1,13 +1,17 @@
 // The program in the user's language, as the user sees it: the callout and the About panel read
 // in the language of LANGUAGE, and in English for a language without a translation. The words on
-// screen are compared with the same words drawn here in the same font.
+// screen are compared with the same words drawn here in the same font, which has a glyph for each
+// of their letters: Arabic, right to left, and Korean show no empty boxes.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
 
@@ -26,6 +30,7 @@ struct LanguageCase {
   // The same in another language, which must not match as well: the measure tells them apart.
   const char* otherCallout;
   QStringList otherAbout;
+  bool rightToLeft = false;  // the window lays its texts out from the right
 };
 
 void PrintTo(const LanguageCase& c, std::ostream* os) {
@@ -71,6 +76,58 @@ const QStringList kGermanAbout = {
     "für",
     "alle, die wissen wollen, wie eine Schlange die Welt sieht.",
 };
+
+// Arabic and Korean: a right-to-left script that joins its letters, and Hangul, which DejaVu
+// lacks.
+const QStringList kArabicAbout = {
+    "Quenvale v.1.0",
+    "",
+    "بعض الحيوانات، كأنواع كثيرة من الأفاعي، ضعيفة البصر، لكن عيونها تبقى الأقدر على رصد الحركة. "
+    "ومن المعروف أن الأفاعي تنساب متجاوزةً كائنات تبقى ساكنة.",
+    "يحاكي البرنامج رؤية عين الأفعى ويبيّن لماذا لا تستطيع الأفعى رؤيتك حين تتوقف عن الحركة.",
+    "",
+    "اضغط Enter للانتقال إلى وضع ملء الشاشة.",
+    "اضغط Ctrl+R لتسجيل فيديو لما تراه، واضغطه مرة أخرى للإيقاف.",
+    "اضغط P لتقديم الصورة للبرامج الأخرى ككاميرا.",
+    "اضغط Esc للخروج من البرنامج.",
+    "",
+    "صنعه",
+    "فريق Quenvale،",
+    "لكل",
+    "من يتساءل كيف ترى الأفعى العالم.",
+};
+
+const QStringList kKoreanAbout = {
+    "Quenvale v.1.0",
+    "",
+    "어떤 동물들은, 예를 들어 많은 종류의 뱀은 시력이 나쁘지만, 그 눈은 여전히 움직임을 알아채는 "
+    "데 가장 뛰어납니다. 뱀은 가만히 있는 동물 옆을 그냥 지나쳐 간다고 알려져 있습니다.",
+    "이 프로그램은 뱀의 눈이 보는 방식을 흉내 내어, 여러분이 움직임을 멈추면 왜 뱀이 여러분을 보지 "
+    "못하는지 보여 줍니다.",
+    "",
+    "전체 화면 모드로 전환하려면 Enter 키를 누르십시오.",
+    "보이는 화면을 동영상으로 녹화하려면 Ctrl+R 키를 누르고, 멈추려면 다시 누르십시오.",
+    "화면을 다른 프로그램에 카메라로 제공하려면 P 키를 누르십시오.",
+    "프로그램을 끝내려면 Esc 키를 누르십시오.",
+    "",
+    "뱀이 세상을 어떻게 보는지",
+    "궁금한 모든 분을",
+    "위해",
+    "Quenvale 팀이 만들었습니다.",
+};
+
+// How many glyphs of `text` in `font`, or the fonts Qt falls back on, are missing: glyph 0, which
+// shows as an empty box.
+int MissingGlyphs(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  layout.createLine().setLineWidth(1e6);
+  layout.endLayout();
+  int missing = 0;
+  for (const QGlyphRun& run : layout.glyphRuns())
+    for (const quint32 glyph : run.glyphIndexes()) missing += glyph == 0;
+  return missing;
+}
 
 // The smallest rectangle of `area` that holds every pixel for which `ink` holds.
 QRect InkBox(const QImage& image, const QRect& area, const std::function<bool(QRgb)>& ink) {
@@ -145,6 +202,13 @@ TEST_P(TranslationE2E, CalloutAndAboutPanelSpeakTheLanguage) {
     const auto aboutOverlap = [&](const QStringList& lines) {
       QPlainTextEdit memo;
       memo.setReadOnly(true);
+      if (GetParam().rightToLeft) {
+        memo.setLayoutDirection(Qt::RightToLeft);
+        QTextOption option = memo.document()->defaultTextOption();
+        option.setTextDirection(Qt::RightToLeft);
+        option.setAlignment(Qt::AlignRight);
+        memo.document()->setDefaultTextOption(option);
+      }
       memo.setLineWrapMode(QPlainTextEdit::WidgetWidth);
       memo.setPlainText(lines.join('\n'));
       // Sized so that its white paper matches the window's: the frame's width is the style's.
@@ -157,6 +221,8 @@ TEST_P(TranslationE2E, CalloutAndAboutPanelSpeakTheLanguage) {
       EXPECT_EQ(viewport.size(), paper.size());
       return InkOverlap(shot_, paper, laidOut, viewport, [](QRgb p) { return Luma(p) < 110; });
     };
+    for (const QString& line : GetParam().about)
+      EXPECT_EQ(MissingGlyphs(line, QGuiApplication::font()), 0) << line.toStdString();
     EXPECT_GT(aboutOverlap(GetParam().about), 0.6)
         << "the About panel does not read as expected in " << GetParam().language;
     EXPECT_LT(aboutOverlap(GetParam().otherAbout), 0.4);
@@ -187,8 +253,10 @@ TEST_P(TranslationE2E, CalloutAndAboutPanelSpeakTheLanguage) {
     QPainter painter(&drawn);
     painter.setFont(font);
     painter.setPen(QColor(0xF2, 0xE6, 0xC8));
+    painter.setLayoutDirection(GetParam().rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     painter.drawText(drawn.rect(), Qt::AlignCenter, text);
     painter.end();
+    EXPECT_EQ(MissingGlyphs(text, font), 0) << words;
     return InkOverlap(shot_, shown, drawn, InkBox(drawn, drawn.rect(), CalloutInk), CalloutInk);
   };
   EXPECT_GT(calloutOverlap(GetParam().callout), 0.6)
@@ -207,7 +275,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LanguageCase{
                           "Japanese", "ja", "カメラが見つかりません", {}, "No camera found", {}},
                       LanguageCase{"UntranslatedIsEnglish", "eo", "No camera found", kEnglishAbout,
-                                   "Keine Kamera gefunden", kGermanAbout}),
+                                   "Keine Kamera gefunden", kGermanAbout},
+                      LanguageCase{"Arabic", "ar", "لم يُعثر على أي كاميرا", kArabicAbout,
+                                   "No camera found", kEnglishAbout, true},
+                      LanguageCase{"Korean", "ko", "카메라를 찾을 수 없습니다", kKoreanAbout,
+                                   "No camera found", kEnglishAbout}),
     [](const ::testing::TestParamInfo<LanguageCase>& info) {
       return std::string(info.param.name);
     });

@@ -210,6 +210,10 @@ case $part in
     for package in gstreamer1.0-pipewire qt6-translations-l10n; do
       [[ ", $recommends," == *", $package,"* ]] || fail "Recommends lacks $package"
     done
+    # A font for the scripts DejaVu lacks: Chinese, Japanese and Korean; Devanagari (Hindi).
+    for font in fonts-wqy-microhei fonts-lohit-deva; do
+      [[ $recommends == *"| $font"* ]] || fail "Recommends lacks $font"
+    done
     # It would hide V4L2's webcams behind libcamerasrc, which loses their frame rates.
     [[ $recommends == *libcamera* ]] && fail "Recommends names gstreamer1.0-libcamera"
     dpkg-deb -x "$deb" "$work/unpacked"

@@ -1,0 +1,542 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>no camera is connected</source>
+        <extracomment>After &quot;no camera 3;&quot; in a command-line error.</extracomment>
+        <translation>ingen kamera är ansluten</translation>
+    </message>
+    <message>
+        <source>choose one of: </source>
+        <extracomment>Followed by the cameras, as 0 &quot;USB Webcam&quot;, 1 &quot;Integrated Camera&quot;.</extracomment>
+        <translation>välj en av: </translation>
+    </message>
+    <message>
+        <source>--camera needs a value: a camera&apos;s NAME or INDEX (see --list-cameras)</source>
+        <extracomment>NAME and INDEX as in the option&apos;s description.</extracomment>
+        <translation>--camera behöver ett värde: en kameras NAMN eller NUMMER (se --list-cameras)</translation>
+    </message>
+    <message>
+        <source>Quenvale shows a camera&apos;s picture the way a snake sees it: only what moves.</source>
+        <translation>Quenvale visar en kameras bild så som en orm ser den: bara det som rör sig.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Visa den här hjälpen och avsluta.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Visa versionen och avsluta.</translation>
+    </message>
+    <message>
+        <source>List each camera&apos;s name and capture settings, then exit.</source>
+        <translation>Lista varje kameras namn och inspelningsinställningar och avsluta sedan.</translation>
+    </message>
+    <message>
+        <source>The camera that &quot;front&quot; selects, by name or by its number in --list-cameras.</source>
+        <extracomment>&quot;front&quot; is the front camera, as against the back one; NAME and INDEX stand for the value.</extracomment>
+        <translation>Vilken kamera som är den främre: dess namn eller nummer i --list-cameras.</translation>
+    </message>
+    <message>
+        <source>Capture at the camera&apos;s resolution nearest to WxH, e.g. 1280x720.</source>
+        <extracomment>WxH stands for the value, width x height.</extracomment>
+        <translation>Använd den upplösning hos kameran som ligger närmast BxH, t.ex. 1280x720.</translation>
+    </message>
+    <message>
+        <source>Start in the human view (the plain picture).</source>
+        <translation>Starta i människovyn (den vanliga bilden).</translation>
+    </message>
+    <message>
+        <source>Start in full screen mode.</source>
+        <translation>Starta i helskärmsläge.</translation>
+    </message>
+    <message>
+        <source>Turn the camera on at launch.</source>
+        <translation>Slå på kameran vid start.</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;; the options are: %2</source>
+        <extracomment>%1 is the option given, %2 the list of options, which stays as it is.</extracomment>
+        <translation>okänd flagga ”%1”; giltiga flaggor: %2</translation>
+    </message>
+    <message>
+        <source>--resolution needs a value: WIDTHxHEIGHT, e.g. 1280x720</source>
+        <extracomment>WIDTHxHEIGHT stands for the value, as 1280x720.</extracomment>
+        <translation>--resolution behöver ett värde: BREDDxHÖJD, t.ex. 1280x720</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <extracomment>%1 is the program&apos;s name; [options] as Qt&apos;s own help text names them.</extracomment>
+        <translation>Användning: %1 [flaggor]</translation>
+    </message>
+    <message>
+        <source>
+Keys in the window:
+  Space    camera on or off
+  V        snake view or human view
+  C        front or back camera
+  R        resolution panel
+  S        save the picture shown (Pictures/Quenvale)
+  Ctrl+R   start or stop recording a video of the picture shown (Videos/Quenvale)
+  P        virtual camera on or off: the picture shown as a PipeWire camera
+  F1       about
+  Enter    full screen on or off
+  Esc      quit
+</source>
+        <extracomment>The keys as the desktop writes them in your language (Space, Ctrl+R, Enter, Esc); the letters V, C, R, S, P and F1 are the keys themselves and stay. Two spaces or more after each key: the program lines up the second column itself.</extracomment>
+        <translation>
+Tangenter i fönstret:
+  Mellanslag  kameran på eller av
+  V        ormvy eller människovy
+  C        främre eller bakre kamera
+  R        upplösningspanelen
+  S        spara den visade bilden (Bilder/Quenvale)
+  Ctrl+R   starta eller stoppa videoinspelning av den visade bilden (Video/Quenvale)
+  P        virtuell kamera på eller av: den visade bilden som en PipeWire-kamera
+  F1       om
+  Enter    helskärm på eller av
+  Esc      avsluta
+</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;; the options are: %2</source>
+        <extracomment>%1 is the argument given, %2 the list of options, which stays as it is.</extracomment>
+        <translation>oväntat argument ”%1”; giltiga flaggor: %2</translation>
+    </message>
+    <message>
+        <source>bad resolution &quot;%1&quot;; give WIDTHxHEIGHT with both above 0, e.g. 640x480, 1280x720 or 1920x1080 (the camera&apos;s nearest is used)</source>
+        <extracomment>%1 is the value given.</extracomment>
+        <translation>felaktig upplösning ”%1”; ange BREDDxHÖJD, båda större än 0, t.ex. 640x480, 1280x720 eller 1920x1080 (kamerans närmaste upplösning används)</translation>
+    </message>
+    <message>
+        <source>No camera found.
+</source>
+        <translation>Ingen kamera hittades.
+</translation>
+    </message>
+    <message>
+        <source>no capture settings</source>
+        <translation>inga inspelningsinställningar</translation>
+    </message>
+    <message>
+        <source>no camera %1; %2</source>
+        <extracomment>%1 is the number given, %2 the cameras there are.</extracomment>
+        <translation>kamera %1 finns inte; %2</translation>
+    </message>
+    <message>
+        <source>camera &quot;%1&quot; fits more than one camera; %2</source>
+        <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
+        <translation>”%1” matchar flera kameror; %2</translation>
+    </message>
+    <message>
+        <source>no camera &quot;%1&quot;; %2</source>
+        <extracomment>%1 is the name given, %2 the cameras there are.</extracomment>
+        <translation>kamera ”%1” finns inte; %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the items of a list, as cameras or sizes: %1 the items so far, %2 the next.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <extracomment>A camera in a list of choices: %1 is its number, %2 its name, in your language&apos;s quotes.</extracomment>
+        <translation>%1 ”%2”</translation>
+    </message>
+    <message>
+        <source>NAME|INDEX</source>
+        <extracomment>The value of --camera in --help, as &lt;NAME|INDEX&gt;: a camera&apos;s name or its number. One word each, in capitals where the language has them; the option&apos;s texts name them so.</extracomment>
+        <translation>NAMN|NUMMER</translation>
+    </message>
+    <message>
+        <source>WxH</source>
+        <extracomment>The value of --resolution in --help, as &lt;WxH&gt;: width x height, shortened as your language does; the option&apos;s text names it so.</extracomment>
+        <translation>BxH</translation>
+    </message>
+    <message>
+        <source>%1 (%2 fps)</source>
+        <extracomment>In --list-cameras: %1 is a size as 1280x720, %2 its frame rates, as 30, 15; fps as your language writes frames per second.</extracomment>
+        <translation>%1 (%2 bilder/s)</translation>
+    </message>
+    <message>
+        <source>Offer the picture shown to other programs as a PipeWire camera from launch on, as P does in the window.</source>
+        <extracomment>P is the key in the window and stays.</extracomment>
+        <translation>Erbjud den visade bilden till andra program som en PipeWire-kamera redan från start, som P gör i fönstret.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>frame rates</comment>
+        <extracomment>Joins frame rates in --list-cameras, as 30, 29.97, 15: %1 the rates so far, %2 the next. Where your language writes 29,97, a separator that is not a comma, as 30; 29,97; 15.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 (infrared)</source>
+        <extracomment>In --list-cameras, after a camera&apos;s name: the camera sees infrared light only (the grey one that laptops use for face login), so it is never chosen by itself.</extracomment>
+        <translation>%1 (infraröd)</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Options:</source>
+        <extracomment>As Qt&apos;s own translation writes it where Qt has one (qt6-translations-l10n); the usage line&apos;s [options] names them so.</extracomment>
+        <translation>Flaggor:</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotWriter</name>
+    <message>
+        <source>every name for this second is taken</source>
+        <extracomment>Why a picture was not saved, after &quot;Picture not saved:&quot;; its file name holds the time to the second.</extracomment>
+        <translation>alla namn för den här sekunden är upptagna</translation>
+    </message>
+    <message>
+        <source>no picture</source>
+        <extracomment>Why a picture was not saved, after &quot;Picture not saved:&quot;.</extracomment>
+        <translation>ingen bild</translation>
+    </message>
+</context>
+<context>
+    <name>TQuenvaleMainForm</name>
+    <message>
+        <source>OK</source>
+        <comment>Applies the chosen resolution; a button of about 80 pixels</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <extracomment>Said in the callout over the camera icon, which wraps its lines.</extracomment>
+        <translation>Ingen kamera hittades</translation>
+    </message>
+    <message>
+        <source>The camera is in use by another program</source>
+        <translation>Kameran används av ett annat program</translation>
+    </message>
+    <message>
+        <source>Quenvale is not allowed to use the camera</source>
+        <translation>Quenvale får inte använda kameran</translation>
+    </message>
+    <message>
+        <source>The camera was disconnected</source>
+        <translation>Kameran kopplades från</translation>
+    </message>
+    <message>
+        <source>The camera could not be started</source>
+        <translation>Kameran kunde inte startas</translation>
+    </message>
+    <message>
+        <source>This camera&apos;s picture format is not supported</source>
+        <translation>Kamerans bildformat stöds inte</translation>
+    </message>
+    <message>
+        <source>The camera stopped sending pictures</source>
+        <translation>Kameran slutade skicka bilder</translation>
+    </message>
+    <message>
+        <source>Camera not available</source>
+        <extracomment>In the resolution panel&apos;s one-line label, about 270 pixels wide.</extracomment>
+        <translation>Kameran är inte tillgänglig</translation>
+    </message>
+    <message>
+        <source>Camera width = %1, height = %2</source>
+        <extracomment>In the resolution panel&apos;s one-line label, about 270 pixels wide: %1 and %2 are pixels.</extracomment>
+        <translation>Kamera: bredd = %1, höjd = %2</translation>
+    </message>
+    <message>
+        <source>Front or back camera</source>
+        <translation>Främre eller bakre kamera</translation>
+    </message>
+    <message>
+        <source>Switches between the front and the back camera.</source>
+        <translation>Växlar mellan den främre och den bakre kameran.</translation>
+    </message>
+    <message>
+        <source>Front/back camera (C)</source>
+        <extracomment>Tooltips: the key in brackets is the key itself and stays, Space as the desktop writes it.</extracomment>
+        <translation>Främre/bakre kamera (C)</translation>
+    </message>
+    <message>
+        <source>Camera on or off</source>
+        <translation>Kameran på eller av</translation>
+    </message>
+    <message>
+        <source>Turns the camera on or off.</source>
+        <translation>Slår på eller av kameran.</translation>
+    </message>
+    <message>
+        <source>Camera on/off (Space)</source>
+        <translation>Kamera på/av (Mellanslag)</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Upplösning</translation>
+    </message>
+    <message>
+        <source>Opens the chooser of the capture resolution.</source>
+        <translation>Öppnar valet av inspelningsupplösning.</translation>
+    </message>
+    <message>
+        <source>Resolution (R)</source>
+        <translation>Upplösning (R)</translation>
+    </message>
+    <message>
+        <source>Snake or human view</source>
+        <translation>Ormvy eller människovy</translation>
+    </message>
+    <message>
+        <source>Switches between snake view, which shows only movement, and human view.</source>
+        <translation>Växlar mellan ormvyn, som bara visar rörelse, och människovyn.</translation>
+    </message>
+    <message>
+        <source>Snake/human view (V)</source>
+        <translation>Orm-/människovy (V)</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>Tells what Quenvale is about.</source>
+        <translation>Berättar vad Quenvale handlar om.</translation>
+    </message>
+    <message>
+        <source>About (F1)</source>
+        <translation>Om (F1)</translation>
+    </message>
+    <message>
+        <source>Some animals, like for example many species of snakes, have poor eyesight, however their eyes are still best at detecting movement. Snakes have been known to glide past creatures that remain motionless.</source>
+        <extracomment>The About text is a panel of about 400 x 200 pixels that wraps its lines; keep to about the length of the English.</extracomment>
+        <translation>Vissa djur, till exempel många ormarter, ser dåligt, men deras ögon är ändå bäst på att upptäcka rörelse. Ormar har setts glida förbi djur som håller sig helt stilla.</translation>
+    </message>
+    <message>
+        <source>The program simulates vision of the snake eye and demonstrates why the snake is unable to see you when you have stopped moving.</source>
+        <translation>Programmet efterliknar ormögats syn och visar varför ormen inte kan se dig när du har slutat röra dig.</translation>
+    </message>
+    <message>
+        <source>Press Enter for full screen mode.</source>
+        <extracomment>Enter, Ctrl+R and Esc as the desktop writes these keys in your language.</extracomment>
+        <translation>Tryck på Enter för helskärmsläge.</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+R to record a video of what you see, and again to stop.</source>
+        <translation>Tryck på Ctrl+R för att spela in en video av det du ser, och igen för att stoppa.</translation>
+    </message>
+    <message>
+        <source>Press Esc to exit program.</source>
+        <translation>Tryck på Esc för att avsluta programmet.</translation>
+    </message>
+    <message>
+        <source>Made by</source>
+        <extracomment>This line and the next three are one sentence, one short part a line: &quot;Made by / the Quenvale team, / for / everyone curious how a snake sees the world.&quot; Reorder the parts as your language needs.</extracomment>
+        <translation>Gjort av</translation>
+    </message>
+    <message>
+        <source>the Quenvale team,</source>
+        <translation>Quenvale-teamet</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>för</translation>
+    </message>
+    <message>
+        <source>everyone curious how a snake sees the world.</source>
+        <translation>alla som undrar hur en orm ser världen.</translation>
+    </message>
+    <message>
+        <source>Video not recorded: the folder %1 cannot be written to.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Videon spelades inte in: mappen %1 är inte skrivbar.</translation>
+    </message>
+    <message>
+        <source>Video not recorded: the disk is full.</source>
+        <translation>Videon spelades inte in: disken är full.</translation>
+    </message>
+    <message>
+        <source>Video not recorded: %1</source>
+        <extracomment>%1 is the reason, as the system gives it.</extracomment>
+        <translation>Videon spelades inte in: %1</translation>
+    </message>
+    <message>
+        <source>Video saved to %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Videon sparades i %1</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the disk is full. The video up to then is in %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Inspelningen stoppades: disken är full. Videon fram till dess finns i %1</translation>
+    </message>
+    <message>
+        <source>Recording stopped: %1. The video up to then is in %2</source>
+        <extracomment>%1 is the reason, as the system gives it; %2 the file&apos;s path.</extracomment>
+        <translation>Inspelningen stoppades: %1. Videon fram till dess finns i %2</translation>
+    </message>
+    <message>
+        <source>No camera running: turn the camera on to record.</source>
+        <translation>Kameran är inte igång: slå på den för att spela in.</translation>
+    </message>
+    <message>
+        <source>Recording %1:%2</source>
+        <extracomment>A running count of the time recorded: %1 minutes, %2 seconds, as in &quot;Recording 1:05&quot;.</extracomment>
+        <translation>Spelar in %1:%2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Two messages in one callout: %1 why the camera stopped, %2 where the video went.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>The camera picture. Snake view shows only what moves, human view the plain picture. Click to show the icons or to close a panel. S saves the picture, Ctrl+R records a video.</source>
+        <translation>Kamerabilden. Ormvyn visar bara det som rör sig, människovyn den vanliga bilden. Klicka för att visa ikonerna eller stänga en panel. S sparar bilden, Ctrl+R spelar in en video.</translation>
+    </message>
+    <message>
+        <source>Chooses the capture resolution, smallest at the left. The arrow keys move it, OK applies it, a click on the picture cancels.</source>
+        <translation>Väljer inspelningsupplösning, minst till vänster. Piltangenterna flyttar reglaget, OK verkställer, ett klick på bilden avbryter.</translation>
+    </message>
+    <message>
+        <source>Resolution under the thumb</source>
+        <translation>Upplösning under reglaget</translation>
+    </message>
+    <message>
+        <source>The width and height of the resolution the thumb is on.</source>
+        <translation>Bredd och höjd för upplösningen som reglaget står på.</translation>
+    </message>
+    <message>
+        <source>Resolution chooser</source>
+        <translation>Upplösningsväljare</translation>
+    </message>
+    <message>
+        <source>Shows the resolution under the thumb of the track bar below.</source>
+        <translation>Visar upplösningen som reglaget nedanför står på.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Applies the chosen resolution.</source>
+        <translation>Verkställer den valda upplösningen.</translation>
+    </message>
+    <message>
+        <source>About Quenvale</source>
+        <translation>Om Quenvale</translation>
+    </message>
+    <message>
+        <source>What Quenvale is about. Click the picture to close it.</source>
+        <translation>Vad Quenvale handlar om. Klicka på bilden för att stänga.</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meddelande</translation>
+    </message>
+    <message>
+        <source>A message from Quenvale; it fades after a while.</source>
+        <translation>Ett meddelande från Quenvale; det tonar bort efter en stund.</translation>
+    </message>
+    <message>
+        <source>Shows the camera picture the way a snake sees it. Space: camera on or off, V: view, C: front or back camera, R: resolution, F1: about, S: save the picture, Ctrl+R: record a video, P: virtual camera, Enter: full screen, Esc: quit.</source>
+        <extracomment>Space, Ctrl+R, Enter and Esc as the desktop writes these keys in your language; the letters V, C, R, S, P and F1 are the keys themselves and stay.</extracomment>
+        <translation>Visar kamerabilden så som en orm ser den. Mellanslag: kameran på eller av, V: vy, C: främre eller bakre kamera, R: upplösning, F1: om, S: spara bilden, Ctrl+R: spela in en video, P: virtuell kamera, Enter: helskärm, Esc: avsluta.</translation>
+    </message>
+    <message>
+        <source>No camera running: turn the camera on to save a picture.</source>
+        <translation>Kameran är inte igång: slå på den för att spara en bild.</translation>
+    </message>
+    <message>
+        <source>Picture saved to %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Bilden sparades i %1</translation>
+    </message>
+    <message>
+        <source>Picture not saved: the folder %1 cannot be written to.</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Bilden sparades inte: mappen %1 är inte skrivbar.</translation>
+    </message>
+    <message>
+        <source>Picture not saved: the disk is full.</source>
+        <translation>Bilden sparades inte: disken är full.</translation>
+    </message>
+    <message>
+        <source>Picture not saved: %1</source>
+        <extracomment>%1 is the reason, as the system gives it.</extracomment>
+        <translation>Bilden sparades inte: %1</translation>
+    </message>
+    <message>
+        <source>Press P to offer the picture to other programs as a camera.</source>
+        <extracomment>P is the key and stays; keep the line short, the panel has a fixed size.</extracomment>
+        <translation>Tryck på P för att erbjuda bilden till andra program som en kamera.</translation>
+    </message>
+    <message>
+        <source>The virtual camera stopped: PipeWire is no longer running</source>
+        <extracomment>Said in the callout when PipeWire, the desktop&apos;s media service, went away.</extracomment>
+        <translation>Den virtuella kameran stoppades: PipeWire körs inte längre</translation>
+    </message>
+    <message>
+        <source>The virtual camera needs PipeWire, which is not running</source>
+        <extracomment>Said in the callout after P; PipeWire is the desktop&apos;s media service.</extracomment>
+        <translation>Den virtuella kameran behöver PipeWire, som inte körs</translation>
+    </message>
+    <message>
+        <source>The virtual camera stopped: PipeWire dropped it</source>
+        <extracomment>Said in the callout when PipeWire ended the virtual camera while it ran.</extracomment>
+        <translation>Den virtuella kameran stoppades: PipeWire tog bort den</translation>
+    </message>
+    <message>
+        <source>PipeWire refused the virtual camera</source>
+        <extracomment>Said in the callout after P, when PipeWire runs but would not take the camera.</extracomment>
+        <translation>PipeWire vägrade ta emot den virtuella kameran</translation>
+    </message>
+    <message>
+        <source>Virtual camera off</source>
+        <extracomment>Said in the callout when P stops the virtual camera.</extracomment>
+        <translation>Virtuell kamera av</translation>
+    </message>
+    <message>
+        <source>Quenvale motion camera</source>
+        <extracomment>The virtual camera&apos;s name in other programs&apos; camera menus.</extracomment>
+        <translation>Quenvale-rörelsekamera</translation>
+    </message>
+    <message>
+        <source>Virtual camera on: other programs can now choose “%1” as their camera</source>
+        <extracomment>%1 is the virtual camera&apos;s name as other programs list it, &quot;Quenvale motion camera&quot;.</extracomment>
+        <translation>Virtuell kamera på: andra program kan nu välja ”%1” som sin kamera</translation>
+    </message>
+    <message>
+        <source>The camera is off</source>
+        <extracomment>On the card that the virtual camera shows other programs while there is no picture.</extracomment>
+        <translation>Kameran är avstängd</translation>
+    </message>
+    <message>
+        <source>The camera is back</source>
+        <extracomment>Said in the callout over the camera icon when the camera that was unplugged is plugged in again and starts by itself.</extracomment>
+        <translation>Kameran är tillbaka</translation>
+    </message>
+</context>
+<context>
+    <name>VideoRecorder</name>
+    <message>
+        <source>no picture</source>
+        <extracomment>Why a video was not recorded, after &quot;Video not recorded:&quot;.</extracomment>
+        <translation>ingen bild</translation>
+    </message>
+    <message>
+        <source>the encoder did not start</source>
+        <extracomment>Why a video was not recorded, after &quot;Video not recorded:&quot;.</extracomment>
+        <translation>kodaren startade inte</translation>
+    </message>
+</context>
+</TS>
