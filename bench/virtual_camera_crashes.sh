@@ -32,9 +32,9 @@ scratch=$(mktemp -d)
 source "$root/bench/pipewire_session.sh"
 pid=""
 cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  [ -n "${c1:-}" ] && kill -9 "$c1" 2>/dev/null
-  [ -n "${cpid:-}" ] && kill -9 "$cpid" 2>/dev/null
+  set +e
+  kill ${pid:+"$pid"} 2>/dev/null
+  kill -9 ${c1:+"$c1"} ${cpid:+"$cpid"} 2>/dev/null
   stop_pipewire_session
   wait 2>/dev/null
   rm -rf "$scratch"
