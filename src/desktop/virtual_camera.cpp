@@ -169,6 +169,7 @@ VirtualCamera::Impl::~Impl() {
   stopping = true;
   if (timer) pw_loop_destroy_source(pw_thread_loop_get_loop(loop), timer);
   if (registry) pw_proxy_destroy(reinterpret_cast<pw_proxy*>(registry));
+  registry = nullptr;                     // the stream's last state changes come after
   if (stream) pw_stream_destroy(stream);  // removes the node
   if (core) pw_core_disconnect(core);
   pw_thread_loop_unlock(loop);
@@ -284,7 +285,7 @@ void VirtualCamera::Impl::OnTimer(void* data, uint64_t) {
 
 void VirtualCamera::Impl::SuspendNode() {
   const uint32_t id = pw_stream_get_node_id(stream);
-  if (!registry || id == SPA_ID_INVALID) return;
+  if (stopping || !registry || id == SPA_ID_INVALID) return;
   auto* node = static_cast<pw_node*>(
       pw_registry_bind(registry, id, PW_TYPE_INTERFACE_Node, PW_VERSION_NODE, 0));
   if (!node) return;
