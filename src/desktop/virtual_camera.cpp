@@ -45,6 +45,12 @@ void InitPipeWire() {
   std::call_once(once, [] { pw_init(nullptr, nullptr); });
 }
 
+// Whether the running PipeWire library is older than 1.0.
+bool KeepsBuffersAcrossLinks() {
+  static const bool old = std::atoi(pw_get_library_version()) < 1;
+  return old;
+}
+
 std::int64_t MonotonicNs() {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
@@ -200,10 +206,14 @@ void VirtualCamera::Impl::OnStateChanged(void* data, pw_stream_state, pw_stream_
   auto* self = static_cast<Impl*>(data);
   const pw_stream_state before = self->state;
   self->state = state;
-  // Paused: its last consumer has gone, maybe without a word. Suspended, the node drops the
-  // buffers, and whatever of them that consumer took with it, so that the next one starts on
-  // fresh ones, as it would after a while idle.
-  if (before == PW_STREAM_STATE_STREAMING && state == PW_STREAM_STATE_PAUSED) self->SuspendNode();
+  // Paused: its last consumer has gone, maybe without a word. PipeWire before 1.0 keeps the
+  // buffers for the next link, less those a consumer killed mid-stream took with it, until none
+  // are left. Suspended, the node drops them, so that the next consumer starts on fresh ones, as
+  // it would after a while idle. PipeWire 1.4 loses no buffers so, and there the suspend was seen
+  // to leave the next consumer without frames.
+  if (before == PW_STREAM_STATE_STREAMING && state == PW_STREAM_STATE_PAUSED &&
+      KeepsBuffersAcrossLinks())
+    self->SuspendNode();
   self->UpdateLinked();
   if (state == PW_STREAM_STATE_ERROR)
     self->Fail(QString::fromUtf8(error ? error : "the stream failed"));
