@@ -24,38 +24,18 @@ program=$build/src/quenvale
 hz=$(getconf CLK_TCK)
 
 scratch=$(mktemp -d)
-daemons=()
+# shellcheck source=bench/pipewire_session.sh
+source "$root/bench/pipewire_session.sh"
 pid=""
 consumer=""
 cleanup() {
   kill ${consumer:+"$consumer"} ${pid:+"$pid"} 2>/dev/null || true
-  for ((i = ${#daemons[@]} - 1; i >= 0; i--)); do kill "${daemons[i]}" 2>/dev/null || true; done
+  stop_pipewire_session
   wait 2>/dev/null || true
   rm -rf "$scratch"
 }
 trap cleanup EXIT
-export GST_PLUGIN_PATH="$build/tests/virtualcam/gst-plugins"
-export GST_REGISTRY="$scratch/registry.bin"
-export QUENVALE_VCAM_COUNT=1
-export XDG_CONFIG_HOME="$scratch/config"
-mkdir -p "$XDG_CONFIG_HOME" "$scratch/run"
-
-# The private PipeWire session, as the tests start it: wireplumber with its device monitors off.
-export XDG_RUNTIME_DIR="$scratch/run" PIPEWIRE_RUNTIME_DIR="$scratch/run"
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/run/bus"
-unset PIPEWIRE_REMOTE
-dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS" \
-  >"$scratch/dbus.log" 2>&1 &
-daemons+=($!)
-for _ in $(seq 100); do [ -S "$scratch/run/bus" ] && break; sleep 0.1; done
-pipewire >"$scratch/pipewire.log" 2>&1 &
-daemons+=($!)
-for _ in $(seq 100); do [ -S "$scratch/run/pipewire-0" ] && break; sleep 0.1; done
-XDG_CONFIG_HOME="$root/tests/pipewire/config" XDG_STATE_HOME="$scratch/state" wireplumber \
-  >"$scratch/wireplumber.log" 2>&1 &
-daemons+=($!)
-for _ in $(seq 200); do pw-cli ls Client 2>/dev/null | grep -q '"WirePlumber"' && break; sleep 0.1; done
-pw-cli ls Client 2>/dev/null | grep -q '"WirePlumber"' || { echo "no PipeWire session" >&2; exit 1; }
+start_camera_session "$build" "$scratch" || exit 1
 
 cpu_of() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 # Prints the CPU of process $1, in cores, over one window.

@@ -1,6 +1,7 @@
 #include "desktop/virtual_camera.h"
 
 #include <pipewire/pipewire.h>
+#include <spa/node/command.h>
 #include <spa/param/video/format-utils.h>
 #include <spa/pod/builder.h>
 
@@ -35,10 +36,19 @@ constexpr QSize kLargest(1280, 720);
 constexpr const char* kDefaultNodeName = "quenvale-motion-camera";
 // How long PipeWire may take to make the node before Start gives up.
 constexpr std::int64_t kStartTimeoutNs = 3 * SPA_NSEC_PER_SEC;
+// How long a linked consumer may go without a buffer to fill before the stream is made again, and
+// between one such repair and the next.
+constexpr std::int64_t kStuckNs = SPA_NSEC_PER_SEC;
 
 void InitPipeWire() {
   static std::once_flag once;
   std::call_once(once, [] { pw_init(nullptr, nullptr); });
+}
+
+// Whether the running PipeWire library is older than 1.0.
+bool KeepsBuffersAcrossLinks() {
+  static const bool old = std::atoi(pw_get_library_version()) < 1;
+  return old;
 }
 
 std::int64_t MonotonicNs() {
@@ -97,7 +107,14 @@ QSize VirtualCameraSize(QSize picture) {
 struct VirtualCamera::Impl {
   ~Impl();
   bool Connect(const VirtualCameraOptions& options, VirtualCameraFailure* failure, QString* detail);
+  // Makes the stream and its node, with the name and format of the start; under the lock.
+  bool MakeStream();
   void Fail(const QString& why);
+  // No buffer for a while with a consumer linked: buffers went and do not come back. The stream
+  // is made again under the same name.
+  void RepairWhenStuck();
+  // Has PipeWire suspend the node: its format and buffers go, and the next link makes new ones.
+  void SuspendNode();
 
   // On PipeWire's thread.
   static void OnCoreError(void* data, uint32_t id, int seq, int res, const char* message);
@@ -105,6 +122,7 @@ struct VirtualCamera::Impl {
                              const char* error);
   static void OnParamChanged(void* data, uint32_t id, const spa_pod* param);
   static void OnProcess(void* data);
+  static void OnRemoveBuffer(void* data, pw_buffer* buffer);
   static void OnTimer(void* data, uint64_t expirations);
   static void OnGlobal(void* data, uint32_t id, uint32_t permissions, const char* type,
                        uint32_t version, const spa_dict* props);
@@ -113,6 +131,7 @@ struct VirtualCamera::Impl {
 
   QSize size;
   QString nodeName;
+  QByteArray description;
   double frameRate = 30;
 
   pw_thread_loop* loop = nullptr;
@@ -140,6 +159,12 @@ struct VirtualCamera::Impl {
   std::uint64_t sequence = 0;
   // The links from our node: the stream stays streaming after its last consumer has gone.
   std::set<uint32_t> links;
+  // When a buffer was last there to fill, or a consumer linked; and the last repair.
+  std::int64_t lastBufferNs = 0;
+  std::int64_t lastRepairNs = 0;
+  // Buffers kept back as lost ones are, until the next repair.
+  std::vector<pw_buffer*> withheld;
+  bool withhold = false;
   bool started = false;   // Start has returned the camera
   bool stopping = false;  // the destructor removes the node
 };
@@ -150,6 +175,7 @@ VirtualCamera::Impl::~Impl() {
   stopping = true;
   if (timer) pw_loop_destroy_source(pw_thread_loop_get_loop(loop), timer);
   if (registry) pw_proxy_destroy(reinterpret_cast<pw_proxy*>(registry));
+  registry = nullptr;                     // the stream's last state changes come after
   if (stream) pw_stream_destroy(stream);  // removes the node
   if (core) pw_core_disconnect(core);
   pw_thread_loop_unlock(loop);
@@ -180,6 +206,14 @@ void VirtualCamera::Impl::OnStateChanged(void* data, pw_stream_state, pw_stream_
   auto* self = static_cast<Impl*>(data);
   const pw_stream_state before = self->state;
   self->state = state;
+  // Paused: its last consumer has gone, maybe without a word. PipeWire before 1.0 keeps the
+  // buffers for the next link, less those a consumer killed mid-stream took with it, until none
+  // are left. Suspended, the node drops them, so that the next consumer starts on fresh ones, as
+  // it would after a while idle. PipeWire 1.4 loses no buffers so, and there the suspend was seen
+  // to leave the next consumer without frames.
+  if (before == PW_STREAM_STATE_STREAMING && state == PW_STREAM_STATE_PAUSED &&
+      KeepsBuffersAcrossLinks())
+    self->SuspendNode();
   self->UpdateLinked();
   if (state == PW_STREAM_STATE_ERROR)
     self->Fail(QString::fromUtf8(error ? error : "the stream failed"));
@@ -212,7 +246,13 @@ void VirtualCamera::Impl::OnParamChanged(void* data, uint32_t id, const spa_pod*
 void VirtualCamera::Impl::OnProcess(void* data) {
   auto* self = static_cast<Impl*>(data);
   pw_buffer* buffer = pw_stream_dequeue_buffer(self->stream);
+  // None: the repair on the timer sees to a stream whose buffers stay away.
   if (!buffer) return;
+  if (self->withhold) {
+    self->withheld.push_back(buffer);
+    return;
+  }
+  self->lastBufferNs = MonotonicNs();
   spa_buffer* spa = buffer->buffer;
   spa_data& block = spa->datas[0];
   const std::size_t stride = std::size_t(self->size.width()) * 2;
@@ -241,14 +281,55 @@ void VirtualCamera::Impl::OnProcess(void* data) {
   pw_stream_queue_buffer(self->stream, buffer);
 }
 
+void VirtualCamera::Impl::OnRemoveBuffer(void* data, pw_buffer* buffer) {
+  auto* self = static_cast<Impl*>(data);
+  std::erase(self->withheld, buffer);
+}
+
 // The node drives its consumers at the frame rate, whether pictures come or not.
 void VirtualCamera::Impl::OnTimer(void* data, uint64_t) {
   auto* self = static_cast<Impl*>(data);
+  if (self->linked) self->RepairWhenStuck();
   if (self->linked) pw_stream_trigger_process(self->stream);
 }
 
+void VirtualCamera::Impl::SuspendNode() {
+  const uint32_t id = pw_stream_get_node_id(stream);
+  if (stopping || !registry || id == SPA_ID_INVALID) return;
+  auto* node = static_cast<pw_node*>(
+      pw_registry_bind(registry, id, PW_TYPE_INTERFACE_Node, PW_VERSION_NODE, 0));
+  if (!node) return;
+  const spa_command suspend = SPA_NODE_COMMAND_INIT(SPA_NODE_COMMAND_Suspend);
+  pw_node_send_command(node, &suspend);
+  pw_proxy_destroy(reinterpret_cast<pw_proxy*>(node));
+}
+
+void VirtualCamera::Impl::RepairWhenStuck() {
+  const std::int64_t now = MonotonicNs();
+  if (now - std::max(lastBufferNs, lastRepairNs) < kStuckNs) return;
+  lastRepairNs = now;
+  withhold = false;
+  // Neither renegotiating the buffers nor suspending the node brings frames back to a consumer
+  // that stays linked on PipeWire 0.3.65; a new node of the same name serves the next.
+  qCWarning(lcVirtualCamera,
+            "Virtual camera: no buffer to fill for %lld ms with a consumer linked; making the "
+            "stream again as %s",
+            static_cast<long long>(kStuckNs / SPA_NSEC_PER_MSEC), qUtf8Printable(nodeName));
+  withheld.clear();
+  spa_hook_remove(&streamListener);
+  pw_stream_destroy(stream);
+  stream = nullptr;
+  links.clear();
+  state = PW_STREAM_STATE_UNCONNECTED;
+  UpdateLinked();
+  if (!MakeStream()) Fail(QStringLiteral("PipeWire refused the stream again"));
+}
+
 void VirtualCamera::Impl::UpdateLinked() {
-  linked = state == PW_STREAM_STATE_STREAMING && !links.empty();
+  const bool now = state == PW_STREAM_STATE_STREAMING && !links.empty();
+  // A consumer that has just linked has had no chance at a buffer yet.
+  if (now && !linked) lastBufferNs = MonotonicNs();
+  linked = now;
 }
 
 void VirtualCamera::Impl::OnGlobal(void* data, uint32_t id, uint32_t, const char* type, uint32_t,
@@ -265,6 +346,39 @@ void VirtualCamera::Impl::OnGlobal(void* data, uint32_t id, uint32_t, const char
 void VirtualCamera::Impl::OnGlobalRemoved(void* data, uint32_t id) {
   auto* self = static_cast<Impl*>(data);
   if (self->links.erase(id) > 0) self->UpdateLinked();
+}
+
+bool VirtualCamera::Impl::MakeStream() {
+  const QByteArray name = nodeName.toUtf8();
+  pw_properties* props = pw_properties_new(
+      PW_KEY_MEDIA_TYPE, "Video", PW_KEY_MEDIA_CATEGORY, "Capture", PW_KEY_MEDIA_ROLE, "Camera",
+      PW_KEY_MEDIA_CLASS, "Video/Source", PW_KEY_NODE_NAME, name.constData(),
+      PW_KEY_NODE_DESCRIPTION, description.constData(), kOwnVirtualCameraProperty, "true", nullptr);
+  stream = pw_stream_new(core, description.constData(), props);
+  if (!stream) return false;
+  streamEvents.version = PW_VERSION_STREAM_EVENTS;
+  streamEvents.state_changed = &Impl::OnStateChanged;
+  streamEvents.param_changed = &Impl::OnParamChanged;
+  streamEvents.remove_buffer = &Impl::OnRemoveBuffer;
+  streamEvents.process = &Impl::OnProcess;
+  pw_stream_add_listener(stream, &streamListener, &streamEvents, this);
+
+  std::uint8_t buffer[512];
+  spa_pod_builder builder = SPA_POD_BUILDER_INIT(buffer, sizeof(buffer));
+  const spa_rectangle rectangle = SPA_RECTANGLE(uint32_t(size.width()), uint32_t(size.height()));
+  // 30/1 as cameras state it, or 30000/1001 for the NTSC rates.
+  const bool whole = std::abs(frameRate - std::round(frameRate)) < 1e-6;
+  const spa_fraction rate = whole ? SPA_FRACTION(uint32_t(std::lround(frameRate)), 1)
+                                  : SPA_FRACTION(uint32_t(std::lround(frameRate * 1001)), 1001);
+  const spa_pod* params[1];
+  params[0] = static_cast<const spa_pod*>(spa_pod_builder_add_object(
+      &builder, SPA_TYPE_OBJECT_Format, SPA_PARAM_EnumFormat, SPA_FORMAT_mediaType,
+      SPA_POD_Id(SPA_MEDIA_TYPE_video), SPA_FORMAT_mediaSubtype, SPA_POD_Id(SPA_MEDIA_SUBTYPE_raw),
+      SPA_FORMAT_VIDEO_format, SPA_POD_Id(SPA_VIDEO_FORMAT_YUY2), SPA_FORMAT_VIDEO_size,
+      SPA_POD_Rectangle(&rectangle), SPA_FORMAT_VIDEO_framerate, SPA_POD_Fraction(&rate)));
+  return pw_stream_connect(stream, PW_DIRECTION_OUTPUT, PW_ID_ANY,
+                           pw_stream_flags(PW_STREAM_FLAG_DRIVER | PW_STREAM_FLAG_MAP_BUFFERS),
+                           params, 1) >= 0;
 }
 
 bool VirtualCamera::Impl::Connect(const VirtualCameraOptions& options, VirtualCameraFailure* failed,
@@ -297,39 +411,8 @@ bool VirtualCamera::Impl::Connect(const VirtualCameraOptions& options, VirtualCa
   coreEvents.error = &Impl::OnCoreError;
   pw_core_add_listener(core, &coreListener, &coreEvents, this);
 
-  const QByteArray name = nodeName.toUtf8();
-  const QByteArray description =
-      (options.description.isEmpty() ? nodeName : options.description).toUtf8();
-  pw_properties* props = pw_properties_new(
-      PW_KEY_MEDIA_TYPE, "Video", PW_KEY_MEDIA_CATEGORY, "Capture", PW_KEY_MEDIA_ROLE, "Camera",
-      PW_KEY_MEDIA_CLASS, "Video/Source", PW_KEY_NODE_NAME, name.constData(),
-      PW_KEY_NODE_DESCRIPTION, description.constData(), kOwnVirtualCameraProperty, "true", nullptr);
-  stream = pw_stream_new(core, description.constData(), props);
-  if (!stream)
-    return failLocked(VirtualCameraFailure::StreamFailed,
-                      QStringLiteral("PipeWire made no stream: %1").arg(strerror(errno)));
-  streamEvents.version = PW_VERSION_STREAM_EVENTS;
-  streamEvents.state_changed = &Impl::OnStateChanged;
-  streamEvents.param_changed = &Impl::OnParamChanged;
-  streamEvents.process = &Impl::OnProcess;
-  pw_stream_add_listener(stream, &streamListener, &streamEvents, this);
-
-  std::uint8_t buffer[512];
-  spa_pod_builder builder = SPA_POD_BUILDER_INIT(buffer, sizeof(buffer));
-  const spa_rectangle rectangle = SPA_RECTANGLE(uint32_t(size.width()), uint32_t(size.height()));
-  // 30/1 as cameras state it, or 30000/1001 for the NTSC rates.
-  const bool whole = std::abs(frameRate - std::round(frameRate)) < 1e-6;
-  const spa_fraction rate = whole ? SPA_FRACTION(uint32_t(std::lround(frameRate)), 1)
-                                  : SPA_FRACTION(uint32_t(std::lround(frameRate * 1001)), 1001);
-  const spa_pod* params[1];
-  params[0] = static_cast<const spa_pod*>(spa_pod_builder_add_object(
-      &builder, SPA_TYPE_OBJECT_Format, SPA_PARAM_EnumFormat, SPA_FORMAT_mediaType,
-      SPA_POD_Id(SPA_MEDIA_TYPE_video), SPA_FORMAT_mediaSubtype, SPA_POD_Id(SPA_MEDIA_SUBTYPE_raw),
-      SPA_FORMAT_VIDEO_format, SPA_POD_Id(SPA_VIDEO_FORMAT_YUY2), SPA_FORMAT_VIDEO_size,
-      SPA_POD_Rectangle(&rectangle), SPA_FORMAT_VIDEO_framerate, SPA_POD_Fraction(&rate)));
-  if (pw_stream_connect(stream, PW_DIRECTION_OUTPUT, PW_ID_ANY,
-                        pw_stream_flags(PW_STREAM_FLAG_DRIVER | PW_STREAM_FLAG_MAP_BUFFERS), params,
-                        1) < 0)
+  description = (options.description.isEmpty() ? nodeName : options.description).toUtf8();
+  if (!MakeStream())
     return failLocked(VirtualCameraFailure::StreamFailed,
                       QStringLiteral("PipeWire refused the stream: %1").arg(strerror(errno)));
 
@@ -420,4 +503,10 @@ bool VirtualCamera::Linked() const {
 }
 VirtualCameraFailure VirtualCamera::Failure() const {
   return impl_->failure;
+}
+
+void VirtualCamera::WithholdBuffers() {
+  pw_thread_loop_lock(impl_->loop);
+  impl_->withhold = true;
+  pw_thread_loop_unlock(impl_->loop);
 }

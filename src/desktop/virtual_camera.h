@@ -36,7 +36,9 @@ struct VirtualCameraOptions {
 // programs, fed from the road of a frame as one of its outputs. It runs on PipeWire's thread of its
 // own: TakePicture copies the picture and returns; with no consumer linked it copies nothing.
 // While no picture comes (camera off or failed), it goes on sending a card with the text that
-// ShowCard gave. A consumer that leaves never stops it; the next one gets frames.
+// ShowCard gave. A consumer that leaves never stops it, nor one that dies; the next one gets
+// frames. Should no buffer come back to fill for a second while a consumer is linked, it makes
+// its stream again under the same name, and says so on the terminal.
 class VirtualCamera : public PictureOutput {
  public:
   // Publishes the node; null with `failure` set when it cannot, and `detail` the system's own
@@ -62,6 +64,10 @@ class VirtualCamera : public PictureOutput {
   // PipeWire went away or the stream failed after the start: None while all is well. The window
   // polls it; the node is gone then.
   VirtualCameraFailure Failure() const;
+
+  // Forces the fault of buffers that never come back to the stream: from now on it keeps every
+  // buffer it takes, until the repair. For tests of the repair.
+  void WithholdBuffers();
 
  private:
   VirtualCamera();

@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -18,6 +19,8 @@
 #include <memory>
 #include <mutex>
 #include <vector>
+
+#include <csignal>
 
 #include "camera/gst_camera.h"
 #include "desktop/virtual_camera.h"
@@ -387,6 +390,171 @@ TEST_F(VirtualCameraPipeWire, ServesConsumerAfterConsumerAndOneThatComesLate) {
       << "still linked after all left";
   EXPECT_EQ(camera_->Failure(), VirtualCameraFailure::None);
   EXPECT_TRUE(Session().Lists(camera_->NodeName()));
+}
+
+// ---- Consumers that die ----
+
+// Another program reading the node, killed as a crash, a kill -9 or a closed laptop ends it.
+class DyingConsumer {
+ public:
+  DyingConsumer(const QString& node, const QProcessEnvironment& env) {
+    process_.setProcessEnvironment(env);
+    process_.setProcessChannelMode(QProcess::MergedChannels);
+    // fakesink says each buffer it takes, a line at a time.
+    process_.start(QStringLiteral("stdbuf"),
+                   {"-oL", "gst-launch-1.0", "-v", "pipewiresrc", "target-object=" + node, "!",
+                    "video/x-raw", "!", "fakesink", "silent=false"});
+  }
+  ~DyingConsumer() { Kill(); }
+  bool Started() { return process_.waitForStarted(kWaitMs); }
+  // Whether it reads a frame more within `ms`.
+  bool WaitForFrame(int ms = kWaitMs) {
+    const int before = frames_;
+    return WaitFor(
+               [&] {
+                 output_ += process_.readAllStandardOutput();
+                 for (int at = output_.indexOf("chain"); at >= 0; at = output_.indexOf("chain")) {
+                   ++frames_;
+                   output_.remove(0, at + 5);
+                 }
+                 return frames_ > before || process_.state() == QProcess::NotRunning;
+               },
+               ms) &&
+           frames_ > before;
+  }
+  void Kill() {
+    if (process_.state() == QProcess::NotRunning) return;
+    ::kill(pid_t(process_.processId()), SIGKILL);
+    process_.waitForFinished(kWaitMs);
+  }
+
+ private:
+  QProcess process_;
+  QByteArray output_;
+  int frames_ = 0;
+};
+
+// What the virtual camera says on the terminal while a test runs.
+class CameraMessages {
+ public:
+  CameraMessages() {
+    self_ = this;
+    previous_ = qInstallMessageHandler(&CameraMessages::Keep);
+  }
+  ~CameraMessages() {
+    qInstallMessageHandler(previous_);
+    self_ = nullptr;
+  }
+  QStringList Said() const {
+    std::lock_guard lock(mutex_);
+    return said_;
+  }
+
+ private:
+  // PipeWire's thread says it.
+  static void Keep(QtMsgType, const QMessageLogContext& context, const QString& text) {
+    if (!self_ || QLatin1String(context.category) != QLatin1String("quenvale.virtualcamera"))
+      return;
+    std::lock_guard lock(self_->mutex_);
+    self_->said_ << text;
+  }
+  static inline CameraMessages* self_ = nullptr;
+  QtMessageHandler previous_ = nullptr;
+  mutable std::mutex mutex_;
+  QStringList said_;
+};
+
+// Consumers killed at random moments, alone and in pairs, while the picture changes from a camera
+// to the card and back: after each kill a consumer reads frames.
+TEST_F(VirtualCameraPipeWire, ServesAConsumerAfterEveryOneKilledMidNegotiationOrMidStream) {
+  Start(QSize(640, 480));
+  PushPattern(QSize(640, 480));
+  const QProcessEnvironment env = Session().GstLaunchEnvironment();
+  QRandomGenerator random(50);
+  const auto pause = [&](int fromMs, int toMs) {
+    QElapsedTimer timer;
+    timer.start();
+    const int ms = random.bounded(fromMs, toMs + 1);
+    WaitFor([&] { return timer.elapsed() >= ms; }, ms + 1000);
+  };
+  int killed = 0;
+  for (int round = 0; killed < 56; ++round) {
+    SCOPED_TRACE(::testing::Message() << "round " << round << ", " << killed << " killed");
+    // The camera switched meanwhile: the card, then the picture again at another size.
+    if (round % 6 == 2) {
+      pusher_.reset();
+      camera_->ShowCard(QStringLiteral("Switching cameras"));
+    } else if (round % 6 == 4) {
+      PushPattern(round % 12 == 4 ? QSize(1280, 720) : QSize(640, 480));
+    }
+    switch (round % 5) {
+      case 0: {  // mid-negotiation: within 0.3 s of its start
+        DyingConsumer consumer(camera_->NodeName(), env);
+        ASSERT_TRUE(consumer.Started());
+        pause(0, 300);
+        consumer.Kill();
+        ++killed;
+        break;
+      }
+      case 1:
+      case 3: {  // mid-stream
+        DyingConsumer consumer(camera_->NodeName(), env);
+        ASSERT_TRUE(consumer.Started());
+        ASSERT_TRUE(consumer.WaitForFrame());
+        pause(0, 600);
+        consumer.Kill();
+        ++killed;
+        break;
+      }
+      default: {  // a pair, one killed while the other reads, then the other
+        DyingConsumer first(camera_->NodeName(), env), second(camera_->NodeName(), env);
+        ASSERT_TRUE(first.Started() && second.Started());
+        ASSERT_TRUE(first.WaitForFrame());
+        ASSERT_TRUE(second.WaitForFrame());
+        pause(0, 400);
+        first.Kill();
+        ASSERT_TRUE(second.WaitForFrame()) << "the one left of a pair reads no more";
+        pause(0, 400);
+        second.Kill();
+        killed += 2;
+        break;
+      }
+    }
+    Consumer next(camera_->NodeName());
+    ASSERT_TRUE(next.Made());
+    ASSERT_TRUE(next.WaitForFrames(3, 10000)) << "no frames for the consumer after the kill";
+  }
+  EXPECT_EQ(camera_->Failure(), VirtualCameraFailure::None);
+  EXPECT_TRUE(Session().Lists(camera_->NodeName()));
+}
+
+// Buffers that stay away while a consumer is linked, forced: the camera makes its stream again
+// under the same name, says so, and consumers read frames again.
+TEST_F(VirtualCameraPipeWire, RemakesAStuckStreamUnderTheSameNameAndSaysSo) {
+  Start(QSize(640, 480));
+  PushPattern(QSize(640, 480));
+  CameraMessages messages;
+  const QString name = camera_->NodeName();
+  {
+    Consumer linked(name);
+    ASSERT_TRUE(linked.WaitForFrames(10));
+    camera_->WithholdBuffers();
+    ASSERT_TRUE(WaitFor(
+        [&] {
+          return !messages.Said().filter(QLatin1String("making the stream again")).isEmpty() ||
+                 camera_->Failure() != VirtualCameraFailure::None;
+        },
+        kWaitMs))
+        << messages.Said().join('\n').toStdString();
+  }
+  EXPECT_EQ(camera_->Failure(), VirtualCameraFailure::None);
+  EXPECT_EQ(camera_->NodeName(), name);
+  EXPECT_TRUE(WaitFor([&] { return Session().Lists(name); }, kWaitMs));
+  Consumer next(name);
+  ASSERT_TRUE(next.WaitForFrames(10)) << "no frames after the stream was made again";
+  EXPECT_TRUE(WaitForPattern(next));
+  EXPECT_EQ(messages.Said().filter(QLatin1String("making the stream again")).size(), 1)
+      << messages.Said().join('\n').toStdString();
 }
 
 // ---- The card ----

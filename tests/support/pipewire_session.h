@@ -54,6 +54,8 @@ class PipeWireSession {
   bool Publishing(const QString& name) const;
   // Whether PipeWire lists a node of that name now.
   bool Lists(const QString& name) const;
+  // What gst-launch-1.0 needs to reach the session, with the system's GStreamer plugins.
+  QProcessEnvironment GstLaunchEnvironment() const;
 
   // How long a session or a node may take to appear on a busy machine.
   static constexpr int kWaitMs = 20000;
@@ -68,8 +70,6 @@ class PipeWireSession {
   static void End(QProcess& process);
   // This process's environment with the session's in place.
   QProcessEnvironment SystemWithSession() const;
-  // The same for gst-launch-1.0, with the system's GStreamer plugins.
-  QProcessEnvironment GstLaunchEnvironment() const;
   QString Log() const;
 
   QTemporaryDir runtime_;
