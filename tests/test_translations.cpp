@@ -365,8 +365,10 @@ TEST_P(TextFits, CalloutMessages) {
     for (bool wasRunning : {false, true})
       ExpectCalloutFits(VirtualCameraFailureText(failure, wasRunning));
   ExpectCalloutFits(Tr("Virtual camera off"));
-  ExpectCalloutFits(Tr("Virtual camera on: other programs can now choose “%1” as their camera")
-                        .arg(Tr("Quenvale motion camera")));
+  for (const QString& camera :
+       {Tr("Quenvale motion camera"), Tr("Quenvale motion camera %1").arg(12)})
+    ExpectCalloutFits(
+        Tr("Virtual camera on: other programs can now choose “%1” as their camera").arg(camera));
   // The longest: the camera lost during a recording that ended with an error.
   ExpectCalloutFits(Tr("%1. %2").arg(
       CameraFaultText(TCameraFault::InUse),

@@ -511,6 +511,11 @@ Keys in the window:
         <translation>Камера движения Quenvale</translation>
     </message>
     <message>
+        <source>Quenvale motion camera %1</source>
+        <extracomment>The virtual camera&apos;s name in other programs&apos; camera lists when another Quenvale window already offers one; %1 is a number from 2 up.</extracomment>
+        <translation>Камера движения Quenvale %1</translation>
+    </message>
+    <message>
         <source>Virtual camera on: other programs can now choose “%1” as their camera</source>
         <extracomment>%1 is the virtual camera&apos;s name as other programs list it, &quot;Quenvale motion camera&quot;.</extracomment>
         <translation>Виртуальная камера включена: теперь другие программы могут выбрать «%1» в качестве камеры</translation>

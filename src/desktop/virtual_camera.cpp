@@ -12,6 +12,7 @@
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSet>
 
 #include <atomic>
 #include <cerrno>
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -39,6 +41,8 @@ constexpr std::int64_t kStartTimeoutNs = 3 * SPA_NSEC_PER_SEC;
 // How long a linked consumer may go without a buffer to fill before the stream is made again, and
 // between one such repair and the next.
 constexpr std::int64_t kStuckNs = SPA_NSEC_PER_SEC;
+// How often Start gives way to a node that took the same name a moment before ours.
+constexpr int kMostRenames = 8;
 
 void InitPipeWire() {
   static std::once_flag once;
@@ -106,7 +110,13 @@ QSize VirtualCameraSize(QSize picture) {
 
 struct VirtualCamera::Impl {
   ~Impl();
-  bool Connect(const VirtualCameraOptions& options, VirtualCameraFailure* failure, QString* detail);
+  bool Connect(VirtualCameraFailure* failure, QString* detail);
+  // One round-trip to PipeWire: the registry's nodes are all known after it. Under the lock.
+  bool Sync(timespec& deadline);
+  // The first of baseName, baseName-2, ... that no node has, and its label.
+  void TakeFreeName();
+  // Another node has our name and was made before ours.
+  bool NameTakenEarlier() const;
   // Makes the stream and its node, with the name and format of the start; under the lock.
   bool MakeStream();
   void Fail(const QString& why);
@@ -118,6 +128,7 @@ struct VirtualCamera::Impl {
 
   // On PipeWire's thread.
   static void OnCoreError(void* data, uint32_t id, int seq, int res, const char* message);
+  static void OnCoreDone(void* data, uint32_t id, int seq);
   static void OnStateChanged(void* data, pw_stream_state old, pw_stream_state state,
                              const char* error);
   static void OnParamChanged(void* data, uint32_t id, const spa_pod* param);
@@ -130,6 +141,9 @@ struct VirtualCamera::Impl {
   void UpdateLinked();
 
   QSize size;
+  QString baseName;
+  QString plainDescription;
+  QString numberedDescription;
   QString nodeName;
   QByteArray description;
   double frameRate = 30;
@@ -159,6 +173,14 @@ struct VirtualCamera::Impl {
   std::uint64_t sequence = 0;
   // The links from our node: the stream stays streaming after its last consumer has gone.
   std::set<uint32_t> links;
+  // Every node's name and serial, ours too: which names are taken, and which node came first.
+  struct NodeSeen {
+    QString name;
+    std::uint64_t serial = 0;
+  };
+  std::map<uint32_t, NodeSeen> nodes;
+  int syncSeq = -1;
+  int doneSeq = -1;
   // When a buffer was last there to fill, or a consumer linked; and the last repair.
   std::int64_t lastBufferNs = 0;
   std::int64_t lastRepairNs = 0;
@@ -199,6 +221,45 @@ void VirtualCamera::Impl::OnCoreError(void* data, uint32_t id, int, int res, con
   if (id != PW_ID_CORE) return;
   self->Fail(res == -EPIPE ? QStringLiteral("PipeWire went away")
                            : QString::fromUtf8(message ? message : strerror(-res)));
+}
+
+void VirtualCamera::Impl::OnCoreDone(void* data, uint32_t id, int seq) {
+  auto* self = static_cast<Impl*>(data);
+  if (id != PW_ID_CORE) return;
+  self->doneSeq = seq;
+  pw_thread_loop_signal(self->loop, false);
+}
+
+bool VirtualCamera::Impl::Sync(timespec& deadline) {
+  syncSeq = pw_core_sync(core, PW_ID_CORE, syncSeq);
+  while (doneSeq != syncSeq && failure == VirtualCameraFailure::None)
+    if (pw_thread_loop_timed_wait_full(loop, &deadline) != 0) return false;
+  return doneSeq == syncSeq;
+}
+
+void VirtualCamera::Impl::TakeFreeName() {
+  QSet<QString> taken;
+  for (const auto& [id, node] : nodes) taken.insert(node.name);
+  int number = 1;
+  nodeName = baseName;
+  while (taken.contains(nodeName)) nodeName = baseName + QStringLiteral("-%1").arg(++number);
+  QString label = plainDescription;
+  if (label.isEmpty())
+    label = nodeName;
+  else if (number > 1)
+    label = numberedDescription.isEmpty() ? label + QStringLiteral(" %1").arg(number)
+                                          : numberedDescription.arg(number);
+  description = label.toUtf8();
+}
+
+bool VirtualCamera::Impl::NameTakenEarlier() const {
+  const uint32_t own = stream ? pw_stream_get_node_id(stream) : SPA_ID_INVALID;
+  const auto ours = nodes.find(own);
+  // Ours not seen yet: whoever has the name had it first.
+  const std::uint64_t serial = ours == nodes.end() ? UINT64_MAX : ours->second.serial;
+  for (const auto& [id, node] : nodes)
+    if (id != own && node.name == nodeName && node.serial < serial) return true;
+  return false;
 }
 
 void VirtualCamera::Impl::OnStateChanged(void* data, pw_stream_state, pw_stream_state state,
@@ -335,7 +396,17 @@ void VirtualCamera::Impl::UpdateLinked() {
 void VirtualCamera::Impl::OnGlobal(void* data, uint32_t id, uint32_t, const char* type, uint32_t,
                                    const spa_dict* props) {
   auto* self = static_cast<Impl*>(data);
-  if (!self->stream || std::strcmp(type, PW_TYPE_INTERFACE_Link) != 0 || !props) return;
+  if (!props) return;
+  if (std::strcmp(type, PW_TYPE_INTERFACE_Node) == 0) {
+    const char* name = spa_dict_lookup(props, PW_KEY_NODE_NAME);
+    // The serial grows with each new object; the id may be one reused.
+    const char* serial = spa_dict_lookup(props, PW_KEY_OBJECT_SERIAL);
+    if (name)
+      self->nodes[id] = {QString::fromUtf8(name),
+                         serial ? std::strtoull(serial, nullptr, 10) : std::uint64_t(id)};
+    return;
+  }
+  if (!self->stream || std::strcmp(type, PW_TYPE_INTERFACE_Link) != 0) return;
   const char* output = spa_dict_lookup(props, PW_KEY_LINK_OUTPUT_NODE);
   const uint32_t node = pw_stream_get_node_id(self->stream);
   if (!output || node == SPA_ID_INVALID || std::strtoul(output, nullptr, 10) != node) return;
@@ -345,6 +416,7 @@ void VirtualCamera::Impl::OnGlobal(void* data, uint32_t id, uint32_t, const char
 
 void VirtualCamera::Impl::OnGlobalRemoved(void* data, uint32_t id) {
   auto* self = static_cast<Impl*>(data);
+  self->nodes.erase(id);
   if (self->links.erase(id) > 0) self->UpdateLinked();
 }
 
@@ -381,8 +453,7 @@ bool VirtualCamera::Impl::MakeStream() {
                            params, 1) >= 0;
 }
 
-bool VirtualCamera::Impl::Connect(const VirtualCameraOptions& options, VirtualCameraFailure* failed,
-                                  QString* detail) {
+bool VirtualCamera::Impl::Connect(VirtualCameraFailure* failed, QString* detail) {
   const auto fail = [&](VirtualCameraFailure why, const QString& words) {
     *failed = why;
     *detail = words;
@@ -409,33 +480,47 @@ bool VirtualCamera::Impl::Connect(const VirtualCameraOptions& options, VirtualCa
                       QStringLiteral("cannot connect to PipeWire: %1").arg(strerror(errno)));
   coreEvents.version = PW_VERSION_CORE_EVENTS;
   coreEvents.error = &Impl::OnCoreError;
+  coreEvents.done = &Impl::OnCoreDone;
   pw_core_add_listener(core, &coreListener, &coreEvents, this);
 
-  description = (options.description.isEmpty() ? nodeName : options.description).toUtf8();
-  if (!MakeStream())
-    return failLocked(VirtualCameraFailure::StreamFailed,
-                      QStringLiteral("PipeWire refused the stream: %1").arg(strerror(errno)));
-
-  // Bounded: a daemon that answers nothing must not hold the window.
-  timespec deadline{};
-  pw_thread_loop_get_time(loop, &deadline, kStartTimeoutNs);
-  while (state != PW_STREAM_STATE_PAUSED && state != PW_STREAM_STATE_STREAMING &&
-         failure == VirtualCameraFailure::None) {
-    if (pw_thread_loop_timed_wait_full(loop, &deadline) != 0) {
-      if (error.isEmpty()) error = QStringLiteral("PipeWire did not make the node in time");
-      break;
-    }
-  }
-  if (state != PW_STREAM_STATE_PAUSED && state != PW_STREAM_STATE_STREAMING)
-    return failLocked(VirtualCameraFailure::StreamFailed, error);
-
-  // Consumers are followed from the start: links made before this point are announced too.
+  // The nodes there are, for a free name, and later the links that consumers make to ours.
   registry = pw_core_get_registry(core, PW_VERSION_REGISTRY, 0);
   if (registry) {
     registryEvents.version = PW_VERSION_REGISTRY_EVENTS;
     registryEvents.global = &Impl::OnGlobal;
     registryEvents.global_remove = &Impl::OnGlobalRemoved;
     pw_registry_add_listener(registry, &registryListener, &registryEvents, this);
+  }
+  // Bounded: a daemon that answers nothing must not hold the window.
+  timespec deadline{};
+  pw_thread_loop_get_time(loop, &deadline, kStartTimeoutNs);
+  if (!Sync(deadline))
+    return failLocked(VirtualCameraFailure::StreamFailed,
+                      error.isEmpty() ? QStringLiteral("PipeWire did not answer in time") : error);
+
+  for (int renames = 0;; ++renames) {
+    TakeFreeName();
+    if (!MakeStream())
+      return failLocked(VirtualCameraFailure::StreamFailed,
+                        QStringLiteral("PipeWire refused the stream: %1").arg(strerror(errno)));
+    while (state != PW_STREAM_STATE_PAUSED && state != PW_STREAM_STATE_STREAMING &&
+           failure == VirtualCameraFailure::None) {
+      if (pw_thread_loop_timed_wait_full(loop, &deadline) != 0) {
+        if (error.isEmpty()) error = QStringLiteral("PipeWire did not make the node in time");
+        break;
+      }
+    }
+    if (state != PW_STREAM_STATE_PAUSED && state != PW_STREAM_STATE_STREAMING)
+      return failLocked(VirtualCameraFailure::StreamFailed, error);
+    // Two windows that chose the same free name at once: the later node gives way, before any
+    // consumer can have found it.
+    if (renames == kMostRenames || !Sync(deadline) || !NameTakenEarlier()) break;
+    qCInfo(lcVirtualCamera, "Virtual camera: %s was taken at the same moment; choosing another",
+           qUtf8Printable(nodeName));
+    spa_hook_remove(&streamListener);
+    pw_stream_destroy(stream);
+    stream = nullptr;
+    state = PW_STREAM_STATE_UNCONNECTED;
   }
   timer = pw_loop_add_timer(pw_thread_loop_get_loop(loop), &Impl::OnTimer, this);
   const std::int64_t period = std::int64_t(SPA_NSEC_PER_SEC / frameRate);
@@ -464,15 +549,18 @@ std::unique_ptr<VirtualCamera> VirtualCamera::Start(const VirtualCameraOptions& 
   std::unique_ptr<VirtualCamera> camera(new VirtualCamera);
   Impl& impl = *camera->impl_;
   impl.size = VirtualCameraSize(options.size);
-  impl.nodeName =
+  impl.baseName =
       options.nodeName.isEmpty() ? QString::fromLatin1(kDefaultNodeName) : options.nodeName;
+  impl.nodeName = impl.baseName;
+  impl.plainDescription = options.description;
+  impl.numberedDescription = options.numberedDescription;
   impl.frameRate = options.frameRate > 0 ? options.frameRate : 30;
   impl.frame.resize(std::size_t(impl.size.width()) * 2 * impl.size.height());
   ConvertXrgbToYuy2Letterboxed(nullptr, 0, QSize(), impl.frame.data(), impl.size.width() * 2,
                                impl.size);
   camera->ShowCard(options.card);
   // The caller says it, with `detail`, in one message.
-  if (!impl.Connect(options, failure, detail)) return nullptr;
+  if (!impl.Connect(failure, detail)) return nullptr;
   return camera;
 }
 
@@ -497,6 +585,9 @@ QSize VirtualCamera::Size() const {
 }
 QString VirtualCamera::NodeName() const {
   return impl_->nodeName;
+}
+QString VirtualCamera::Description() const {
+  return QString::fromUtf8(impl_->description);
 }
 bool VirtualCamera::Linked() const {
   return impl_->linked;

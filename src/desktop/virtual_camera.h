@@ -29,7 +29,10 @@ struct VirtualCameraOptions {
   double frameRate = 30;  // what the node offers and sends, camera or not
   QString nodeName;       // empty: "quenvale-motion-camera"; tests give their own
   QString description;    // what other programs list, e.g. "Quenvale motion camera"
-  QString card;           // the text shown until the first picture arrives
+  // The same with %1 for the number, for when another node (another window) already has the
+  // name: that one goes on, and this one becomes "<nodeName>-2", "-3", ... with this label.
+  QString numberedDescription;
+  QString card;  // the text shown until the first picture arrives
 };
 
 // The picture shown, published as a PipeWire camera (Video/Source, role Camera, YUY2) for other
@@ -58,7 +61,9 @@ class VirtualCamera : public PictureOutput {
   void ShowCard(const QString& text);
 
   QSize Size() const;
+  // The node.name and label published, numbered when another node had the name first.
   QString NodeName() const;
+  QString Description() const;
   // A consumer is linked and streaming.
   bool Linked() const;
   // PipeWire went away or the stream failed after the start: None while all is well. The window

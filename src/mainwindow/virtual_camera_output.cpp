@@ -61,6 +61,9 @@ void TQuenvaleMainForm::StartVirtualCamera() {
   options.nodeName = VirtualCamera.NodeName;
   //: The virtual camera's name in other programs' camera menus.
   options.description = tr("Quenvale motion camera");
+  //: The virtual camera's name in other programs' camera lists when another Quenvale window
+  //: already offers one; %1 is a number from 2 up.
+  options.numberedDescription = tr("Quenvale motion camera %1");
   options.card = VirtualCameraCardText();
   VirtualCameraFailure failure = VirtualCameraFailure::None;
   QString detail;
@@ -83,7 +86,7 @@ void TQuenvaleMainForm::StartVirtualCamera() {
   VirtualCamera.Timer->start();
   //: %1 is the virtual camera's name as other programs list it, "Quenvale motion camera".
   Callout->Show(tr("Virtual camera on: other programs can now choose “%1” as their camera")
-                    .arg(options.description));
+                    .arg(VirtualCamera.Node->Description()));
 }
 
 void TQuenvaleMainForm::StopVirtualCamera(const QString& said) {

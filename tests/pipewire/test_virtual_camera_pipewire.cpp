@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -16,8 +17,10 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <iostream>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include <csignal>
@@ -555,6 +558,132 @@ TEST_F(VirtualCameraPipeWire, RemakesAStuckStreamUnderTheSameNameAndSaysSo) {
   EXPECT_TRUE(WaitForPattern(next));
   EXPECT_EQ(messages.Said().filter(QLatin1String("making the stream again")).size(), 1)
       << messages.Said().join('\n').toStdString();
+}
+
+// ---- Two windows, two cameras ----
+
+std::unique_ptr<VirtualCamera> StartNamed(const QString& card = QString()) {
+  VirtualCameraOptions options;
+  options.size = QSize(640, 480);
+  options.description = QStringLiteral("Quenvale motion camera");
+  options.numberedDescription = QStringLiteral("Quenvale motion camera %1");
+  options.card = card;
+  return VirtualCamera::Start(options, nullptr);
+}
+
+QString ListedLabel(const QString& nodeName) {
+  QString label;
+  for (GstDevice* device : MonitoredDevices()) {
+    if (DeviceProperty(device, "node.name") == nodeName) {
+      gchar* name = gst_device_get_display_name(device);
+      label = QString::fromUtf8(name);
+      g_free(name);
+    }
+    gst_object_unref(device);
+  }
+  return label;
+}
+
+// A second window's camera is a node of its own, read at the same time as the first, which goes
+// on undisturbed; a name given up is the next one taken.
+TEST_F(VirtualCameraPipeWire, ASecondCameraTakesTheNextNameAndEachConsumerGetsItsOwnPicture) {
+  Start(QSize(640, 480), QString());
+  ASSERT_EQ(camera_->NodeName(), "quenvale-motion-camera");
+  EXPECT_EQ(camera_->Description(), "Quenvale motion camera");
+  PushPattern(QSize(640, 480));
+  Consumer first(camera_->NodeName());
+  ASSERT_TRUE(WaitForPattern(first));
+
+  std::unique_ptr<VirtualCamera> second = StartNamed();
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->NodeName(), "quenvale-motion-camera-2");
+  EXPECT_EQ(second->Description(), "Quenvale motion camera 2");
+  EXPECT_EQ(camera_->NodeName(), "quenvale-motion-camera");
+  TBitmap red(640, 480, TPixelFormat::RGB32);
+  QImage redImage(640, 480, QImage::Format_RGB32);
+  redImage.fill(qRgb(255, 0, 0));
+  red.Assign(redImage);
+  QTimer redPusher;
+  QObject::connect(&redPusher, &QTimer::timeout, [&] { second->TakePicture(red, 0); });
+  redPusher.start(33);
+  Consumer other(second->NodeName());
+  const auto showsRed = [&] {
+    const Consumer::Frame frame = other.Latest();
+    if (frame.size.isEmpty()) return false;
+    const auto yuv = frame.Yuv(frame.size.width() / 2, frame.size.height() / 2);
+    const auto expected = ExpectedYuv(qRgb(255, 0, 0));
+    for (int i = 0; i < 3; ++i)
+      if (std::abs(yuv[i] - expected[i]) > 2) return false;
+    return true;
+  };
+  ASSERT_TRUE(WaitFor(showsRed, kWaitMs)) << "the second consumer gets no red";
+  // Both read at once, each its own picture.
+  const int firstFrom = first.Frames(), otherFrom = other.Frames();
+  ASSERT_TRUE(first.WaitForFrames(firstFrom + 30));
+  ASSERT_TRUE(other.WaitForFrames(otherFrom + 30));
+  EXPECT_TRUE(ShowsPattern(first.Latest(), PictureRect()));
+  EXPECT_TRUE(showsRed());
+  EXPECT_TRUE(camera_->Linked());
+  EXPECT_TRUE(second->Linked());
+  ASSERT_TRUE(WaitFor([&] { return ListedLabel(second->NodeName()) == "Quenvale motion camera 2"; },
+                      kWaitMs))
+      << ListedLabel(second->NodeName()).toStdString();
+  EXPECT_EQ(ListedLabel(camera_->NodeName()), "Quenvale motion camera");
+
+  // A third while both run, then the second's name again once it has gone.
+  std::unique_ptr<VirtualCamera> third = StartNamed();
+  ASSERT_TRUE(third);
+  EXPECT_EQ(third->NodeName(), "quenvale-motion-camera-3");
+  EXPECT_EQ(third->Description(), "Quenvale motion camera 3");
+  third.reset();
+  redPusher.stop();
+  second.reset();
+  ASSERT_TRUE(WaitFor([&] { return !Session().Lists("quenvale-motion-camera-2"); }, kWaitMs));
+  third = StartNamed();
+  ASSERT_TRUE(third);
+  EXPECT_EQ(third->NodeName(), "quenvale-motion-camera-2");
+  const int from = first.Frames();
+  EXPECT_TRUE(first.WaitForFrames(from + 10)) << "the first camera's consumer stopped reading";
+  EXPECT_EQ(camera_->Failure(), VirtualCameraFailure::None);
+}
+
+// Cameras started at the same instant end on different names, whichever chose first.
+TEST_F(VirtualCameraPipeWire, CamerasStartedAtTheSameInstantEndOnDifferentNames) {
+  QLoggingCategory::setFilterRules(QStringLiteral("quenvale.virtualcamera.info=true"));
+  CameraMessages messages;
+  for (int round = 0; round < 5; ++round) {
+    SCOPED_TRACE(round);
+    std::unique_ptr<VirtualCamera> cameras[3];
+    {
+      std::vector<std::thread> threads;
+      for (auto& camera : cameras) threads.emplace_back([&camera] { camera = StartNamed(); });
+      for (auto& thread : threads) thread.join();
+    }
+    QStringList names, labels;
+    for (const auto& camera : cameras) {
+      ASSERT_TRUE(camera);
+      names << camera->NodeName();
+      labels << camera->Description();
+    }
+    names.sort();
+    labels.sort();
+    EXPECT_EQ(names.join(' ').toStdString(),
+              "quenvale-motion-camera quenvale-motion-camera-2 quenvale-motion-camera-3");
+    EXPECT_EQ(labels.join(", ").toStdString(),
+              "Quenvale motion camera, Quenvale motion camera 2, Quenvale motion camera 3");
+    for (auto& camera : cameras) camera.reset();
+    ASSERT_TRUE(WaitFor(
+        [&] {
+          return !Session().Lists("quenvale-motion-camera") &&
+                 !Session().Lists("quenvale-motion-camera-2") &&
+                 !Session().Lists("quenvale-motion-camera-3");
+        },
+        kWaitMs));
+  }
+  QLoggingCategory::setFilterRules(QString());
+  // How often the names clashed and one gave way: the path above, when the timing allowed.
+  std::cout << "names taken at the same moment: "
+            << messages.Said().filter(QLatin1String("taken at the same moment")).size() << "\n";
 }
 
 // ---- The card ----

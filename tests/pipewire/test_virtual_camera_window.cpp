@@ -186,6 +186,27 @@ TEST_F(VirtualCameraWindow, AConsumerReadsTheMotionShownThenTheCardWhileTheCamer
   offCard.save("virtual-camera-card-off.png");
 }
 
+// Another window's camera already there: this window's is a second one, and the callout names it.
+TEST_F(VirtualCameraWindow, PBesideAnotherWindowsCameraPublishesASecondOneAndNamesIt) {
+  VirtualCameraOptions first;
+  first.size = QSize(640, 480);
+  first.description = QStringLiteral("Quenvale motion camera");
+  const std::unique_ptr<::VirtualCamera> other = ::VirtualCamera::Start(first, nullptr);
+  ASSERT_TRUE(other);
+  ASSERT_EQ(other->NodeName(), kNodeName);
+  Key(Qt::Key_P);
+  ASSERT_NE(Node(), nullptr) << Callout().toStdString();
+  EXPECT_EQ(Callout(),
+            "Virtual camera on: other programs can now choose “Quenvale motion camera 2” as "
+            "their camera");
+  EXPECT_EQ(Node()->NodeName(), kNodeName + "-2");
+  EXPECT_TRUE(WaitFor([&] { return Session().Lists(kNodeName + "-2"); }, kWaitMs));
+  Key(Qt::Key_P);
+  EXPECT_TRUE(WaitFor([&] { return !Session().Lists(kNodeName + "-2"); }, kWaitMs));
+  EXPECT_TRUE(Session().Lists(kNodeName)) << "the other window's camera went with it";
+  EXPECT_EQ(other->Failure(), VirtualCameraFailure::None);
+}
+
 TEST_F(VirtualCameraWindow, ClosingTheWindowRemovesTheNode) {
   StartOptions options;
   options.start = true;
