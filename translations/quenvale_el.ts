@@ -525,6 +525,11 @@ Keys in the window:
         <extracomment>Said in the callout over the camera icon when the camera that was unplugged is plugged in again and starts by itself.</extracomment>
         <translation>Η κάμερα επανασυνδέθηκε</translation>
     </message>
+    <message>
+        <source>Quenvale motion camera %1</source>
+        <extracomment>The virtual camera&apos;s name in other programs&apos; camera lists when another Quenvale window already offers one; %1 is a number from 2 up.</extracomment>
+        <translation>Κάμερα κίνησης Quenvale %1</translation>
+    </message>
 </context>
 <context>
     <name>VideoRecorder</name>

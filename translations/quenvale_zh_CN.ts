@@ -513,7 +513,7 @@ Keys in the window:
     <message>
         <source>Quenvale motion camera %1</source>
         <extracomment>The virtual camera&apos;s name in other programs&apos; camera lists when another Quenvale window already offers one; %1 is a number from 2 up.</extracomment>
-        <translation>Quenvale 运动摄像头 %1</translation>
+        <translation>Quenvale 蛇眼摄像头 %1</translation>
     </message>
     <message>
         <source>Virtual camera on: other programs can now choose “%1” as their camera</source>
